@@ -1,0 +1,1 @@
+#include "game/Farbabmiusterung1.h"

@@ -1,0 +1,1 @@
+#include "game/Hardware1.h"

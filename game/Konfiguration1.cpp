@@ -1,0 +1,5 @@
+#include "game/Konfiguration1.h"
+
+TKonfiguration *Konfiguration = nullptr;
+TKonfiguration::TKonfiguration() = default;
+void TKonfiguration::WendeVorgabeAn(int) {}

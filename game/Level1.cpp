@@ -1,0 +1,4 @@
+#include "game/Level1.h"
+
+TLevel *Levelstand = nullptr;
+TLevel::TLevel() = default;

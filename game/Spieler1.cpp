@@ -1,0 +1,1 @@
+#include "game/Spieler1.h"

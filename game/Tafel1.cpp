@@ -1,0 +1,1 @@
+#include "game/Tafel1.h"

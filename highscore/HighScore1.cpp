@@ -1,0 +1,1 @@
+#include "highscore/HighScore1.h"

@@ -1,0 +1,7 @@
+#include "media/writers/AviWriter.h"
+
+// Placeholder until the writer lands.
+QByteArray writeAvi(const QList<QImage> &, int, AviEncoding)
+{
+    return {};
+}

@@ -1,0 +1,7 @@
+#include "media/writers/BmpWriter.h"
+
+// Placeholder until the writer lands.
+QByteArray writeBmp24(const QImage &)
+{
+    return {};
+}

@@ -1,0 +1,36 @@
+#include "platform/ErrorDisplay.h"
+
+#include <QMessageBox>
+
+namespace {
+ErrorDisplay::Sink &sink()
+{
+    static ErrorDisplay::Sink installed;
+    return installed;
+}
+} // namespace
+
+void ErrorDisplay::showMessage(const QString &message)
+{
+    show(QStringLiteral("Spektrolino"), message);
+}
+
+void ErrorDisplay::showHighscoreError()
+{
+    show(QStringLiteral(" "), QStringLiteral("Error Highscore"));
+}
+
+void ErrorDisplay::installSink(Sink newSink)
+{
+    sink() = std::move(newSink);
+}
+
+void ErrorDisplay::show(const QString &caption, const QString &text)
+{
+    if (sink()) {
+        sink()(caption, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+    box.exec();
+}

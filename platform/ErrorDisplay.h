@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Shows errors to the player in a message box and lets the program go on.
+class ErrorDisplay
+{
+public:
+    // The application's default display: caption "Spektrolino", the message, OK.
+    static void showMessage(const QString &message);
+    // The high score file's box: text "Error Highscore", caption " ", one OK button.
+    static void showHighscoreError();
+
+    // Tests record what would be shown instead of opening a modal box.
+    using Sink = std::function<void(const QString &caption, const QString &text)>;
+    static void installSink(Sink sink); // an empty sink: real boxes again
+
+private:
+    static void show(const QString &caption, const QString &text);
+};

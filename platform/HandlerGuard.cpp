@@ -1,0 +1,119 @@
+#include "platform/HandlerGuard.h"
+
+#include "platform/ErrorDisplay.h"
+#include "platform/PlatformError.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <deque>
+#include <exception>
+
+namespace {
+
+struct Pending
+{
+    QPointer<QObject> context;
+    std::function<void()> notification;
+};
+
+struct GuardState
+{
+    int depth = 0;
+    bool flushPosted = false;
+    std::deque<Pending> pending;
+};
+
+GuardState &state()
+{
+    static GuardState guardState;
+    return guardState;
+}
+
+void runCatching(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const PlatformError &error) {
+        ErrorDisplay::showMessage(error.message());
+    } catch (const std::exception &error) {
+        ErrorDisplay::showMessage(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void runPending()
+{
+    auto &s = state();
+    while (s.depth == 0 && !s.pending.empty()) {
+        Pending next = std::move(s.pending.front());
+        s.pending.pop_front();
+        if (next.context)
+            HandlerGuard::run(next.notification);
+    }
+}
+
+void postFlush()
+{
+    auto &s = state();
+    if (s.flushPosted || s.pending.empty())
+        return;
+    s.flushPosted = true;
+    QTimer::singleShot(0, qApp, [] {
+        state().flushPosted = false;
+        runPending();
+    });
+}
+
+} // namespace
+
+void HandlerGuard::run(const std::function<void()> &handler)
+{
+    auto &s = state();
+    ++s.depth;
+    runCatching(handler);
+    --s.depth;
+    if (s.depth == 0)
+        runPending();
+}
+
+void HandlerGuard::notify(QObject *context, std::function<void()> notification)
+{
+    auto &s = state();
+    if (s.depth == 0) {
+        run(notification);
+        return;
+    }
+    s.pending.push_back({QPointer<QObject>(context), std::move(notification)});
+}
+
+int HandlerGuard::depth()
+{
+    return state().depth;
+}
+
+int HandlerGuard::pendingCount()
+{
+    return int(state().pending.size());
+}
+
+HandlerGuard::ModalScope::ModalScope()
+    : m_savedDepth(state().depth)
+{
+    state().depth = 0;
+    postFlush();
+}
+
+HandlerGuard::ModalScope::~ModalScope()
+{
+    state().depth = m_savedDepth;
+}
+
+HandlerGuard::Hold::Hold()
+{
+    ++state().depth;
+}
+
+HandlerGuard::Hold::~Hold()
+{
+    if (--state().depth == 0)
+        postFlush();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// Shows a picture unscaled at its top-left corner. With transparency on, the
+// picture's background colour (its bottom-left pixel) is not drawn.
+class ImageControl : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ImageControl(QWidget *parent = nullptr);
+
+    void setPicture(const QImage &picture);
+    // Throws PlatformError naming the file when it is missing or no picture.
+    void loadFromFile(const QString &fileName);
+    const QImage &picture() const { return m_picture; }
+
+    void setTransparent(bool transparent);
+    bool isTransparent() const { return m_transparent; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void prepare();
+
+    QImage m_picture;
+    QImage m_shown;
+    bool m_transparent = false;
+};

@@ -1,0 +1,1 @@
+#include "screens/Gewonnen1.h"

@@ -1,0 +1,1 @@
+#include "screens/NaechsterSpieler1.h"

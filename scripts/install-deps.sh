@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build (and, with "test", the tests) needs,
+# only those still missing. Works as root or through sudo.
+set -euo pipefail
+
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev
+          libasound2-dev fonts-liberation fonts-dejavu-core gstreamer1.0-plugins-base
+          libqt6multimedia6 qt6-qpa-plugins)
+if [[ "${1:-}" == "test" ]]; then
+    packages+=(xvfb xdotool x11-utils imagemagick pulseaudio pulseaudio-utils)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+as_root=()
+if [[ $(id -u) -ne 0 ]]; then
+    as_root=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with the address and undefined-behaviour
+# sanitizers, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh test
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSPEKTROLINO_SANITIZE=ON >/dev/null
+cmake --build build/test
+cd build/test
+ctest --output-on-failure -j "$(nproc)"

@@ -1,0 +1,33 @@
+#include "platform/Centring.h"
+
+#include <QTest>
+
+// Screens are centred on the whole virtual desktop, truncating toward zero.
+class CentringTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void placesWindowInTheMiddle_data()
+    {
+        QTest::addColumn<QSize>("desktop");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("1024x768, 808 wide") << QSize(1024, 768) << QSize(808, 601) << QPoint(108, 83);
+        QTest::newRow("1024x768, start screen") << QSize(1024, 768) << QSize(807, 601) << QPoint(108, 83);
+        QTest::newRow("1024x768, high score") << QSize(1024, 768) << QSize(810, 601) << QPoint(107, 83);
+        QTest::newRow("800x600, 808 wide") << QSize(800, 600) << QSize(808, 601) << QPoint(-4, 0);
+        QTest::newRow("800x600, start screen") << QSize(800, 600) << QSize(807, 601) << QPoint(-3, 0);
+        QTest::newRow("800x600, high score") << QSize(800, 600) << QSize(810, 601) << QPoint(-5, 0);
+        QTest::newRow("two monitors side by side") << QSize(2048, 768) << QSize(808, 601) << QPoint(620, 83);
+    }
+    void placesWindowInTheMiddle()
+    {
+        QFETCH(QSize, desktop);
+        QFETCH(QSize, window);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(centredTopLeft(desktop, window), topLeft);
+    }
+};
+
+QTEST_MAIN(CentringTest)
+#include "tst_centring.moc"
