@@ -10,7 +10,7 @@ class ImageControl;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class StringGrid;
 
 // One entry of the list read back from the high score file.
 struct EINTRAG
@@ -33,7 +33,7 @@ public:
     QLabel *Label3 = nullptr;
     BevelPanel *Panel1 = nullptr;
     QGroupBox *GroupBox1 = nullptr;
-    QTableWidget *Liste = nullptr;
+    StringGrid *Liste = nullptr;
     QPushButton *Ok = nullptr;
     QPushButton *Loeschen = nullptr;
     QGroupBox *GroupBox2 = nullptr;
