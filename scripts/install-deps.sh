@@ -7,7 +7,7 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-multimed
           libasound2-dev fonts-liberation fonts-dejavu-core gstreamer1.0-plugins-base
           libqt6multimedia6 qt6-qpa-plugins)
 if [[ "${1:-}" == "test" ]]; then
-    packages+=(xvfb xdotool x11-utils imagemagick pulseaudio pulseaudio-utils)
+    packages+=(xvfb xdotool x11-utils imagemagick pulseaudio pulseaudio-utils tesseract-ocr)
 fi
 
 missing=()

@@ -27,15 +27,24 @@ foreach(test IN LISTS unit_tests)
     ENVIRONMENT_MODIFICATION "${pulse_environment}")
 endforeach()
 
-# Tests that drive the real program in the X server: tests/e2e/*.sh
-file(GLOB e2e_scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/e2e/*.sh)
-foreach(script IN LISTS e2e_scripts)
-  get_filename_component(name ${script} NAME_WE)
-  add_test(NAME e2e_${name} COMMAND ${script} $<TARGET_FILE:spektrolino> ${SPEKTROLINO_RUN_DIR})
+# Tests that drive the real program in the X server as a player would:
+# tests/e2e/tst_*.cpp, each run with the program binary and its media.
+file(GLOB e2e_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/e2e/tst_*.cpp)
+foreach(source IN LISTS e2e_sources)
+  get_filename_component(stem ${source} NAME_WE)
+  string(REGEX REPLACE "^tst_" "" name ${stem})
+  add_executable(test_e2e_${name} ${source} e2e/PlayerDriver.cpp e2e/PlayerDriver.h)
+  target_link_libraries(test_e2e_${name} PRIVATE Qt6::Gui Qt6::Test)
+  target_include_directories(test_e2e_${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  add_dependencies(test_e2e_${name} spektrolino)
+  add_test(NAME e2e_${name} COMMAND test_e2e_${name})
+  set(e2e_work ${CMAKE_CURRENT_BINARY_DIR}/work/e2e_${name})
+  file(MAKE_DIRECTORY ${e2e_work})
   set_tests_properties(e2e_${name} PROPERTIES
     FIXTURES_REQUIRED "pulse;xvfb"
     RESOURCE_LOCK xvfb_display
     LABELS e2e
-    TIMEOUT 180
-    ENVIRONMENT "DISPLAY=:${SPEKTROLINO_XVFB_DISPLAY};XDG_RUNTIME_DIR=${pulse_dir};PULSE_SERVER=unix:${pulse_dir}/pulse/native;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/support/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    TIMEOUT 240
+    WORKING_DIRECTORY ${e2e_work}
+    ENVIRONMENT "DISPLAY=:${SPEKTROLINO_XVFB_DISPLAY};QT_QPA_PLATFORM=xcb;SPEKTROLINO_BINARY=$<TARGET_FILE:spektrolino>;SPEKTROLINO_MEDIA_DIR=${SPEKTROLINO_RUN_DIR};XDG_RUNTIME_DIR=${pulse_dir};PULSE_SERVER=unix:${pulse_dir}/pulse/native;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/support/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endforeach()

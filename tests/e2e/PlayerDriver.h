@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+
+// Drives the real program in an X server the way a player would: xdotool for
+// keys and clicks, screenshots of the root window read back as pixels, and
+// tesseract to read text off the screen.
+class PlayerDriver
+{
+public:
+    PlayerDriver();
+    ~PlayerDriver();
+    PlayerDriver(const PlayerDriver &) = delete;
+    PlayerDriver &operator=(const PlayerDriver &) = delete;
+
+    // Copies the media into a fresh directory (leaving out the files named)
+    // and starts the program there, with TEMP pointing into it too.
+    bool start(const QStringList &leaveOut = {});
+    bool isRunning() const;
+    // Waits for the program to end by itself; returns its exit code or -1.
+    int waitForExit(int milliseconds);
+    QString output() const;
+    QString workDir() const { return m_dir.path(); }
+
+    // The geometry of the visible top-level window whose title is exactly title.
+    QRect window(const QString &title, int timeoutMs = 10000) const;
+    int visibleWindowCount(const QString &title) const;
+
+    void click(QPoint screen) const;
+    void key(const QString &keys) const;
+    void type(const QString &text) const;
+    void moveMouse(QPoint screen) const;
+
+    QImage screenshot() const;
+    // Text in the screen area, read by OCR; empty when no OCR is installed.
+    QString readText(const QRect &area) const;
+    static bool hasOcr();
+
+    // Polls every 100 ms until condition holds or timeoutMs has passed.
+    static bool waitUntil(const std::function<bool()> &condition, int timeoutMs);
+
+private:
+    static QString run(const QString &program, const QStringList &arguments, int timeoutMs = 10000);
+
+    QTemporaryDir m_dir;
+    QProcess m_program;
+};

@@ -1,0 +1,192 @@
+#include "tests/e2e/PlayerDriver.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QTest>
+
+// Plays the real program in an X server through the keyboard, the mouse and
+// the screen only, as a player would.
+class PlayerTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Patch
+    {
+        QRgb colour = 0;
+        QPoint centre;
+    };
+
+    static int brightness(QRgb colour) { return qRed(colour) + qGreen(colour); }
+
+    // The two largest areas of one colour on the play field, other than its
+    // background: the two patches on show.
+    static QList<Patch> findPatches(const QImage &screen, const QRect &field)
+    {
+        const QRect inner = field.adjusted(6, 12, -6, -6);
+        const QRgb background = screen.pixel(inner.left() + 1, inner.bottom() - 1);
+        QHash<QRgb, QRect> extent;
+        QHash<QRgb, int> count;
+        for (int y = inner.top(); y <= inner.bottom(); ++y) {
+            for (int x = inner.left(); x <= inner.right(); ++x) {
+                const QRgb pixel = screen.pixel(x, y) & 0xFFFFFF;
+                if (pixel == (background & 0xFFFFFF))
+                    continue;
+                ++count[pixel];
+                extent[pixel] |= QRect(x, y, 1, 1);
+            }
+        }
+        QList<QRgb> colours = count.keys();
+        std::sort(colours.begin(), colours.end(), [&](QRgb a, QRgb b) { return count[a] > count[b]; });
+        QList<Patch> patches;
+        for (QRgb colour : colours) {
+            if (count[colour] < 2500 || patches.size() == 2)
+                break;
+            patches.append({colour, extent[colour].center()});
+        }
+        return patches;
+    }
+
+    QList<Patch> waitForPair(const QRect &field)
+    {
+        QList<Patch> patches;
+        PlayerDriver::waitUntil(
+            [&] {
+                patches = findPatches(m_player->screenshot(), field);
+                return patches.size() == 2;
+            },
+            10000);
+        return patches;
+    }
+
+    static int changedPixels(const QImage &before, const QImage &after, const QRect &area)
+    {
+        int changed = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                changed += before.pixel(x, y) != after.pixel(x, y);
+        }
+        return changed;
+    }
+
+    PlayerDriver *m_player = nullptr;
+    QRect m_setup;
+
+private slots:
+    void init() { m_player = new PlayerDriver; }
+    void cleanup()
+    {
+        delete m_player;
+        m_player = nullptr;
+    }
+
+    // A whole visit: start, set up two players, answer right and wrong, go
+    // back, read the next-player screen and the high score list, and leave.
+    void playsATwoPlayerGameAndLeaves()
+    {
+        QVERIFY(m_player->start());
+
+        const QRect start = m_player->window("SpektrolinoStart", 20000);
+        QVERIFY2(start.isValid(), "the start screen did not appear");
+        const QSize desktop = m_player->screenshot().size();
+        QCOMPARE(start.topLeft(), QPoint((desktop.width() - 807) / 2, (desktop.height() - 601) / 2));
+
+        m_player->click(start.topLeft() + QPoint(757, 512)); // "Start"
+        const QRect setup = m_player->window("Spektrolino");
+        QVERIFY2(setup.isValid(), "the setup screen did not appear");
+
+        m_player->click(setup.topLeft() + QPoint(472, 456)); // first name
+        m_player->key("ctrl+a");
+        m_player->type("Anna");
+        m_player->key("Tab");
+        m_player->key("ctrl+a");
+        m_player->type("Bernd");
+        m_player->key("Tab"); // the grade
+        m_player->key("Down");
+        m_player->key("Down"); // "Mittel": no random background, patches apart
+        m_player->key("Tab");
+        m_player->key("Tab");
+        m_player->key("Tab"); // the player count
+        m_player->key("Down"); // "2 Spieler"
+        m_player->click(setup.topLeft() + QPoint(757, 512)); // "Ok"
+
+        const QRect game = m_player->window("Farbabmusterung");
+        QVERIFY2(game.isValid(), "the game screen did not appear");
+        const QRect field(game.topLeft() + QPoint(15, 68), QSize(407, 476));
+        const QRect firstPanel(game.topLeft() + QPoint(435, 55), QSize(150, 290));
+        const QRect secondPanel(game.topLeft() + QPoint(595, 55), QSize(150, 290));
+
+        QList<Patch> pair = waitForPair(field);
+        QCOMPARE(pair.size(), 2);
+        const QImage opening = m_player->screenshot();
+        QVERIFY2(opening.pixel(secondPanel.center()) != opening.pixel(secondPanel.right() + 20, secondPanel.center().y()),
+                 "the second player's panel is missing");
+
+        for (int answer = 0; answer < 4; ++answer) {
+            const bool right = answer < 3;
+            const Patch &brighter = brightness(pair[0].colour) > brightness(pair[1].colour) ? pair[0] : pair[1];
+            const Patch &darker = &brighter == &pair[0] ? pair[1] : pair[0];
+            m_player->click((right ? brighter : darker).centre);
+            QTest::qWait(900);
+            pair = waitForPair(field);
+            QCOMPARE(pair.size(), 2);
+        }
+
+        const QImage afterAnswers = m_player->screenshot();
+        const QRect levelOneBar(firstPanel.topLeft() + QPoint(90, 35), QSize(52, 12));
+        QVERIFY2(changedPixels(opening, afterAnswers, levelOneBar) > 20, "three hits did not fill the level bar");
+        const QRect errorRow(firstPanel.topLeft() + QPoint(90, 230), QSize(52, 40));
+        QVERIFY2(changedPixels(opening, afterAnswers, errorRow) > 20, "the wrong answer did not fill the error bar");
+        if (PlayerDriver::hasOcr()) {
+            const QString score = m_player->readText(QRect(firstPanel.topLeft() + QPoint(85, 258), QSize(60, 24)));
+            QVERIFY2(score.contains("60"), qPrintable("three hits and one miss at 30 points: " + score));
+        }
+
+        m_player->click(game.topLeft() + QPoint(757, 512)); // "Zurück"
+        const QRect next = m_player->window("NaechsterSpieler");
+        QVERIFY2(next.isValid(), "the next-player screen is not uncovered");
+        if (PlayerDriver::hasOcr()) {
+            const QString text = m_player->readText(QRect(next.topLeft() + QPoint(270, 255), QSize(530, 36)));
+            QVERIFY2(text.contains("Anna") && text.contains("Reihe"), qPrintable(text));
+        }
+        m_player->click(next.topLeft() + QPoint(712 + 37, 512)); // its "Ok"
+        QVERIFY(PlayerDriver::waitUntil([&] { return m_player->visibleWindowCount("NaechsterSpieler") == 0; }, 5000));
+
+        m_player->click(setup.topLeft() + QPoint(757, 350)); // "Highscoreliste"
+        const QRect highScore = m_player->window("#");
+        QVERIFY2(highScore.isValid(), "the high score screen did not appear");
+        m_player->click(highScore.topLeft() + QPoint(757, 512)); // its "Ok"
+        QVERIFY(PlayerDriver::waitUntil([&] { return m_player->visibleWindowCount("#") == 0; }, 5000));
+
+        m_player->click(setup.topLeft() + QPoint(757, 472)); // "Ende"
+        const int exitCode = m_player->waitForExit(20000);
+        QVERIFY2(exitCode == 0, qPrintable(m_player->output()));
+    }
+
+    // Without the instructions document "Anleitung" shows an error and the
+    // program goes on.
+    void missingInstructionsShowAnErrorAndTheProgramGoesOn()
+    {
+        QVERIFY(m_player->start({"Spektrolino.rtf"}));
+        const QRect start = m_player->window("SpektrolinoStart", 20000);
+        QVERIFY(start.isValid());
+        m_player->moveMouse(start.center());
+        m_player->key("Return");
+        const QRect setup = m_player->window("Spektrolino");
+        QVERIFY(setup.isValid());
+
+        m_player->click(setup.topLeft() + QPoint(757, 431)); // "Anleitung"
+        QVERIFY2(PlayerDriver::waitUntil([&] { return m_player->visibleWindowCount("Spektrolino") == 2; }, 10000),
+                 "no error box appeared");
+        m_player->key("Return");
+        QVERIFY(PlayerDriver::waitUntil([&] { return m_player->visibleWindowCount("Spektrolino") == 1; }, 10000));
+        QVERIFY(m_player->isRunning());
+
+        m_player->click(setup.topLeft() + QPoint(757, 472)); // "Ende"
+        const int exitCode = m_player->waitForExit(20000);
+        QVERIFY2(exitCode == 0, qPrintable(m_player->output()));
+    }
+};
+
+QTEST_GUILESS_MAIN(PlayerTest)
+#include "tst_player.moc"
