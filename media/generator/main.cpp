@@ -1,33 +1,52 @@
-// Writes every media file of the game: the files read from the working
-// directory into the run directory, the pictures compiled into the program
-// into the picture directory.
-#include <QCoreApplication>
+// Writes every media file of the game: the files the program reads from its
+// working directory into the run directory, the pictures compiled into the
+// program into the picture directory. Same bytes on every run.
+#include "media/generator/MediaFile.h"
+#include "media/generator/Pictures.h"
+
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
+#include <QTextStream>
 
 namespace {
-void placeholder(const QString &path, QSize size)
+
+bool writeAll(const QString &directory, const QList<MediaFile> &files)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(0, 128, 255));
-    image.save(path);
+    QTextStream errors(stderr);
+    if (!QDir().mkpath(directory)) {
+        errors << "cannot create " << directory << "\n";
+        return false;
+    }
+    for (const MediaFile &file : files) {
+        const QString path = QDir(directory).filePath(file.name);
+        if (file.bytes.isEmpty()) {
+            errors << "nothing was made for " << path << "\n";
+            return false;
+        }
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(file.bytes) != file.bytes.size()) {
+            errors << "cannot write " << path << ": " << out.errorString() << "\n";
+            return false;
+        }
+    }
+    return true;
 }
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // Fonts and painting need a GUI application; the build runs us offscreen.
     QGuiApplication app(argc, argv);
-    if (argc != 3)
+    if (argc != 3) {
+        QTextStream(stderr) << "usage: spektrolino_media_generator <run directory> <picture directory>\n";
         return 2;
-    const QDir pictures(QString::fromLocal8Bit(argv[2]));
-    placeholder(pictures.filePath("title.png"), {800, 300});
-    placeholder(pictures.filePath("footer.png"), {800, 45});
-    placeholder(pictures.filePath("cards.png"), {800, 255});
-    placeholder(pictures.filePath("highscore_title.png"), {800, 300});
-    placeholder(pictures.filePath("nextplayer_title.png"), {800, 300});
-    placeholder(pictures.filePath("game_strip.png"), {800, 45});
-    placeholder(pictures.filePath("app_icon.png"), {288, 145});
+    }
+    const QString runDirectory = QString::fromLocal8Bit(argv[1]);
+    const QString pictureDirectory = QString::fromLocal8Bit(argv[2]);
+    if (!writeAll(pictureDirectory, Pictures::files()))
+        return 1;
+    Q_UNUSED(runDirectory);
     return 0;
 }

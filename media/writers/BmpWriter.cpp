@@ -1,7 +1,63 @@
 #include "media/writers/BmpWriter.h"
 
-// Placeholder until the writer lands.
-QByteArray writeBmp24(const QImage &)
+#include <QtEndian>
+
+namespace {
+void appendLe16(QByteArray &bytes, quint16 value)
 {
-    return {};
+    char raw[2];
+    qToLittleEndian(value, raw);
+    bytes.append(raw, 2);
+}
+
+void appendLe32(QByteArray &bytes, quint32 value)
+{
+    char raw[4];
+    qToLittleEndian(value, raw);
+    bytes.append(raw, 4);
+}
+} // namespace
+
+QByteArray writeBmp24(const QImage &image)
+{
+    if (image.isNull())
+        return {};
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const int width = rgb.width();
+    const int height = rgb.height();
+    const int rowBytes = (width * 3 + 3) / 4 * 4;
+    const quint32 headerBytes = 14 + 40;
+    const quint32 pixelBytes = quint32(rowBytes) * quint32(height);
+
+    QByteArray bytes;
+    bytes.reserve(int(headerBytes + pixelBytes));
+    // File header.
+    bytes.append("BM", 2);
+    appendLe32(bytes, headerBytes + pixelBytes);
+    appendLe32(bytes, 0);
+    appendLe32(bytes, headerBytes);
+    // BITMAPINFOHEADER: positive height means the rows are stored bottom-up.
+    appendLe32(bytes, 40);
+    appendLe32(bytes, quint32(width));
+    appendLe32(bytes, quint32(height));
+    appendLe16(bytes, 1);
+    appendLe16(bytes, 24);
+    appendLe32(bytes, 0); // BI_RGB
+    appendLe32(bytes, pixelBytes);
+    appendLe32(bytes, 2835); // 72 dpi
+    appendLe32(bytes, 2835);
+    appendLe32(bytes, 0);
+    appendLe32(bytes, 0);
+
+    QByteArray row(rowBytes, '\0');
+    for (int y = height - 1; y >= 0; --y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            row[x * 3] = char(qBlue(line[x]));
+            row[x * 3 + 1] = char(qGreen(line[x]));
+            row[x * 3 + 2] = char(qRed(line[x]));
+        }
+        bytes.append(row);
+    }
+    return bytes;
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QPainterPath>
+#include <QRectF>
+#include <QSize>
+
+class QPainter;
+
+// The visual language shared by every picture, clip and icon of ours.
+namespace Artwork {
+
+inline const QColor titleBlue{0, 128, 255};
+inline const QColor deepBlue{0, 86, 196};
+inline const QColor paleBlue{232, 242, 255};
+inline const QColor ink{38, 48, 64};
+inline const QColor softInk{104, 116, 134};
+inline const QColor panelGrey{240, 240, 240};
+
+// The six bands of the spectrum fan, red to violet.
+QList<QColor> spectrum();
+
+// "DejaVu Sans" (falling back on "Liberation Sans") at a pixel size.
+QFont font(int pixelSize, bool bold = false);
+
+// A canvas to paint on, filled with colour.
+QImage canvas(QSize size, const QColor &colour);
+// Antialiasing for shapes and text, smooth scaling of images.
+void prepare(QPainter &painter);
+// The flattened picture as PNG bytes (no alpha, no time stamps).
+QByteArray png(const QImage &picture);
+
+// A soft drop shadow of path, blurred by radius pixels, painted under what comes next.
+void dropShadow(QPainter &painter, const QPainterPath &path, QPointF offset, int radius, const QColor &colour);
+// A soft glow: a radial gradient from colour to nothing.
+void glow(QPainter &painter, QPointF centre, qreal radius, const QColor &colour);
+
+// Our mark: a glass prism splitting a beam into the spectrum fan, fitted into box.
+// onBlue draws the outline and the beam in white for a blue ground.
+void drawLogo(QPainter &painter, const QRectF &box, bool onBlue = false);
+// The word "Spektrolino" in blue with its baseline at baseline; returns the text's width.
+qreal drawWordmark(QPainter &painter, QPointF baseline, int pixelSize, const QColor &colour = titleBlue);
+// A short rounded rule in the spectrum colours.
+void drawSpectrumRule(QPainter &painter, const QRectF &rect);
+// Text with its baseline at baseline; returns its advance.
+qreal drawText(QPainter &painter, QPointF baseline, const QString &text, const QFont &font, const QColor &colour);
+
+} // namespace Artwork

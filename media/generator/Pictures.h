@@ -1,0 +1,22 @@
+#pragma once
+
+#include "media/generator/MediaFile.h"
+
+#include <QImage>
+#include <QList>
+
+// The pictures compiled into the program, all in one visual language.
+namespace Pictures {
+
+QImage title();           // 800 x 300: name, question, mark
+QImage highscoreTitle();  // 800 x 300, lower left kept calm for the screen's labels
+QImage nextPlayerTitle(); // 800 x 300, lower band kept calm for the player's name
+QImage footer();          // 800 x 45: slogan and mark
+QImage gameStrip();       // 800 x 45: top strip of the game screen
+QImage appIcon();         // 288 x 145
+QImage cards();           // 800 x 255: a fan of colour sample cards on the panel grey
+
+// All of them as PNG files named as the program's resources expect.
+QList<MediaFile> files();
+
+} // namespace Pictures

@@ -1,0 +1,79 @@
+// The narrow strips and the application icon.
+#include "media/generator/Artwork.h"
+#include "media/generator/Pictures.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace Artwork;
+
+namespace Pictures {
+
+QImage footer()
+{
+    QImage image = canvas(QSize(800, 45), Qt::white);
+    QPainter painter(&image);
+    prepare(painter);
+    // The top rows lie under the panels' lower edge on most screens: keep them empty.
+    QLinearGradient fade(QPointF(0, 4), QPointF(0, 45));
+    fade.setColorAt(0, Qt::white);
+    fade.setColorAt(1, QColor(244, 248, 255));
+    painter.fillRect(QRectF(0, 4, 800, 41), fade);
+
+    const QFont word = font(17, true);
+    const QFont slogan = font(17);
+    const QString rest = QStringLiteral(" \u2013 das Auge entscheidet");
+    const qreal width = QFontMetricsF(word).horizontalAdvance(QStringLiteral("Spektrolino"))
+                        + QFontMetricsF(slogan).horizontalAdvance(rest);
+    const qreal logo = 34;
+    const qreal left = (800 - width - logo - 10) / 2;
+    drawLogo(painter, QRectF(left, 7, logo, logo));
+    qreal x = left + logo + 10;
+    x += drawText(painter, QPointF(x, 31), QStringLiteral("Spektrolino"), word, titleBlue);
+    drawText(painter, QPointF(x, 31), rest, slogan, softInk);
+    return image;
+}
+
+QImage gameStrip()
+{
+    QImage image = canvas(QSize(800, 45), Qt::white);
+    QPainter painter(&image);
+    prepare(painter);
+    QLinearGradient fade(QPointF(0, 0), QPointF(0, 45));
+    fade.setColorAt(0, Qt::white);
+    fade.setColorAt(1, QColor(240, 246, 255));
+    painter.fillRect(image.rect(), fade);
+
+    drawLogo(painter, QRectF(14, 3, 40, 40));
+    const qreal wordWidth = drawWordmark(painter, QPointF(62, 30), 26);
+    drawSpectrumRule(painter, QRectF(64, 36, wordWidth - 4, 3));
+    const QFont question = font(16);
+    const QString text = QStringLiteral("Welches Feld ist heller?");
+    const qreal textWidth = QFontMetricsF(question).horizontalAdvance(text);
+    drawText(painter, QPointF(784 - textWidth, 29), text, question, softInk);
+    return image;
+}
+
+QImage appIcon()
+{
+    QImage image = canvas(QSize(288, 145), titleBlue);
+    QPainter painter(&image);
+    prepare(painter);
+    QLinearGradient sky(QPointF(0, 0), QPointF(0, 145));
+    sky.setColorAt(0, QColor(34, 150, 255));
+    sky.setColorAt(1, deepBlue);
+    painter.fillRect(image.rect(), sky);
+    glow(painter, QPointF(70, 60), 110, QColor(255, 255, 255, 60));
+
+    // The mark on a white badge: still clear when the icon is shown small.
+    QPainterPath badge;
+    badge.addRoundedRect(QRectF(80, 8.5, 128, 128), 28, 28);
+    dropShadow(painter, badge, QPointF(0, 3), 5, QColor(0, 30, 80, 110));
+    painter.fillPath(badge, Qt::white);
+    drawLogo(painter, QRectF(86, 14.5, 116, 116));
+    return image;
+}
+
+} // namespace Pictures
