@@ -1,1 +1,60 @@
 #include "screens/Gewonnen1.h"
+
+#include "game/Konfiguration1.h"
+#include "game/Spieler1.h"
+#include "highscore/HighScore1.h"
+#include "platform/BevelPanel.h"
+#include "platform/HandlerGuard.h"
+#include "platform/ImageControl.h"
+#include "screens/ScreenLayout.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+TGewonnen *Gewonnen = nullptr;
+
+namespace {
+constexpr PackedColour PanelGrau = 14145495; // red, green and blue 215
+
+QLabel *winnerLabel(QWidget *panel, QRect geometry, const QString &caption, Qt::Alignment alignment,
+                    PackedColour colour)
+{
+    QLabel *label = makeLabel(panel, geometry, caption, alignment, true);
+    setFontOf(label, QStringLiteral("MS Sans Serif"), 24);
+    setTextColour(label, colour);
+    return label;
+}
+} // namespace
+
+TGewonnen::TGewonnen(QWidget *parent)
+    : FormWindow(QSize(808, 601), QStringLiteral("Gewonnen"), parent)
+{
+    Image1 = makeImage(this, {0, 0, 816, 300}, QStringLiteral(":/pictures/title.png"));
+    v = makeFooter(this);
+    Panel2 = makePanel(this, {0, 300, 816, 255});
+    ok = makeButton(Panel2, {720, 200, 75, 25}, QStringLiteral("Ok"), true);
+    Panel1 = new BevelPanel(Panel2, {182, 38, 438, 190}, PanelGrau, true);
+    Label1 = winnerLabel(Panel1, {20, 12, 398, 40}, QStringLiteral("Herzlichen Glückwunsch "), Qt::AlignHCenter, clBlack);
+    Label6 = winnerLabel(Panel1, {20, 52, 394, 40}, QStringLiteral("Spieler 1"), Qt::AlignHCenter, clRed);
+    Label3 = winnerLabel(Panel1, {20, 92, 394, 40}, QStringLiteral("Sie haben gewonnen"), Qt::AlignHCenter, clBlack);
+    Label2 = winnerLabel(Panel1, {75, 135, 158, 31}, QStringLiteral("Anzahl Punkte"), Qt::AlignLeft, clBlack);
+    Uhrenverbrauch = winnerLabel(Panel1, {236, 135, 117, 31}, QStringLiteral("Spieler 1"), Qt::AlignHCenter, clBlue);
+
+    connect(ok, &QPushButton::clicked, this, guarded([this] { OkClick(this); }));
+}
+
+void TGewonnen::ZeigeSieger(std::int32_t index)
+{
+    const QString &name = Konfiguration->SpielerName[index];
+    const std::int32_t punkte = Spielerliste[index]->Punkte;
+    Label6->setText(name);
+    Uhrenverbrauch->setText(QLatin1Char(' ') + QString::number(punkte));
+    HighScore->Eintragen(QStringLiteral("Spektrolino.hsc"), name, punkte);
+    ok->setFocus();
+    showModal();
+}
+
+void TGewonnen::OkClick(QObject *)
+{
+    close();
+}

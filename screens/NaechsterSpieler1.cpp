@@ -1,1 +1,37 @@
 #include "screens/NaechsterSpieler1.h"
+
+#include "platform/BevelPanel.h"
+#include "platform/HandlerGuard.h"
+#include "platform/ImageControl.h"
+#include "screens/ScreenLayout.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+
+TNaechsterSpieler *NaechsterSpieler = nullptr;
+
+TNaechsterSpieler::TNaechsterSpieler(QWidget *parent)
+    : FormWindow(QSize(808, 601), QStringLiteral("NaechsterSpieler"), parent)
+{
+    // The screen reads from right to left only where the system does.
+    if (QLocale::system().textDirection() == Qt::RightToLeft)
+        setLayoutDirection(Qt::RightToLeft);
+
+    Image1 = makeImage(this, {0, 0, 816, 300}, QStringLiteral(":/pictures/nextplayer_title.png"));
+    Image2 = makeFooter(this);
+    Spielername = makeLabel(this, {276, 258, 517, 30}, QStringLiteral("Wer ist der Beste ?"), Qt::AlignLeading, true);
+    setFontOf(Spielername, QStringLiteral("MS Sans Serif"), 24);
+    setTextColour(Spielername, clBlack);
+    // The panel starts 8 pixels left of the screen's edge, so the button sits at 712.
+    Panel1 = makePanel(this, {-8, 300, 816, 255});
+    Image3 = makeImage(Panel1, {1, 1, 814, 253}, QStringLiteral(":/pictures/cards.png"));
+    ok = makeButton(Panel1, {720, 200, 75, 25}, QStringLiteral("Ok"), true);
+
+    connect(ok, &QPushButton::clicked, this, guarded([this] { okClick(this); }));
+}
+
+void TNaechsterSpieler::okClick(QObject *)
+{
+    close();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/PackedColour.h"
+
+#include <QRect>
+#include <QString>
+#include <Qt>
+
+class BevelPanel;
+class ImageControl;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// Small builders that let each screen's constructor read like its layout
+// table: parent, left, top, width, height, then the settings.
+
+// A widget placed at left, top with width x height inside its parent.
+template <typename Widget>
+Widget *place(Widget *widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+// A picture from the resources, unscaled at the control's top-left corner.
+ImageControl *makeImage(QWidget *parent, QRect geometry, const QString &picture);
+
+// The footer every screen carries at 0, 553.
+ImageControl *makeFooter(QWidget *parent);
+
+// A label without auto size: fixed geometry, top-aligned text as the form
+// designer draws it; wordWrap as the label's setting.
+QLabel *makeLabel(QWidget *parent, QRect geometry, const QString &caption,
+                  Qt::Alignment horizontal = Qt::AlignLeft, bool wordWrap = false);
+
+// font family at pixelHeight on widget (the -height of the designer's fonts).
+void setFontOf(QWidget *widget, const QString &family, int pixelHeight, bool bold = false);
+
+// A push button; isDefault marks the one that Enter presses.
+QPushButton *makeButton(QWidget *parent, QRect geometry, const QString &caption,
+                        bool isDefault = false);
+
+// The grey lower half of a screen, raised outer bevel.
+BevelPanel *makePanel(QWidget *parent, QRect geometry);
