@@ -2,6 +2,7 @@
 // working directory into the run directory, the pictures compiled into the
 // program into the picture directory. Same bytes on every run.
 #include "media/generator/MediaFile.h"
+#include "media/generator/Clips.h"
 #include "media/generator/Pictures.h"
 
 #include <QDir>
@@ -47,6 +48,7 @@ int main(int argc, char *argv[])
     const QString pictureDirectory = QString::fromLocal8Bit(argv[2]);
     if (!writeAll(pictureDirectory, Pictures::files()))
         return 1;
-    Q_UNUSED(runDirectory);
+    if (!writeAll(runDirectory, Clips::files()))
+        return 1;
     return 0;
 }
