@@ -1,0 +1,440 @@
+#include "media/writers/AviWriter.h"
+#include "platform/AviClip.h"
+#include "platform/PlatformError.h"
+#include "tests/support/TestSupport.h"
+
+#include <QPainter>
+#include <QTest>
+#include <QtEndian>
+
+#include <limits>
+
+Q_DECLARE_METATYPE(AviEncoding)
+
+namespace {
+
+// Hand-made clips, for the forms and faults our writer never produces.
+QByteArray u16(quint16 value)
+{
+    QByteArray bytes(2, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray u32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray chunk(const char *id, const QByteArray &data)
+{
+    QByteArray bytes = QByteArray(id, 4) + u32(quint32(data.size())) + data;
+    if (data.size() % 2 != 0)
+        bytes.append('\0');
+    return bytes;
+}
+
+QByteArray list(const char *type, const QByteArray &content)
+{
+    return chunk("LIST", QByteArray(type, 4) + content);
+}
+
+struct ClipSpec
+{
+    qint32 width = 4;
+    qint32 height = 2;
+    quint16 bitCount = 8;
+    quint32 compression = 0;
+    QList<QRgb> palette{qRgb(255, 0, 255), qRgb(0, 0, 255), qRgb(0, 255, 0)};
+    qint64 coloursUsed = -1; // -1: the palette's size
+    quint32 microsecondsPerFrame = 10000;
+    qint64 totalFrames = -1; // -1: the number of frame chunks
+    quint32 scale = 1;
+    quint32 rate = 100;
+    const char *streamType = "vids";
+    QList<QByteArray> movi; // whole chunks
+};
+
+QByteArray buildAvi(const ClipSpec &spec)
+{
+    qint64 frameChunks = 0;
+    for (const QByteArray &entry : spec.movi)
+        frameChunks += entry.startsWith("00d") ? 1 : 0;
+    const quint32 total = quint32(spec.totalFrames >= 0 ? spec.totalFrames : frameChunks);
+    QByteArray avih = u32(spec.microsecondsPerFrame) + u32(0) + u32(0) + u32(0x10) + u32(total) + u32(0)
+                      + u32(1) + u32(0) + u32(quint32(spec.width)) + u32(quint32(spec.height))
+                      + QByteArray(16, '\0');
+    QByteArray strh = QByteArray(spec.streamType, 4) + QByteArray("DIB ") + u32(0) + u16(0) + u16(0) + u32(0)
+                      + u32(spec.scale) + u32(spec.rate) + u32(0) + u32(total) + u32(0) + u32(0xffffffffu)
+                      + u32(0) + QByteArray(8, '\0');
+    const quint32 coloursUsed = quint32(spec.coloursUsed >= 0 ? spec.coloursUsed : spec.palette.size());
+    QByteArray strf = u32(40) + u32(quint32(spec.width)) + u32(quint32(spec.height)) + u16(1) + u16(spec.bitCount)
+                      + u32(spec.compression) + u32(0) + u32(0) + u32(0) + u32(coloursUsed) + u32(0);
+    for (QRgb colour : spec.palette)
+        strf += QByteArray(1, char(qBlue(colour))) + char(qGreen(colour)) + char(qRed(colour)) + '\0';
+    const QByteArray hdrl = list("hdrl", chunk("avih", avih) + list("strl", chunk("strh", strh) + chunk("strf", strf)));
+    const QByteArray body = QByteArray("AVI ") + hdrl + list("movi", spec.movi.join());
+    return QByteArray("RIFF") + u32(quint32(body.size())) + body;
+}
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray result;
+    for (int value : values)
+        result.append(char(value));
+    return result;
+}
+
+// Frames with long runs, short stretches and single pixels, so that RLE8
+// uses both of its modes; odd widths exercise the row padding.
+QList<QImage> sampleFrames(QSize size, int count)
+{
+    QList<QImage> frames;
+    for (int i = 0; i < count; ++i) {
+        QImage frame(size, QImage::Format_RGB32);
+        frame.fill(QColor(255, 0, 255));
+        QPainter painter(&frame);
+        painter.fillRect(QRect(1, 1, size.width() / 2, size.height() / 2), QColor::fromHsv(i * 40 % 360, 255, 200));
+        painter.end();
+        for (int x = 0; x < size.width(); x += 3)
+            frame.setPixel(x, size.height() - 1, qRgb(x % 7 * 30, i * 20, 90));
+        frames.append(frame);
+    }
+    return frames;
+}
+
+// The message of the PlatformError that parsing throws; empty if it does not throw.
+QString parseError(const QByteArray &bytes, const QString &name)
+{
+    try {
+        AviClip::parse(bytes, name);
+    } catch (const PlatformError &error) {
+        return error.message();
+    }
+    return {};
+}
+
+QByteArray rle8Clip(const QByteArray &frame, qint32 width = 4, qint32 height = 2)
+{
+    ClipSpec spec;
+    spec.compression = 1;
+    spec.width = width;
+    spec.height = height;
+    spec.movi = {chunk("00dc", frame)};
+    return buildAvi(spec);
+}
+
+} // namespace
+
+class AviClipTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // What the writer writes, the reader reads back unchanged.
+    void roundTripKeepsFramesTimeAndSize_data()
+    {
+        QTest::addColumn<AviEncoding>("encoding");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("frameCount");
+        QTest::addColumn<int>("microseconds");
+        const QList<std::pair<const char *, AviEncoding>> encodings{
+            {"8-bit", AviEncoding::Dib8},
+            {"24-bit", AviEncoding::Dib24},
+            {"32-bit", AviEncoding::Dib32},
+            {"RLE8", AviEncoding::Rle8},
+        };
+        for (const auto &[name, encoding] : encodings) {
+            QTest::addRow("%s, odd width", name) << encoding << QSize(13, 7) << 4 << 66667;
+            QTest::addRow("%s, one pixel", name) << encoding << QSize(1, 1) << 1 << 1000;
+            QTest::addRow("%s, rows longer than a run", name) << encoding << QSize(600, 3) << 2 << 40000;
+        }
+    }
+    void roundTripKeepsFramesTimeAndSize()
+    {
+        QFETCH(AviEncoding, encoding);
+        QFETCH(QSize, size);
+        QFETCH(int, frameCount);
+        QFETCH(int, microseconds);
+        const QList<QImage> frames = sampleFrames(size, frameCount);
+        const QByteArray written = writeAvi(frames, microseconds, encoding);
+        QVERIFY(!written.isEmpty());
+        QCOMPARE(writeAvi(frames, microseconds, encoding), written); // deterministic
+
+        const AviClip clip = AviClip::parse(written, "rund.avi");
+        QCOMPARE(clip.frameSize, size);
+        QCOMPARE(clip.microsecondsPerFrame, microseconds);
+        QCOMPARE(clip.frames.size(), frameCount);
+        for (int i = 0; i < frameCount; ++i) {
+            QCOMPARE(clip.frames[i].format(), QImage::Format_RGB32);
+            QCOMPARE(clip.frames[i], frames[i]);
+        }
+        QCOMPARE(clip.backgroundColour(), frames[0].pixel(0, 0));
+    }
+
+    // Paletted clips hold at most 256 colours; the writer says so by writing nothing.
+    void writerRefusesMoreThan256ColoursForAPalette()
+    {
+        QImage frame(257, 1, QImage::Format_RGB32);
+        for (int x = 0; x < 257; ++x)
+            frame.setPixel(x, 0, qRgb(x % 256, x / 256, 0));
+        QVERIFY(writeAvi({frame}, 1000, AviEncoding::Dib8).isEmpty());
+        QVERIFY(writeAvi({frame}, 1000, AviEncoding::Rle8).isEmpty());
+        QVERIFY(!writeAvi({frame}, 1000, AviEncoding::Dib24).isEmpty());
+        frame.setPixel(256, 0, qRgb(0, 0, 0)); // now 256 colours
+        QCOMPARE(AviClip::parse(writeAvi({frame}, 1000, AviEncoding::Rle8), "x").frames.first(), frame);
+    }
+
+    void writerRefusesFramesItCannotWrite()
+    {
+        const QImage frame = sampleFrames(QSize(4, 4), 1).first();
+        QVERIFY(writeAvi({}, 1000, AviEncoding::Dib24).isEmpty());
+        QVERIFY(writeAvi({frame}, 0, AviEncoding::Dib24).isEmpty());
+        QVERIFY(writeAvi({frame, frame.scaled(5, 5)}, 1000, AviEncoding::Dib24).isEmpty());
+    }
+
+    // Without a main-header frame time, the stream's rate gives it.
+    void frameTimeFallsBackToTheStreamRate()
+    {
+        ClipSpec spec;
+        spec.microsecondsPerFrame = 0;
+        spec.scale = 1001;
+        spec.rate = 30000;
+        spec.movi = {chunk("00db", QByteArray(8, '\0'))};
+        QCOMPARE(AviClip::parse(buildAvi(spec), "x").microsecondsPerFrame, 33367);
+    }
+
+    // A negative height stores the rows top-down.
+    void topDownFramesKeepTheirOrientation()
+    {
+        ClipSpec spec;
+        spec.height = -2;
+        spec.movi = {chunk("00db", bytes({1, 0, 0, 0, 2, 2, 2, 2}))};
+        const AviClip clip = AviClip::parse(buildAvi(spec), "x");
+        QCOMPARE(clip.frameSize, QSize(4, 2));
+        QCOMPARE(clip.frames[0].pixel(0, 0), qRgb(0, 0, 255));
+        QCOMPARE(clip.frames[0].pixel(1, 0), qRgb(255, 0, 255));
+        QCOMPARE(clip.frames[0].pixel(3, 1), qRgb(0, 255, 0));
+    }
+
+    // Delta moves leave pixels as the previous frame had them; absolute mode
+    // is padded to an even length.
+    void rle8DeltaAndAbsoluteModeDrawOverThePreviousFrame()
+    {
+        ClipSpec spec;
+        spec.compression = 1;
+        spec.width = 5;
+        spec.height = 2;
+        spec.movi = {
+            chunk("00dc", bytes({5, 1, 0, 0, 5, 2, 0, 1})),                 // bottom blue, top green
+            chunk("00dc", bytes({0, 2, 1, 1, 0, 3, 0, 1, 0, 0, 0, 1})),     // top row, x 1..3: magenta, blue, magenta
+            chunk("00dc", QByteArray()),                                    // dropped frame
+        };
+        const AviClip clip = AviClip::parse(buildAvi(spec), "x");
+        QCOMPARE(clip.frames.size(), 3);
+        const QRgb m = qRgb(255, 0, 255), b = qRgb(0, 0, 255), g = qRgb(0, 255, 0);
+        const QList<QRgb> top{g, m, b, m, g};
+        for (int x = 0; x < 5; ++x) {
+            QCOMPARE(clip.frames[0].pixel(x, 0), g);
+            QCOMPARE(clip.frames[0].pixel(x, 1), b);
+            QCOMPARE(clip.frames[1].pixel(x, 0), top[x]);
+            QCOMPARE(clip.frames[1].pixel(x, 1), b);
+        }
+        QCOMPARE(clip.frames[2], clip.frames[1]);
+    }
+
+    // Frames of our stream come in movie-list order; other streams, padding
+    // and index chunks are passed over, 'rec ' lists looked into.
+    void framesComeInOrderPastOtherChunks()
+    {
+        ClipSpec spec;
+        spec.movi = {
+            chunk("JUNK", QByteArray(5, 'x')),
+            chunk("00db", QByteArray(8, char(1))),
+            chunk("01wb", QByteArray(3, char(2))),
+            list("rec ", chunk("00dc", QByteArray(8, char(2))) + chunk("ix00", QByteArray(4, '\0'))),
+            chunk("10db", QByteArray(8, char(0))),
+            chunk("00db", QByteArray(8, char(0))),
+        };
+        const AviClip clip = AviClip::parse(buildAvi(spec), "x");
+        QCOMPARE(clip.frames.size(), 3);
+        QCOMPARE(clip.frames[0].pixel(0, 0), qRgb(0, 0, 255));
+        QCOMPARE(clip.frames[1].pixel(0, 0), qRgb(0, 255, 0));
+        QCOMPARE(clip.frames[2].pixel(0, 0), qRgb(255, 0, 255));
+    }
+
+    // Every fault ends in a PlatformError that names the file and the reason.
+    void malformedClipsAreRefusedWithAClearMessage_data()
+    {
+        QTest::addColumn<QByteArray>("clip");
+        QTest::addColumn<QString>("reason");
+
+        const QByteArray valid = writeAvi(sampleFrames(QSize(8, 6), 3), 10000, AviEncoding::Dib8);
+        const QByteArray noAvi = "die Datei ist keine AVI-Datei";
+        const QByteArray cut = "die Datei ist unvollständig (Abschnitt \"RIFF\")";
+        QTest::newRow("empty") << QByteArray() << QString(noAvi);
+        QTest::newRow("text") << QByteArray("Dies ist kein Film, nur Text.") << QString(noAvi);
+        QTest::newRow("RIFF WAVE") << QByteArray("RIFF\x04\0\0\0WAVE", 12) << QString(noAvi);
+        QTest::newRow("cut in the header list") << valid.left(100) << QString(cut);
+        QTest::newRow("cut in the movie list") << valid.left(valid.size() - 100) << QString(cut);
+        QTest::newRow("cut before the index") << valid.left(valid.size() - 60) << QString(cut);
+        QByteArray lyingList = valid;
+        qToLittleEndian(quint32(0x7ffffff0), lyingList.data() + 16); // hdrl claims more than the file holds
+        QTest::newRow("list size beyond the file") << lyingList << "die Datei ist unvollständig (Abschnitt \"LIST\")";
+
+        ClipSpec spec;
+        spec.movi = {chunk("00db", QByteArray(8, '\0'))};
+        ClipSpec s = spec;
+        s.totalFrames = 0;
+        QTest::newRow("zero frame count") << buildAvi(s) << "die Datei enthält keine Bilder";
+        s = spec;
+        s.movi = {chunk("01wb", QByteArray(8, '\0'))};
+        s.totalFrames = 1;
+        QTest::newRow("no frame chunks") << buildAvi(s) << "die Datei enthält keine Bilder";
+        s = spec;
+        s.streamType = "auds";
+        QTest::newRow("no video stream") << buildAvi(s) << "die Datei enthält keinen Film";
+        s = spec;
+        s.movi = {chunk("00db", QByteArray())};
+        QTest::newRow("first frame empty") << buildAvi(s) << "das erste Bild ist leer";
+        s = spec;
+        s.movi = {chunk("00db", QByteArray(7, '\0'))};
+        QTest::newRow("frame too short") << buildAvi(s) << "ein Bild ist unvollständig";
+
+        s = spec;
+        s.movi = {chunk("00db", bytes({0, 1, 2, 3, 0, 0, 0, 0}))};
+        QTest::newRow("palette index beyond the palette") << buildAvi(s)
+                                                          << "ein Bild verwendet die Farbe 3, die Farbpalette hat aber nur 3 Einträge";
+        s = spec;
+        s.coloursUsed = 257;
+        QTest::newRow("palette of 257") << buildAvi(s) << "die Farbpalette hat mehr als 256 Einträge";
+        s = spec;
+        s.coloursUsed = 4;
+        QTest::newRow("palette shorter than stated") << buildAvi(s) << "die Farbpalette ist unvollständig";
+        s = spec;
+        s.palette.clear();
+        s.coloursUsed = 0;
+        QTest::newRow("no palette") << buildAvi(s) << "die Farbpalette fehlt";
+
+        const QString overflow = "ein RLE8-Bild reicht über den Bildrand hinaus";
+        QTest::newRow("RLE8 run past the row") << rle8Clip(bytes({5, 1, 0, 1})) << overflow;
+        QTest::newRow("RLE8 absolute run past the row") << rle8Clip(bytes({0, 5, 1, 1, 1, 1, 1, 0, 0, 1})) << overflow;
+        QTest::newRow("RLE8 run above the top row") << rle8Clip(bytes({0, 0, 0, 0, 1, 1, 0, 1})) << overflow;
+        QTest::newRow("RLE8 delta past the row") << rle8Clip(bytes({0, 2, 3, 0, 2, 1, 0, 1})) << overflow;
+        QTest::newRow("RLE8 delta above the top") << rle8Clip(bytes({0, 2, 0, 200, 1, 1})) << overflow;
+        QTest::newRow("RLE8 run of a colour beyond the palette")
+            << rle8Clip(bytes({2, 9, 0, 1})) << "ein Bild verwendet die Farbe 9, die Farbpalette hat aber nur 3 Einträge";
+        QTest::newRow("RLE8 absolute run cut off") << rle8Clip(bytes({0, 4, 1, 1})) << "ein RLE8-Bild ist unvollständig";
+        QTest::newRow("RLE8 delta cut off") << rle8Clip(bytes({0, 2, 1})) << "ein RLE8-Bild ist unvollständig";
+        s = spec;
+        s.compression = 1;
+        s.height = -2;
+        QTest::newRow("RLE8 top-down") << buildAvi(s) << "RLE8-Bilder müssen von unten nach oben gespeichert sein";
+
+        s = spec;
+        s.width = 100000;
+        s.height = 100000;
+        QTest::newRow("100000 x 100000") << buildAvi(s) << "die Bildgröße 100000 × 100000 ist zu groß";
+        s.width = 4097;
+        s.height = 1;
+        QTest::newRow("4097 wide") << buildAvi(s) << "die Bildgröße 4097 × 1 ist zu groß";
+        s.width = 1;
+        s.height = std::numeric_limits<qint32>::min();
+        QTest::newRow("most negative height") << buildAvi(s) << "die Bildgröße 1 × 2147483648 ist zu groß";
+        s.width = -4;
+        s.height = 2;
+        QTest::newRow("negative width") << buildAvi(s) << "die Bildgröße -4 × 2 ist ungültig";
+        s.width = 4;
+        s.height = 0;
+        QTest::newRow("zero height") << buildAvi(s) << "die Bildgröße 4 × 0 ist ungültig";
+        s = spec;
+        s.width = 4096;
+        s.height = 4096;
+        s.compression = 1;
+        s.movi = QList<QByteArray>(5, chunk("00dc", bytes({0, 1})));
+        QTest::newRow("decoded frames beyond the memory bound") << buildAvi(s) << "die Animation ist zu groß";
+
+        s = spec;
+        s.compression = 0x47504a4d; // 'MJPG'
+        QTest::newRow("MJPG") << buildAvi(s) << "die Kompression \"MJPG\" wird nicht unterstützt";
+        s.compression = 3;
+        QTest::newRow("bit fields") << buildAvi(s) << "die Kompression 3 wird nicht unterstützt";
+        s = spec;
+        s.bitCount = 16;
+        QTest::newRow("16 bits") << buildAvi(s) << "die Farbtiefe von 16 Bit wird nicht unterstützt";
+        s.compression = 1;
+        s.bitCount = 24;
+        QTest::newRow("RLE8 of 24 bits") << buildAvi(s) << "die Farbtiefe von 24 Bit wird nicht unterstützt";
+        s = spec;
+        s.microsecondsPerFrame = 0;
+        s.rate = 0;
+        QTest::newRow("no frame rate") << buildAvi(s) << "die Bildrate fehlt";
+    }
+    void malformedClipsAreRefusedWithAClearMessage()
+    {
+        QFETCH(QByteArray, clip);
+        QFETCH(QString, reason);
+        QCOMPARE(parseError(clip, "kaputt.avi"),
+                 QStringLiteral("Die Animation \"kaputt.avi\" kann nicht geöffnet werden: %1.").arg(reason));
+    }
+
+    // A clip cut off at any byte is refused, never read past its end.
+    void everyTruncationIsRefused_data()
+    {
+        QTest::addColumn<AviEncoding>("encoding");
+        QTest::newRow("8-bit") << AviEncoding::Dib8;
+        QTest::newRow("RLE8") << AviEncoding::Rle8;
+        QTest::newRow("24-bit") << AviEncoding::Dib24;
+    }
+    void everyTruncationIsRefused()
+    {
+        QFETCH(AviEncoding, encoding);
+        const QByteArray valid = writeAvi(sampleFrames(QSize(5, 3), 2), 1000, encoding);
+        for (qsizetype length = 0; length < valid.size(); ++length) {
+            // A copy of exactly that length, so the sanitizer sees any read past it.
+            const QByteArray cut(valid.constData(), length);
+            const QString message = parseError(cut, "kurz.avi");
+            QVERIFY2(message.startsWith("Die Animation \"kurz.avi\" kann nicht geöffnet werden: "),
+                     qPrintable(QString("length %1: %2").arg(length).arg(message)));
+        }
+    }
+
+    // Any single damaged byte gives a clip or a PlatformError, nothing worse.
+    void everyDamagedByteIsSurvived()
+    {
+        const QByteArray valid = writeAvi(sampleFrames(QSize(5, 3), 2), 1000, AviEncoding::Rle8);
+        for (qsizetype offset = 0; offset < valid.size(); ++offset) {
+            for (char value : {char(0), char(0x7f), char(0xff)}) {
+                QByteArray damaged = valid;
+                damaged[offset] = value;
+                parseError(damaged, "x");
+            }
+        }
+    }
+
+    void readNamesAMissingFile()
+    {
+        TemporaryWorkingDirectory directory;
+        try {
+            AviClip::read("fehlt.avi");
+            QFAIL("no error for a missing file");
+        } catch (const PlatformError &error) {
+            QCOMPARE(error.message(),
+                     QStringLiteral("Die Animation \"fehlt.avi\" kann nicht geöffnet werden: die Datei ist nicht vorhanden."));
+        }
+    }
+
+    void readOpensAClipFile()
+    {
+        TemporaryWorkingDirectory directory;
+        directory.write("uhr.avi", makeTestClip(15, QSize(20, 10), 2000, AviEncoding::Rle8));
+        const AviClip clip = AviClip::read("uhr.avi");
+        QCOMPARE(clip.frames.size(), 15);
+        QCOMPARE(clip.frameSize, QSize(20, 10));
+        QCOMPARE(clip.microsecondsPerFrame, 2000);
+    }
+};
+
+QTEST_MAIN(AviClipTest)
+#include "tst_aviclip.moc"
