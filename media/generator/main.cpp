@@ -4,6 +4,7 @@
 #include "media/generator/MediaFile.h"
 #include "media/generator/Clips.h"
 #include "media/generator/Pictures.h"
+#include "media/generator/Sounds.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +49,7 @@ int main(int argc, char *argv[])
     const QString pictureDirectory = QString::fromLocal8Bit(argv[2]);
     if (!writeAll(pictureDirectory, Pictures::files()))
         return 1;
-    if (!writeAll(runDirectory, Clips::files()))
+    if (!writeAll(runDirectory, Clips::files()) || !writeAll(runDirectory, Sounds::files()))
         return 1;
     return 0;
 }
