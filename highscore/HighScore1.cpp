@@ -1,1 +1,170 @@
 #include "highscore/HighScore1.h"
+
+#include "platform/BevelPanel.h"
+#include "platform/ErrorDisplay.h"
+#include "platform/HandlerGuard.h"
+#include "platform/ImageControl.h"
+#include "platform/PackedColour.h"
+#include "platform/StringGrid.h"
+#include "platform/TitleStrip.h"
+
+#include <QFont>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+
+#include <exception>
+
+THighScore *HighScore = nullptr;
+
+namespace {
+constexpr int ErsteZeile = 0;
+constexpr int PunkteSpalte = 0;
+constexpr int NamensSpalte = 1;
+constexpr int VerdeckteSpalte = 2;
+
+QFont schrift(const QString &family, int pixelHeight, bool bold = false)
+{
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+// A label without auto size: the text sits at the top-left and wraps.
+QLabel *beschriftung(QWidget *parent, QRect geometry, const QString &caption, const QFont &font)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setFont(font);
+    setTextColour(label, clBlack);
+    return label;
+}
+
+ImageControl *bild(QWidget *parent, QRect geometry, const QString &picture)
+{
+    auto *image = new ImageControl(parent);
+    image->setGeometry(geometry);
+    image->setPicture(QImage(picture));
+    return image;
+}
+
+QPushButton *knopf(QWidget *parent, QRect geometry, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setGeometry(geometry);
+    return button;
+}
+} // namespace
+
+THighScore::THighScore(QWidget *parent)
+    : FormWindow(QSize(810, 601), QStringLiteral("#"), parent)
+{
+    Image1 = bild(this, {0, 0, 802, 300}, QStringLiteral(":/pictures/highscore_title.png"));
+    Image2 = bild(this, {0, 553, 800, 48}, QStringLiteral(":/pictures/footer.png"));
+    Label1 = beschriftung(this, {33, 242, 106, 61}, QStringLiteral("High"), schrift(QStringLiteral("Arial"), 43));
+    Label2 = beschriftung(this, {125, 242, 135, 61}, QStringLiteral("Score"),
+                          schrift(QStringLiteral("Arial"), 43, true));
+    Label3 = beschriftung(this, {276, 258, 217, 30}, QStringLiteral("Wer ist der Beste ?"),
+                          schrift(QStringLiteral("MS Sans Serif"), 24));
+
+    Panel1 = new BevelPanel(this, {0, 300, 816, 255});
+    // Created in tab order: Ok, Loeschen, the heading, the list.
+    Ok = knopf(Panel1, {720, 200, 75, 25}, QStringLiteral("Ok"));
+    Loeschen = knopf(Panel1, {720, 160, 75, 25}, QStringLiteral("Löschen"));
+    // Enter presses "Ok"; it clears the list only while "Löschen" has the focus.
+    Ok->setDefault(true);
+    Loeschen->setAutoDefault(true);
+
+    const TitleStrip titel = makeTitleStrip(Panel1, {27, 14, 398, 25}, {2, 7, 394, 16},
+                                            QStringLiteral(" Punkte                     Name"), true);
+    GroupBox2 = titel.box;
+    StaticText1 = titel.text;
+
+    GroupBox1 = makeGroupBox(Panel1, {27, 30, 398, 216});
+    Liste = new StringGrid(GroupBox1);
+    Liste->setGeometry(8, 16, 380, 193);
+    Liste->setFrameShape(QFrame::NoFrame);
+    Liste->setFont(schrift(QStringLiteral("Arial"), 13, true));
+    Liste->setColCount(3);
+    Liste->setDefaultColWidth(145);
+
+    setTabOrder(Ok, Loeschen);
+    setTabOrder(Loeschen, Liste);
+    Ok->setFocus();
+
+    connect(Ok, &QPushButton::clicked, this, guarded([this] { OkClick(Ok); }));
+    connect(Loeschen, &QPushButton::clicked, this, guarded([this] { LoeschenClick(Loeschen); }));
+}
+
+void THighScore::Eintragen(const QString &dateiname, const QString &spielerName, std::int32_t punkte)
+{
+    const QString pfad = HighScoreDatei::pfad(dateiname);
+    try {
+        HighScoreDatei::anhaengen(pfad, HighScoreDatei::satz(punkte, spielerName));
+    } catch (const std::exception &) {
+        ErrorDisplay::showHighscoreError();
+    }
+}
+
+void THighScore::Oeffnen(const QString &dateiname)
+{
+    Dateiname = HighScoreDatei::pfad(dateiname);
+    Laden();
+    showModeless();
+}
+
+void THighScore::Laden()
+{
+    HighScoreDatei::Liste gelesen;
+    try {
+        gelesen = HighScoreDatei::lesen(Dateiname);
+    } catch (const std::exception &) {
+        gelesen.abgebrochen = true;
+    }
+    if (gelesen.abgebrochen)
+        ErrorDisplay::showHighscoreError();
+    zeigeEintraege(gelesen.eintraege);
+}
+
+void THighScore::zeigeEintraege(const QList<EINTRAG> &eintraege)
+{
+    const int n = int(eintraege.size());
+    for (int r = 0; r < n; ++r) {
+        Liste->setCell(PunkteSpalte, r, QString::number(eintraege[r].Punkte));
+        Liste->setCell(NamensSpalte, r, eintraege[r].Name);
+        Liste->setCell(VerdeckteSpalte, r, QStringLiteral(" "));
+    }
+    Liste->setColCount(3);
+    if (n == 0)
+        zeigeLeereListe();
+    else
+        Liste->setRowCount(n);
+    Liste->setColWidth(PunkteSpalte, 100);
+    Liste->setColWidth(NamensSpalte, 150);
+    Liste->setColWidth(VerdeckteSpalte, 0);
+    // The hidden column holds the current cell, so no visible cell is highlighted.
+    Liste->setCol(VerdeckteSpalte);
+}
+
+void THighScore::zeigeLeereListe()
+{
+    for (int spalte = PunkteSpalte; spalte <= VerdeckteSpalte; ++spalte)
+        Liste->setCell(spalte, ErsteZeile, QStringLiteral(" "));
+    Liste->setRowCount(1);
+}
+
+void THighScore::OkClick(QObject *)
+{
+    close();
+}
+
+void THighScore::LoeschenClick(QObject *)
+{
+    HighScoreDatei::loeschen(Dateiname);
+    zeigeLeereListe();
+    Liste->setCol(VerdeckteSpalte);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "highscore/HighScoreDatei.h"
 #include "platform/FormWindow.h"
 
 #include <QString>
@@ -12,14 +13,8 @@ class QLabel;
 class QPushButton;
 class StringGrid;
 
-// One entry of the list read back from the high score file.
-struct EINTRAG
-{
-    std::int32_t Punkte = 0;
-    QString Name;
-};
-
-// The high score screen, and the file behind it (append, read, delete).
+// The high score screen: the thirty best results of the high score file,
+// highest first. It also appends the winners' results to that file.
 class THighScore : public FormWindow
 {
     Q_OBJECT
@@ -39,13 +34,20 @@ public:
     QGroupBox *GroupBox2 = nullptr;
     QLabel *StaticText1 = nullptr;
 
+    // The full path of the file, set by every Oeffnen; read and cleared from here.
     QString Dateiname;
 
+    // Appends the result of a won game; uses none of the screen's state.
     void Eintragen(const QString &dateiname, const QString &spielerName, std::int32_t punkte);
+    // Reads the file anew and shows the screen modeless.
     void Oeffnen(const QString &dateiname);
     void Laden();
     void OkClick(QObject *sender);
     void LoeschenClick(QObject *sender);
+
+private:
+    void zeigeLeereListe();
+    void zeigeEintraege(const QList<EINTRAG> &eintraege);
 };
 
 extern THighScore *HighScore;

@@ -1,0 +1,250 @@
+#include "highscore/HighScoreDatei.h"
+
+#include "platform/PlatformError.h"
+#include "platform/Windows1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+HighScoreDatei::WriteFunction writeBytes = &::write;
+HighScoreDatei::ReadFunction readBytes = &::read;
+
+// Reads in big blocks; the records are cut from the blocks.
+constexpr std::size_t Blockgroesse = 150 * 512;
+
+// Closes the file on every path out.
+class OffeneDatei
+{
+public:
+    explicit OffeneDatei(int fd) : m_fd(fd) {}
+    ~OffeneDatei()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OffeneDatei(const OffeneDatei &) = delete;
+    OffeneDatei &operator=(const OffeneDatei &) = delete;
+
+    int fd() const { return m_fd; }
+    bool offen() const { return m_fd >= 0; }
+
+    // Another opener holding the file makes this fail at once.
+    bool allein()
+    {
+        int result;
+        do
+            result = ::flock(m_fd, LOCK_EX | LOCK_NB);
+        while (result != 0 && errno == EINTR);
+        return result == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+int oeffnen(const QByteArray &pfad, int flags, mode_t mode = 0)
+{
+    int fd;
+    do
+        fd = ::open(pfad.constData(), flags | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool istLeer(char byte)
+{
+    return static_cast<unsigned char>(byte) <= 32;
+}
+
+bool istWeissraum(char byte)
+{
+    return byte == ' ' || (byte >= '\t' && byte <= '\r');
+}
+
+// The thirty highest entries, kept in order: highest first, equal scores in
+// the order they came. An entry no higher than the lowest of a full list
+// changes nothing, so earlier entries win ties.
+class Bestenliste
+{
+public:
+    Bestenliste() { m_eintraege.reserve(HighScoreDatei::MaxEintraege + 1); }
+
+    void anbieten(EINTRAG eintrag)
+    {
+        if (m_eintraege.size() == std::size_t(HighScoreDatei::MaxEintraege)
+            && eintrag.Punkte <= m_eintraege.back().Punkte)
+            return;
+        const auto stelle = std::upper_bound(m_eintraege.begin(), m_eintraege.end(), eintrag.Punkte,
+                                             [](std::int32_t punkte, const EINTRAG &gehalten) {
+                                                 return punkte > gehalten.Punkte;
+                                             });
+        m_eintraege.insert(stelle, std::move(eintrag));
+        if (m_eintraege.size() > std::size_t(HighScoreDatei::MaxEintraege))
+            m_eintraege.pop_back();
+    }
+
+    QList<EINTRAG> eintraege() const { return QList<EINTRAG>(m_eintraege.begin(), m_eintraege.end()); }
+
+private:
+    std::vector<EINTRAG> m_eintraege;
+};
+} // namespace
+
+QString HighScoreDatei::pfad(const QString &dateiname)
+{
+    QString verzeichnis = qEnvironmentVariable("TEMP");
+#ifndef Q_OS_WIN
+    if (verzeichnis.isEmpty())
+        verzeichnis = qEnvironmentVariable("TMPDIR");
+    if (verzeichnis.isEmpty())
+        verzeichnis = QStringLiteral("/tmp");
+#endif
+    return verzeichnis + QDir::separator() + dateiname;
+}
+
+QByteArray HighScoreDatei::satz(std::int32_t punkte, const QString &name)
+{
+    QByteArray bytes = toWindows1252(name);
+    // As "%s" would: the name ends at a zero byte.
+    const auto ende = bytes.indexOf('\0');
+    if (ende >= 0)
+        bytes.truncate(ende);
+    bytes.truncate(NamensLaenge);
+
+    QByteArray text = QByteArray::number(punkte).rightJustified(10, ' ');
+    text += ' ';
+    text += bytes.leftJustified(NamensLaenge, ' ');
+    text += " \r\n";
+    text.append(Satzlaenge - text.size(), '\0');
+    return text;
+}
+
+EINTRAG HighScoreDatei::eintrag(const char *stueck, std::size_t laenge)
+{
+    EINTRAG eintrag;
+
+    std::size_t i = 0;
+    while (i < laenge && istWeissraum(stueck[i]))
+        ++i;
+    bool negativ = false;
+    if (i < laenge && (stueck[i] == '+' || stueck[i] == '-'))
+        negativ = stueck[i++] == '-';
+    // Scores beyond the 32-bit range are held at its ends.
+    constexpr std::int64_t grenze = std::int64_t(std::numeric_limits<std::int32_t>::max()) + 1;
+    std::int64_t betrag = 0;
+    for (; i < laenge && stueck[i] >= '0' && stueck[i] <= '9'; ++i)
+        betrag = std::min(betrag * 10 + (stueck[i] - '0'), grenze);
+    const std::int64_t wert = negativ ? -betrag : betrag;
+    eintrag.Punkte = std::int32_t(std::clamp<std::int64_t>(wert, std::numeric_limits<std::int32_t>::min(),
+                                                           std::numeric_limits<std::int32_t>::max()));
+
+    constexpr std::size_t namensAnfang = 11;
+    if (laenge > namensAnfang) {
+        const char *anfang = stueck + namensAnfang;
+        const char *ende = std::find(anfang, stueck + laenge, '\0');
+        while (anfang < ende && istLeer(*anfang))
+            ++anfang;
+        while (ende > anfang && istLeer(*(ende - 1)))
+            --ende;
+        eintrag.Name = fromWindows1252(QByteArray(anfang, ende - anfang));
+    }
+    return eintrag;
+}
+
+bool HighScoreDatei::anhaengen(const QString &pfad, const QByteArray &satz)
+{
+    const QByteArray name = QFile::encodeName(pfad);
+    int fd = oeffnen(name, O_WRONLY);
+    if (fd < 0 && errno == ENOENT)
+        fd = oeffnen(name, O_RDWR | O_CREAT | O_EXCL, 0666);
+    OffeneDatei datei(fd);
+    if (!datei.offen() || !datei.allein())
+        return false;
+
+    const off_t vorher = ::lseek(datei.fd(), 0, SEEK_END);
+    if (vorher < 0)
+        throw PlatformError(QStringLiteral("Die Highscore-Datei lässt sich nicht fortschreiben."));
+
+    const char *daten = satz.constData();
+    std::size_t rest = std::size_t(satz.size());
+    while (rest > 0) {
+        const ssize_t geschrieben = writeBytes(datei.fd(), daten, rest);
+        if (geschrieben < 0 && errno == EINTR)
+            continue;
+        if (geschrieben <= 0) {
+            // A torn record would shift every later one: take it back.
+            while (::ftruncate(datei.fd(), vorher) != 0 && errno == EINTR) {
+            }
+            throw PlatformError(QStringLiteral("Die Highscore-Datei lässt sich nicht fortschreiben."));
+        }
+        daten += geschrieben;
+        rest -= std::size_t(geschrieben);
+    }
+    return true;
+}
+
+HighScoreDatei::Liste HighScoreDatei::lesen(const QString &pfad)
+{
+    Liste liste;
+    OffeneDatei datei(oeffnen(QFile::encodeName(pfad), O_RDONLY));
+    if (!datei.offen() || !datei.allein())
+        return liste;
+
+    Bestenliste beste;
+    try {
+        std::vector<char> block(Blockgroesse);
+        std::size_t gefuellt = 0;
+        for (;;) {
+            const ssize_t gelesen = readBytes(datei.fd(), block.data() + gefuellt, block.size() - gefuellt);
+            if (gelesen < 0 && errno == EINTR)
+                continue;
+            if (gelesen <= 0)
+                break;
+            gefuellt += std::size_t(gelesen);
+            std::size_t anfang = 0;
+            for (; gefuellt - anfang >= std::size_t(Satzlaenge); anfang += Satzlaenge)
+                beste.anbieten(eintrag(block.data() + anfang, Satzlaenge));
+            std::copy(block.begin() + anfang, block.begin() + gefuellt, block.begin());
+            gefuellt -= anfang;
+        }
+        // Every byte counts: a shorter last piece is an entry too.
+        if (gefuellt > 0)
+            beste.anbieten(eintrag(block.data(), gefuellt));
+    } catch (const std::exception &) {
+        liste.abgebrochen = true;
+    }
+    liste.eintraege = beste.eintraege();
+    return liste;
+}
+
+void HighScoreDatei::loeschen(const QString &pfad)
+{
+    if (QFile::exists(pfad))
+        QFile::remove(pfad);
+}
+
+HighScoreDatei::SystemcallOverride::SystemcallOverride(WriteFunction write, ReadFunction read)
+    : m_previousWrite(writeBytes), m_previousRead(readBytes)
+{
+    if (write)
+        writeBytes = write;
+    if (read)
+        readBytes = read;
+}
+
+HighScoreDatei::SystemcallOverride::~SystemcallOverride()
+{
+    writeBytes = m_previousWrite;
+    readBytes = m_previousRead;
+}
