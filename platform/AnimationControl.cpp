@@ -1,31 +1,164 @@
 #include "platform/AnimationControl.h"
 
+#include "platform/HandlerGuard.h"
+#include "platform/PlatformError.h"
+
 #include <QPainter>
 
-// Placeholder until the player lands.
-AnimationControl::AnimationControl(QWidget *parent) : QWidget(parent) {}
+#include <limits>
+
+AnimationControl::AnimationControl(QWidget *parent)
+    : QWidget(parent)
+{
+    // Transparent frames must show the parent: never fill our background.
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAutoFillBackground(false);
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &AnimationControl::advance);
+}
+
 void AnimationControl::setFileName(const QString &fileName)
 {
-    m_clip = AviClip::read(fileName);
+    stop();
+    closeClip();
+    if (fileName.isEmpty())
+        return;
+    m_clip = AviClip::read(fileName); // on error the control stays without a clip
     m_fileName = fileName;
+    m_currentFrame = 1;
+    if (m_transparent)
+        prepareMaskedFrames();
+    resize(m_clip.frameSize);
+    updateGeometry();
+    update();
 }
-void AnimationControl::setTransparent(bool transparent) { m_transparent = transparent; }
+
+void AnimationControl::closeClip()
+{
+    m_clip = AviClip();
+    m_maskedFrames.clear();
+    m_fileName.clear();
+    m_currentFrame = 0;
+    update();
+}
+
+void AnimationControl::setTransparent(bool transparent)
+{
+    if (m_transparent == transparent)
+        return;
+    m_transparent = transparent;
+    if (m_transparent)
+        prepareMaskedFrames();
+    else
+        m_maskedFrames.clear();
+    update();
+}
+
+// Made once per clip, so painting a frame is a plain blit.
+void AnimationControl::prepareMaskedFrames()
+{
+    m_maskedFrames.clear();
+    if (m_clip.frames.isEmpty())
+        return;
+    const QRgb background = m_clip.backgroundColour() | 0xff000000u;
+    for (const QImage &frame : std::as_const(m_clip.frames)) {
+        QImage masked = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < masked.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(masked.scanLine(y));
+            for (int x = 0; x < masked.width(); ++x) {
+                if (line[x] == background)
+                    line[x] = 0;
+            }
+        }
+        m_maskedFrames.append(masked);
+    }
+}
+
 void AnimationControl::play(int fromFrame, int toFrame, int repeat)
 {
-    m_fromFrame = fromFrame;
-    m_toFrame = toFrame;
-    m_repeatsLeft = repeat;
+    if (m_clip.frames.isEmpty())
+        throw PlatformError(QStringLiteral("Die Animation kann nicht abgespielt werden: es ist keine Datei geöffnet."));
+    const int last = int(m_clip.frames.size());
+    const int from = qBound(1, fromFrame, last);
+    const int to = qBound(1, toFrame, last);
+    if (from > to)
+        throw PlatformError(QStringLiteral("Die Animation \"%1\" kann die Bilder %2 bis %3 nicht abspielen.")
+                                .arg(m_fileName)
+                                .arg(fromFrame)
+                                .arg(toFrame));
+    m_fromFrame = from;
+    m_toFrame = to;
+    m_stepCount = qint64(to - from + 1) * qMax(1, repeat);
+    m_step = 0;
+    m_currentFrame = from;
     m_playing = true;
+    m_clock.start();
+    scheduleNextFrame();
+    update();
     emit started();
 }
+
 void AnimationControl::stop()
 {
     if (!m_playing)
         return;
+    m_timer.stop();
     m_playing = false;
     emit stopped();
 }
-QSize AnimationControl::sizeHint() const { return m_clip.frameSize; }
-void AnimationControl::paintEvent(QPaintEvent *) {}
-void AnimationControl::advance() {}
-void AnimationControl::finishNaturally() {}
+
+// The next frame is due when the one on show has had its frame time,
+// counted from the start of the play, so rounding to milliseconds never
+// adds up over a long play.
+void AnimationControl::scheduleNextFrame()
+{
+    const qint64 dueMicroseconds = (m_step + 1) * qint64(m_clip.microsecondsPerFrame);
+    const qint64 elapsedMicroseconds = m_clock.nsecsElapsed() / 1000;
+    const qint64 waitMilliseconds = qMax<qint64>(0, (dueMicroseconds - elapsedMicroseconds + 999) / 1000);
+    m_timer.start(int(qMin<qint64>(waitMilliseconds, std::numeric_limits<int>::max())));
+}
+
+void AnimationControl::advance()
+{
+    if (!m_playing)
+        return;
+    const qint64 step = m_clock.nsecsElapsed() / 1000 / m_clip.microsecondsPerFrame;
+    if (step >= m_stepCount) {
+        finishNaturally();
+        return;
+    }
+    if (step > m_step) {
+        // Frames whose time has passed (a busy event loop) are skipped.
+        m_step = step;
+        m_currentFrame = m_fromFrame + int(step % (m_toFrame - m_fromFrame + 1));
+        update(); // a hidden control keeps time but does not paint
+    }
+    scheduleNextFrame();
+}
+
+void AnimationControl::finishNaturally()
+{
+    m_timer.stop();
+    m_playing = false;
+    m_currentFrame = m_toFrame; // the last frame stays on show
+    update();
+    // Never inside another handler of ours; dropped if we are destroyed first.
+    HandlerGuard::notify(this, [this] { emit stopped(); });
+}
+
+QSize AnimationControl::sizeHint() const
+{
+    return m_clip.frames.isEmpty() ? QWidget::sizeHint() : m_clip.frameSize;
+}
+
+void AnimationControl::paintEvent(QPaintEvent *)
+{
+    if (m_currentFrame < 1 || m_currentFrame > m_clip.frames.size())
+        return;
+    const qsizetype index = m_currentFrame - 1;
+    const QImage &frame = m_transparent && index < m_maskedFrames.size() ? m_maskedFrames.at(index)
+                                                                          : m_clip.frames.at(index);
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), frame);
+}

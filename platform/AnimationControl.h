@@ -2,6 +2,7 @@
 
 #include "platform/AviClip.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -17,7 +18,8 @@ public:
     explicit AnimationControl(QWidget *parent = nullptr);
 
     // Throws PlatformError naming the file when it cannot be opened; the
-    // control then keeps no clip.
+    // control then keeps no clip and its file name is empty. A running play
+    // is stopped first (with its stop event). An empty name just closes the clip.
     void setFileName(const QString &fileName);
     QString fileName() const { return m_fileName; }
 
@@ -25,7 +27,10 @@ public:
     void setTransparent(bool transparent);
     bool isTransparent() const { return m_transparent; }
 
-    // Frames are 1-based and inclusive; repeat >= 1.
+    // Frames are 1-based and inclusive, clamped to the clip; repeat >= 1
+    // (smaller counts play once). Throws PlatformError without a clip or
+    // when fromFrame lies after toFrame. Playing again while playing restarts
+    // with the new range without a stop event.
     void play(int fromFrame, int toFrame, int repeat);
     void stop();
 
@@ -43,16 +48,21 @@ protected:
 
 private:
     void advance();
+    void scheduleNextFrame();
     void finishNaturally();
+    void closeClip();
+    void prepareMaskedFrames();
 
     QString m_fileName;
     AviClip m_clip;
     QList<QImage> m_maskedFrames; // frames with the background made transparent
     QTimer m_timer;
+    QElapsedTimer m_clock; // time since play() started, so the frames never drift
     bool m_transparent = false;
     bool m_playing = false;
     int m_fromFrame = 1;
     int m_toFrame = 1;
-    int m_repeatsLeft = 0;
+    qint64 m_stepCount = 0; // frames to show in the whole play, repeats included
+    qint64 m_step = 0;      // 0-based index of the frame on show within the play
     int m_currentFrame = 0;
 };
