@@ -3,6 +3,7 @@
 // program into the picture directory. Same bytes on every run.
 #include "media/generator/MediaFile.h"
 #include "media/generator/Clips.h"
+#include "media/generator/Instructions.h"
 #include "media/generator/Pictures.h"
 #include "media/generator/Sounds.h"
 
@@ -49,7 +50,9 @@ int main(int argc, char *argv[])
     const QString pictureDirectory = QString::fromLocal8Bit(argv[2]);
     if (!writeAll(pictureDirectory, Pictures::files()))
         return 1;
-    if (!writeAll(runDirectory, Clips::files()) || !writeAll(runDirectory, Sounds::files()))
-        return 1;
+    for (const QList<MediaFile> &files : {Clips::files(), Sounds::files(), Instructions::files()}) {
+        if (!writeAll(runDirectory, files))
+            return 1;
+    }
     return 0;
 }
