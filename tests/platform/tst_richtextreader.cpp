@@ -1,0 +1,386 @@
+#include "platform/PlatformError.h"
+#include "platform/RichTextReader.h"
+#include "tests/support/TestSupport.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QDir>
+#include <QString>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+// The document's text with paragraphs as '\n' but line breaks (U+2028) and
+// non-breaking spaces kept, so that they can be told apart.
+QString textOf(const QTextDocument &document)
+{
+    QString text = document.toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
+QString parsedText(const QByteArray &rtf)
+{
+    QTextDocument document;
+    parseRichText(document, rtf);
+    return textOf(document);
+}
+
+// The format of the character at position (not of the one before it).
+QTextCharFormat formatAt(QTextDocument &document, int position)
+{
+    QTextCursor cursor(&document);
+    cursor.setPosition(position + 1);
+    return cursor.charFormat();
+}
+
+QColor textColour(const QTextCharFormat &format)
+{
+    return format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : QColor();
+}
+
+QString family(const QTextCharFormat &format)
+{
+    return format.fontFamilies().toStringList().value(0);
+}
+
+// A small document that uses most of what the reader knows.
+const QByteArray header = "{\\rtf1\\ansi\\ansicpg1252\\deff0"
+                          "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
+                          "{\\f1\\froman{\\*\\panose 02020603050405020304}Times New Roman;}"
+                          "{\\f2\\fnil MS Sans Serif;}}\r\n"
+                          "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue255;}\r\n";
+
+const QByteArray sampleDocument =
+    header + "{\\*\\generator Spektrolino;}\\viewkind4\\uc1\\pard\\qc\\f0\\fs24 "
+             "{\\b Spielanleitung}\\par\r\n\\pard\\li360 W\\'e4hlen Sie {\\i die}\\tab "
+             "{\\cf1\\ul Farbe} \\u8364? \\{ok\\}\\line Ende\\par\r\n}";
+
+} // namespace
+
+class RichTextReaderTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // A file that cannot be opened reports the player's message and keeps
+    // what the document showed before.
+    void unopenableFileThrowsAndKeepsTheDocument_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << "Spektrolino.rtf" << "Datei Spektrolino.rtf kann nicht geöffnet werden";
+        QTest::newRow("directory") << "Ordner.rtf" << "Datei Ordner.rtf kann nicht geöffnet werden";
+    }
+    void unopenableFileThrowsAndKeepsTheDocument()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, message);
+        TemporaryWorkingDirectory directory;
+        QVERIFY(QDir(directory.path()).mkdir("Ordner.rtf"));
+        QTextDocument document;
+        document.setPlainText("InhaltAnleitung");
+
+        try {
+            loadRichText(document, fileName);
+            QFAIL("no error reported");
+        } catch (const PlatformError &error) {
+            QCOMPARE(error.message(), message);
+        }
+        QCOMPARE(document.toPlainText(), QStringLiteral("InhaltAnleitung"));
+    }
+
+    // Files are read as RTF only when they begin as RTF; anything else is
+    // shown as Windows-1252 plain text. The previous content is replaced.
+    void loadedFileReplacesTheContent_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("plain text with umlauts") << QByteArray("Gr\xfc\xdf Gott\r\nZeile 2\r\n")
+                                                  << QString("Grüß Gott\nZeile 2\n") << false;
+        QTest::newRow("plain text holding RTF later") << QByteArray("Text {\\rtf1 {\\b x}}")
+                                                       << QString("Text {\\rtf1 {\\b x}}") << false;
+        QTest::newRow("empty file") << QByteArray() << QString() << false;
+        QTest::newRow("RTF") << QByteArray("{\\rtf1 {\\b Hallo}}") << QString("Hallo") << true;
+        QTest::newRow("RTF after white space") << QByteArray(" \r\n\t{\\rtf1\\b Hallo}") << QString("Hallo") << true;
+    }
+    void loadedFileReplacesTheContent()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(bool, bold);
+        TemporaryWorkingDirectory directory;
+        directory.write("Spektrolino.rtf", bytes);
+        QTextDocument document;
+        document.setPlainText("InhaltAnleitung");
+
+        loadRichText(document, "Spektrolino.rtf");
+
+        QCOMPARE(document.toPlainText(), text);
+        if (!text.isEmpty())
+            QCOMPARE(formatAt(document, 0).fontWeight() == QFont::Bold, bold);
+    }
+
+    // What the text of a document reads as.
+    void readsText_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("paragraphs, source line ends ignored")
+            << QByteArray("{\\rtf1 Eins\\par Zw\r\nei\\par\r\nDrei}") << QString("Eins\nZwei\nDrei");
+        QTest::newRow("closing paragraph mark adds no empty line")
+            << QByteArray("{\\rtf1 Eins\\par Zwei\\par\r\n}") << QString("Eins\nZwei");
+        QTest::newRow("empty paragraphs") << QByteArray("{\\rtf1 A\\par\\par\\par B}") << QString("A\n\n\nB");
+        QTest::newRow("line break stays in the paragraph")
+            << QByteArray("{\\rtf1 Eins\\line Zwei}") << QString::fromUtf16(u"Eins\u2028Zwei");
+        QTest::newRow("backslash before a line end is a paragraph")
+            << QByteArray("{\\rtf1 A\\\r\nB}") << QString("A\nB");
+        QTest::newRow("tabs") << QByteArray("{\\rtf1 A\\tab B\tC}") << QString("A\tB\tC");
+        QTest::newRow("hex escapes as Windows-1252")
+            << QByteArray("{\\rtf1 K\\'e4se \\'80\\'84\\'DF}") << QString::fromUtf16(u"Käse €„ß");
+        QTest::newRow("unicode skips one stand-in") << QByteArray("{\\rtf1 \\u8364?5}") << QString::fromUtf16(u"€5");
+        QTest::newRow("unicode without stand-ins after \\uc0")
+            << QByteArray("{\\rtf1\\uc0 \\u228 x\\u246\\u252}") << QString::fromUtf16(u"äxöü");
+        QTest::newRow("\\uc2 stand-ins, a hex escape counts as one")
+            << QByteArray("{\\rtf1\\uc2 \\u8364\\'80\\'80x}") << QString::fromUtf16(u"€x");
+        QTest::newRow("stand-ins end at a group boundary")
+            << QByteArray("{\\rtf1\\uc3 {\\u228 a}bc}") << QString::fromUtf16(u"äbc");
+        QTest::newRow("\\uc is restored with its group")
+            << QByteArray("{\\rtf1 {\\uc0 \\u228}\\u246?}") << QString::fromUtf16(u"äö");
+        QTest::newRow("negative unicode values form a surrogate pair")
+            << QByteArray("{\\rtf1 \\u-10179?\\u-8704?!}") << QString::fromUtf16(u"\U0001F600!");
+        QTest::newRow("ignorable destination")
+            << QByteArray("{\\rtf1 A{\\*\\unbekannt geheim {innen \\par geheim}}B}") << QString("AB");
+        QTest::newRow("non-text destinations")
+            << QByteArray("{\\rtf1{\\stylesheet{\\s0 Normal;}}{\\info{\\title Titel}{\\author Autor}}"
+                          "{\\header Kopf}{\\footer Fuss}{\\pict\\wmetafile8 0123abcd}"
+                          "{\\*\\listtable{\\list Liste}}{\\listoverridetable x}Text}")
+            << QString("Text");
+        QTest::newRow("font and colour tables") << header + "Text}" << QString("Text");
+        QTest::newRow("field shows its result")
+            << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt Verweis}}}") << QString("Verweis");
+        QTest::newRow("binary data may hold braces")
+            << QByteArray("{\\rtf1 A{\\*\\blipuid x}{\\pict\\bin4 }{}\\}B}") << QString("AB");
+        QTest::newRow("escaped braces and backslash") << QByteArray("{\\rtf1 \\{a\\}\\\\}") << QString("{a}\\");
+        QTest::newRow("named characters")
+            << QByteArray("{\\rtf1 \\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}")
+            << QString::fromUtf16(u"—–•‘’“”");
+        QTest::newRow("non-breaking space and hyphen") << QByteArray("{\\rtf1 A\\~B\\_C}") << QString::fromUtf16(u"A\u00a0B\u2011C");
+        QTest::newRow("optional hyphen") << QByteArray("{\\rtf1 Silben\\-trennung}") << QString("Silbentrennung");
+        QTest::newRow("unknown control words and symbols")
+            << QByteArray("{\\rtf1 \\foo\\bar12 Text\\baz-3\\|\\:}") << QString("Text");
+        QTest::newRow("one delimiting space is swallowed") << QByteArray("{\\rtf1\\b  zwei}") << QString(" zwei");
+        QTest::newRow("other delimiters are text") << QByteArray("{\\rtf1\\fs20x\\b0;}") << QString("x;");
+        QTest::newRow("minus without digits is text") << QByteArray("{\\rtf1\\li-x}") << QString("-x");
+        QTest::newRow("hidden text") << QByteArray("{\\rtf1 A{\\v versteckt}B\\v C\\v0 D}") << QString("ABD");
+        QTest::newRow("text after the document's end") << QByteArray("{\\rtf1 A}B") << QString("A");
+    }
+    void readsText()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, text);
+        QCOMPARE(parsedText(rtf), text);
+    }
+
+    // Character formatting of the first character of marker.
+    void formatsCharacters_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<bool>("underline");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QColor>("colour");
+        const QColor none;
+        const QColor red(255, 0, 0);
+        const QColor blue(0, 128, 255);
+        QTest::newRow("default font") << header + "Normal}" << "Normal" << false << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("bold group") << header + "A {\\b Fett} B}" << "Fett" << true << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("bold ends with its group") << header + "A {\\b Fett} B}" << " B" << false << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("\\b0") << header + "\\b Fett\\b0 Normal}" << "Normal" << false << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("italic") << header + "\\i Kursiv\\i0 Normal}" << "Kursiv" << false << true << false << 12.0 << "Arial" << none;
+        QTest::newRow("\\i0") << header + "\\i Kursiv\\i0 Normal}" << "Normal" << false << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("underline") << header + "\\ul Unter\\ulnone Normal}" << "Unter" << false << false << true << 12.0 << "Arial" << none;
+        QTest::newRow("\\ulnone") << header + "\\ul Unter\\ulnone Normal}" << "Normal" << false << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("\\ul0") << header + "\\ul Unter\\ul0 Normal}" << "Normal" << false << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("all three") << header + "\\b\\i\\ul X}" << "X" << true << true << true << 12.0 << "Arial" << none;
+        QTest::newRow("font size in half points") << header + "\\fs32 Gross}" << "Gross" << false << false << false << 16.0 << "Arial" << none;
+        QTest::newRow("\\fs without value") << header + "\\fs40\\fs X}" << "X" << false << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("huge font size clamped") << header + "\\fs99999999999 X}" << "X" << false << false << false << 200.0 << "Arial" << none;
+        QTest::newRow("zero font size clamped") << header + "\\fs0 X}" << "X" << false << false << false << 1.0 << "Arial" << none;
+        QTest::newRow("negative font size clamped") << header + "\\fs-30 X}" << "X" << false << false << false << 1.0 << "Arial" << none;
+        QTest::newRow("font from the table") << header + "\\f1 Serif}" << "Serif" << false << false << false << 12.0 << "Times New Roman" << none;
+        QTest::newRow("Windows font name as it is") << header + "\\f2 X}" << "X" << false << false << false << 12.0 << "MS Sans Serif" << none;
+        QTest::newRow("unknown font number") << header + "\\f9 X}" << "X" << false << false << false << 12.0 << "" << none;
+        QTest::newRow("colour from the table") << header + "\\cf1 Rot}" << "Rot" << false << false << false << 12.0 << "Arial" << red;
+        QTest::newRow("second colour") << header + "\\cf2 Blau}" << "Blau" << false << false << false << 12.0 << "Arial" << blue;
+        QTest::newRow("automatic colour") << header + "\\cf1 Rot\\cf0 Auto}" << "Auto" << false << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("colour beyond the table") << header + "\\cf7 X}" << "X" << false << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("\\plain resets") << header + "\\b\\i\\ul\\fs40\\f1\\cf1 x\\plain Normal}" << "Normal" << false << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("group end restores") << header + "{\\b\\i\\ul\\fs40\\f1\\cf1 x}Normal}" << "Normal" << false << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("no font table") << QByteArray("{\\rtf1\\f0\\fs20 X}") << "X" << false << false << false << 10.0 << "" << none;
+        QTest::newRow("colour table without auto entry")
+            << QByteArray("{\\rtf1{\\colortbl\\red0\\green0\\blue255;}\\cf0 X}") << "X" << false << false << false << 12.0 << "" << QColor(0, 0, 255);
+        QTest::newRow("font entry without semicolon")
+            << QByteArray("{\\rtf1{\\fonttbl{\\f3 Courier New}}\\f3 X}") << "X" << false << false << false << 12.0 << "Courier New" << none;
+        QTest::newRow("font table without inner groups")
+            << QByteArray("{\\rtf1{\\fonttbl\\f0 Arial;\\f1 Symbol;}\\f1 X}") << "X" << false << false << false << 12.0 << "Symbol" << none;
+    }
+    void formatsCharacters()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, marker);
+        QTextDocument document;
+        parseRichText(document, rtf);
+        const int position = document.toPlainText().indexOf(marker);
+        QVERIFY2(position >= 0, qPrintable(document.toPlainText()));
+        const QTextCharFormat format = formatAt(document, position);
+        QTEST(format.fontWeight() == QFont::Bold, "bold");
+        QTEST(format.fontItalic(), "italic");
+        QTEST(format.fontUnderline(), "underline");
+        QTEST(format.fontPointSize(), "points");
+        QTEST(family(format), "family");
+        QTEST(textColour(format), "colour");
+    }
+
+    // Paragraph formatting applies to the paragraph its mark ends; the last
+    // paragraph keeps what its text was written with.
+    void formatsParagraphs_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<int>("block");
+        QTest::addColumn<int>("alignment");
+        const QByteArray four = "{\\rtf1\\qc Mitte\\par\\pard Links\\par\\qr Rechts\\par\\qj Block}";
+        QTest::newRow("centred") << four << 0 << int(Qt::AlignHCenter);
+        QTest::newRow("\\pard resets") << four << 1 << int(Qt::AlignLeft);
+        QTest::newRow("right") << four << 2 << int(Qt::AlignRight);
+        QTest::newRow("justified") << four << 3 << int(Qt::AlignJustify);
+        QTest::newRow("last paragraph in a closed group") << QByteArray("{\\rtf1 {\\qc Mitte}}") << 0 << int(Qt::AlignHCenter);
+        QTest::newRow("closing mark") << QByteArray("{\\rtf1\\qr Rechts\\par}") << 0 << int(Qt::AlignRight);
+        QTest::newRow("after a closing mark")
+            << QByteArray("{\\rtf1{\\qc Mitte\\par}Links}") << 1 << int(Qt::AlignLeft);
+    }
+    void formatsParagraphs()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(int, block);
+        QTextDocument document;
+        parseRichText(document, rtf);
+        QVERIFY(block < document.blockCount());
+        QTEST(int(document.findBlockByNumber(block).blockFormat().alignment() & Qt::AlignHorizontal_Mask), "alignment");
+    }
+
+    // Indents and spacing come in twips, 15 to a pixel.
+    void convertsIndentsAndSpacing()
+    {
+        QTextDocument document;
+        parseRichText(document, "{\\rtf1\\li1440\\ri720\\fi-360\\sb300\\sa150 Text\\par\\pard\\li-99999999999 Zwei}");
+        const QTextBlockFormat first = document.firstBlock().blockFormat();
+        QCOMPARE(first.leftMargin(), 96.0);
+        QCOMPARE(first.rightMargin(), 48.0);
+        QCOMPARE(first.textIndent(), -24.0);
+        QCOMPARE(first.topMargin(), 20.0);
+        QCOMPARE(first.bottomMargin(), 10.0);
+        QCOMPARE(document.lastBlock().blockFormat().leftMargin(), 0.0);
+    }
+
+    // Damaged documents show what can be read and nothing else.
+    void readsMalformedInput_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("too many closing braces") << QByteArray("{\\rtf1 {A}}}B}") << QString("A");
+        QTest::newRow("closing braces before the document") << QByteArray("}}}{\\rtf1 A}") << QString("A");
+        QTest::newRow("unclosed groups") << QByteArray("{\\rtf1 {\\b A{\\i B") << QString("AB");
+        QTest::newRow("backslash at the end") << QByteArray("{\\rtf1 A\\") << QString("A");
+        QTest::newRow("hex escape cut off") << QByteArray("{\\rtf1 A\\'") << QString("A");
+        QTest::newRow("hex escape with one digit") << QByteArray("{\\rtf1 A\\'4") << QString("A");
+        QTest::newRow("invalid hex escape") << QByteArray("{\\rtf1 A\\'zzB}") << QString("AzzB");
+        static const char withNul[] = "{\\rtf1 A\0B\\'00C\\\0D}";
+        QTest::newRow("NUL bytes") << QByteArray(withNul, sizeof withNul - 1) << QString("ABCD");
+        QTest::newRow("control word cut off") << QByteArray("{\\rtf1 A\\fs") << QString("A");
+        QTest::newRow("parameter cut off") << QByteArray("{\\rtf1 A\\u-") << QString("A-");
+        QTest::newRow("unicode beyond range") << QByteArray("{\\rtf1 A\\u99999999999 ?B\\u-99999 ?C}") << QString("ABC");
+        QTest::newRow("lone surrogates")
+            << QByteArray("{\\rtf1 \\u55357?x\\u56832?y\\u55357?}") << QString::fromUtf16(u"\ufffdx\ufffdy");
+        QTest::newRow("noncharacters and controls")
+            << QByteArray("{\\rtf1 \\u-560?\\u65535?\\u8233?\\u0?\\u7?\\'01\\'9dA}") << QString("A");
+        QTest::newRow("huge \\uc") << QByteArray("{\\rtf1 {\\uc99999999999 \\u65 x y z}B}") << QString("AB");
+        QTest::newRow("negative \\uc") << QByteArray("{\\rtf1\\uc-5 \\u65 B}") << QString("AB");
+        QTest::newRow("\\bin beyond the end") << QByteArray("{\\rtf1 A\\bin999999999999 xyz}") << QString("A");
+        QTest::newRow("negative \\bin") << QByteArray("{\\rtf1 A\\bin-5 B}") << QString("AB");
+        QTest::newRow("very long control word")
+            << QByteArray("{\\rtf1 \\") + QByteArray(1000, 'a') + " B}" << QString("B");
+        QTest::newRow("very long number") << QByteArray("{\\rtf1\\b") + QByteArray(1000, '9') + " B}" << QString("B");
+        QTest::newRow("font table never closed") << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}") << QString();
+        QTest::newRow("many colour entries")
+            << QByteArray("{\\rtf1{\\colortbl") + QByteArray(100000, ';') + "}\\cf99999 A}" << QString("A");
+    }
+    void readsMalformedInput()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, text);
+        QCOMPARE(parsedText(rtf), text);
+    }
+
+    // Every prefix of a valid document reads without failing, and never
+    // gives more text than it has bytes.
+    void readsEveryTruncatedDocument()
+    {
+        for (qsizetype length = 0; length <= sampleDocument.size(); ++length) {
+            QTextDocument document;
+            parseRichText(document, sampleDocument.left(length));
+            QVERIFY2(document.toPlainText().size() <= length, qPrintable(QString::number(length)));
+        }
+        QTextDocument whole;
+        parseRichText(whole, sampleDocument);
+        QCOMPARE(textOf(whole), QString::fromUtf16(u"Spielanleitung\nWählen Sie die\tFarbe € {ok}\u2028Ende"));
+    }
+
+    // Nesting far beyond the group limit neither recurses nor keeps state for
+    // every level; destinations deep down are still skipped.
+    void survivesDeepNesting_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("text");
+        const int depth = 100000;
+        const QByteArray opens(depth, '{');
+        const QByteArray closes(depth, '}');
+        QTest::newRow("balanced") << "{\\rtf1 " + opens + "X" + closes + "Y}" << QString("XY");
+        QTest::newRow("never closed") << "{\\rtf1 " + opens + "X" << QString("X");
+        QTest::newRow("only closes") << closes + "{\\rtf1 X}" << QString("X");
+        QTest::newRow("skipped destination deep down")
+            << "{\\rtf1 " + opens + "{\\*\\geheim {a}b}{\\info c}X" + closes + "Y}" << QString("XY");
+        QTest::newRow("inside a skipped destination") << "{\\rtf1 {\\*\\geheim " + opens + "a" + closes + "}Y}" << QString("Y");
+    }
+    void survivesDeepNesting()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, text);
+        QCOMPARE(parsedText(rtf), text);
+    }
+
+    // Groups within the limit keep their formatting; deeper ones show their
+    // text with the formatting of the deepest kept group.
+    void formatsWithinTheGroupLimit()
+    {
+        QTextDocument document;
+        parseRichText(document, "{\\rtf1 " + QByteArray(500, '{') + "\\b A" + QByteArray(500, '}')
+                                    + QByteArray(2000, '{') + "\\i B" + QByteArray(2000, '}') + "C}");
+        QCOMPARE(document.toPlainText(), QStringLiteral("ABC"));
+        QVERIFY(formatAt(document, 0).fontWeight() == QFont::Bold);
+        QVERIFY(formatAt(document, 1).fontWeight() != QFont::Bold);
+        QVERIFY(!formatAt(document, 1).fontItalic());
+        QVERIFY(!formatAt(document, 2).fontItalic());
+    }
+};
+
+QTEST_MAIN(RichTextReaderTest)
+#include "tst_richtextreader.moc"
