@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -69,90 +68,9 @@ struct GroupState
     bool document = false;  // inside the group that holds \rtf
 };
 
-enum class Word {
-    Unknown,
-    Rtf, DefaultFont, FontTable, ColourTable, SkippedDestination, Binary,
-    Paragraph, Line, Tab, Character, Unicode, FallbackLength,
-    ParagraphDefaults, Plain,
-    Bold, Italic, Underline, UnderlineNone, StrikeOut, Hidden, Superscript, Subscript, NoSuperSub,
-    FontSize, Font, Colour, Background, Red, Green, Blue,
-    AlignLeft, AlignCentre, AlignRight, AlignJustify,
-    LeftIndent, RightIndent, FirstIndent, SpaceBefore, SpaceAfter,
-};
-
-Word lookUp(std::string_view name)
+bool isDestination(RtfWord word)
 {
-    static const std::unordered_map<std::string_view, Word> words = {
-        {"rtf", Word::Rtf}, {"deff", Word::DefaultFont}, {"fonttbl", Word::FontTable},
-        {"colortbl", Word::ColourTable}, {"bin", Word::Binary},
-        {"par", Word::Paragraph}, {"page", Word::Paragraph}, {"sect", Word::Paragraph},
-        {"row", Word::Paragraph}, {"line", Word::Line}, {"tab", Word::Tab}, {"cell", Word::Tab},
-        {"u", Word::Unicode}, {"uc", Word::FallbackLength}, {"pard", Word::ParagraphDefaults},
-        {"plain", Word::Plain}, {"b", Word::Bold}, {"i", Word::Italic},
-        {"ul", Word::Underline}, {"uld", Word::Underline}, {"uldb", Word::Underline},
-        {"uldash", Word::Underline}, {"ulth", Word::Underline}, {"ulw", Word::Underline},
-        {"ulwave", Word::Underline}, {"ulnone", Word::UnderlineNone},
-        {"strike", Word::StrikeOut}, {"striked", Word::StrikeOut}, {"v", Word::Hidden},
-        {"super", Word::Superscript}, {"sub", Word::Subscript}, {"nosupersub", Word::NoSuperSub},
-        {"fs", Word::FontSize}, {"f", Word::Font}, {"cf", Word::Colour},
-        {"highlight", Word::Background}, {"cb", Word::Background}, {"chcbpat", Word::Background},
-        {"red", Word::Red}, {"green", Word::Green}, {"blue", Word::Blue},
-        {"ql", Word::AlignLeft}, {"qc", Word::AlignCentre}, {"qr", Word::AlignRight},
-        {"qj", Word::AlignJustify}, {"li", Word::LeftIndent}, {"ri", Word::RightIndent},
-        {"fi", Word::FirstIndent}, {"sb", Word::SpaceBefore}, {"sa", Word::SpaceAfter},
-        // Named characters.
-        {"emdash", Word::Character}, {"endash", Word::Character}, {"bullet", Word::Character},
-        {"lquote", Word::Character}, {"rquote", Word::Character}, {"ldblquote", Word::Character},
-        {"rdblquote", Word::Character}, {"emspace", Word::Character}, {"enspace", Word::Character},
-        {"qmspace", Word::Character}, {"zwj", Word::Character}, {"zwnj", Word::Character},
-        // Destinations whose content is not part of the text.
-        {"stylesheet", Word::SkippedDestination}, {"info", Word::SkippedDestination},
-        {"pict", Word::SkippedDestination}, {"object", Word::SkippedDestination},
-        {"header", Word::SkippedDestination}, {"headerl", Word::SkippedDestination},
-        {"headerr", Word::SkippedDestination}, {"headerf", Word::SkippedDestination},
-        {"footer", Word::SkippedDestination}, {"footerl", Word::SkippedDestination},
-        {"footerr", Word::SkippedDestination}, {"footerf", Word::SkippedDestination},
-        {"footnote", Word::SkippedDestination}, {"ftnsep", Word::SkippedDestination},
-        {"ftnsepc", Word::SkippedDestination}, {"ftncn", Word::SkippedDestination},
-        {"aftnsep", Word::SkippedDestination}, {"aftnsepc", Word::SkippedDestination},
-        {"aftncn", Word::SkippedDestination}, {"listtable", Word::SkippedDestination},
-        {"listoverridetable", Word::SkippedDestination}, {"generator", Word::SkippedDestination},
-        {"fldinst", Word::SkippedDestination}, {"pn", Word::SkippedDestination},
-        {"revtbl", Word::SkippedDestination}, {"filetbl", Word::SkippedDestination},
-        {"rsidtbl", Word::SkippedDestination}, {"xmlnstbl", Word::SkippedDestination},
-        {"themedata", Word::SkippedDestination}, {"colorschememapping", Word::SkippedDestination},
-        {"latentstyles", Word::SkippedDestination}, {"datastore", Word::SkippedDestination},
-        {"bkmkstart", Word::SkippedDestination}, {"bkmkend", Word::SkippedDestination},
-        {"xe", Word::SkippedDestination}, {"tc", Word::SkippedDestination},
-        {"template", Word::SkippedDestination}, {"nonshppict", Word::SkippedDestination},
-        {"shp", Word::SkippedDestination}, {"annotation", Word::SkippedDestination},
-        {"atnid", Word::SkippedDestination}, {"atnauthor", Word::SkippedDestination},
-        {"author", Word::SkippedDestination}, {"operator", Word::SkippedDestination},
-        {"title", Word::SkippedDestination}, {"subject", Word::SkippedDestination},
-        {"keywords", Word::SkippedDestination}, {"comment", Word::SkippedDestination},
-        {"doccomm", Word::SkippedDestination}, {"company", Word::SkippedDestination},
-        {"creatim", Word::SkippedDestination}, {"revtim", Word::SkippedDestination},
-        {"printim", Word::SkippedDestination}, {"buptim", Word::SkippedDestination},
-    };
-    const auto found = words.find(name);
-    return found == words.end() ? Word::Unknown : found->second;
-}
-
-char32_t namedCharacter(std::string_view name)
-{
-    static const std::unordered_map<std::string_view, char32_t> characters = {
-        {"emdash", 0x2014}, {"endash", 0x2013}, {"bullet", 0x2022},
-        {"lquote", 0x2018}, {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D},
-        {"emspace", 0x2003}, {"enspace", 0x2002}, {"qmspace", 0x2005},
-        {"zwj", 0x200D}, {"zwnj", 0x200C},
-    };
-    const auto found = characters.find(name);
-    return found == characters.end() ? replacementCharacter : found->second;
-}
-
-bool isDestination(Word word)
-{
-    return word == Word::FontTable || word == Word::ColourTable || word == Word::SkippedDestination;
+    return word == RtfWord::FontTable || word == RtfWord::ColourTable || word == RtfWord::SkippedDestination;
 }
 
 // Characters that would confuse the text document or mean nothing on screen.
@@ -203,12 +121,12 @@ private:
     void onByte(unsigned char byte);
     void onSymbol(char symbol);
     void onWord(const RtfToken &token);
-    void onTextWord(Word word, const RtfToken &token);
-    void onFormattingWord(Word word, const RtfToken &token);
-    void onParagraphWord(Word word, int value);
-    void onFontTableWord(Word word, const RtfToken &token);
-    void onColourTableWord(Word word, const RtfToken &token);
-    void beginDestination(Word word);
+    void onTextWord(RtfWord word, const RtfToken &token);
+    void onFormattingWord(RtfWord word, const RtfToken &token);
+    void onParagraphWord(RtfWord word, int value);
+    void onFontTableWord(RtfWord word, const RtfToken &token);
+    void onColourTableWord(RtfWord word, const RtfToken &token);
+    void beginDestination(RtfWord word);
 
     void onUnicode(int value);
     void appendCharacter(char32_t c);
@@ -281,7 +199,7 @@ void RtfReader::read()
             closeGroup();
             continue;
         }
-        if (token.kind == RtfToken::Kind::ControlWord && lookUp(token.word) == Word::Binary && token.hasParameter)
+        if (token.kind == RtfToken::Kind::ControlWord && token.meaning == RtfWord::Binary && token.hasParameter)
             m_tokens.skipBytes(token.parameter);
         // The stand-in characters after \u are not shown.
         if (m_fallbackToSkip > 0) {
@@ -361,7 +279,7 @@ void RtfReader::onSymbol(char symbol)
         return;
     switch (symbol) {
     case '*':
-        beginDestination(Word::SkippedDestination);
+        beginDestination(RtfWord::SkippedDestination);
         break;
     case '~':
         appendCharacter(0x00A0);
@@ -384,7 +302,7 @@ void RtfReader::onWord(const RtfToken &token)
     const Destination current = destination();
     if (current == Destination::Skip)
         return;
-    const Word word = lookUp(token.word);
+    const RtfWord word = token.meaning;
     if (isDestination(word)) {
         beginDestination(word);
         return;
@@ -404,7 +322,7 @@ void RtfReader::onWord(const RtfToken &token)
     }
 }
 
-void RtfReader::beginDestination(Word word)
+void RtfReader::beginDestination(RtfWord word)
 {
     if (!canFormat()) {
         // Too deep to remember: skip until this group closes.
@@ -412,12 +330,12 @@ void RtfReader::beginDestination(Word word)
             m_overflowSkipDepth = m_overflowDepth;
         return;
     }
-    if (word == Word::FontTable) {
+    if (word == RtfWord::FontTable) {
         state().destination = Destination::FontTable;
         m_fonts.clear();
         m_fontNumber = 0;
         m_fontName.clear();
-    } else if (word == Word::ColourTable) {
+    } else if (word == RtfWord::ColourTable) {
         state().destination = Destination::ColourTable;
         m_colours.clear();
         m_red = m_green = m_blue = 0;
@@ -427,22 +345,22 @@ void RtfReader::beginDestination(Word word)
     }
 }
 
-void RtfReader::onTextWord(Word word, const RtfToken &token)
+void RtfReader::onTextWord(RtfWord word, const RtfToken &token)
 {
     switch (word) {
-    case Word::Paragraph:
+    case RtfWord::Paragraph:
         endParagraph();
         return;
-    case Word::Line:
+    case RtfWord::Line:
         appendCharacter(QChar::LineSeparator);
         return;
-    case Word::Tab:
+    case RtfWord::Tab:
         appendCharacter('\t');
         return;
-    case Word::Character:
-        appendCharacter(namedCharacter(token.word));
+    case RtfWord::Character:
+        appendCharacter(rtfNamedCharacter(token.word));
         return;
-    case Word::Unicode:
+    case RtfWord::Unicode:
         if (token.hasParameter)
             onUnicode(token.parameter);
         return;
@@ -453,68 +371,68 @@ void RtfReader::onTextWord(Word word, const RtfToken &token)
     }
 }
 
-void RtfReader::onFormattingWord(Word word, const RtfToken &token)
+void RtfReader::onFormattingWord(RtfWord word, const RtfToken &token)
 {
     CharacterState &character = state().character;
     const bool on = !token.hasParameter || token.parameter != 0;
     const int value = token.hasParameter ? token.parameter : 0;
     switch (word) {
-    case Word::Rtf:
+    case RtfWord::Rtf:
         state().document = true;
         break;
-    case Word::DefaultFont:
+    case RtfWord::DefaultFont:
         m_defaultFont = value;
         character.font = value;
         break;
-    case Word::FallbackLength:
+    case RtfWord::FallbackLength:
         state().fallbackLength = std::max(0, value);
         break;
-    case Word::ParagraphDefaults:
+    case RtfWord::ParagraphDefaults:
         state().paragraph = ParagraphState();
         break;
-    case Word::Plain:
+    case RtfWord::Plain:
         character = CharacterState();
         character.font = m_defaultFont;
         break;
-    case Word::Bold:
+    case RtfWord::Bold:
         character.bold = on;
         break;
-    case Word::Italic:
+    case RtfWord::Italic:
         character.italic = on;
         break;
-    case Word::Underline:
+    case RtfWord::Underline:
         character.underline = on;
         break;
-    case Word::UnderlineNone:
+    case RtfWord::UnderlineNone:
         character.underline = false;
         break;
-    case Word::StrikeOut:
+    case RtfWord::StrikeOut:
         character.strikeOut = on;
         break;
-    case Word::Hidden:
+    case RtfWord::Hidden:
         character.hidden = on;
         break;
-    case Word::Superscript:
+    case RtfWord::Superscript:
         character.vertical = 1;
         break;
-    case Word::Subscript:
+    case RtfWord::Subscript:
         character.vertical = -1;
         break;
-    case Word::NoSuperSub:
+    case RtfWord::NoSuperSub:
         character.vertical = 0;
         break;
-    case Word::FontSize:
+    case RtfWord::FontSize:
         character.halfPoints = token.hasParameter
                                    ? std::clamp(value, minimumHalfPoints, maximumHalfPoints)
                                    : defaultHalfPoints;
         break;
-    case Word::Font:
+    case RtfWord::Font:
         character.font = value;
         break;
-    case Word::Colour:
+    case RtfWord::Colour:
         character.colour = value;
         break;
-    case Word::Background:
+    case RtfWord::Background:
         character.background = value;
         break;
     default:
@@ -523,35 +441,35 @@ void RtfReader::onFormattingWord(Word word, const RtfToken &token)
     }
 }
 
-void RtfReader::onParagraphWord(Word word, int value)
+void RtfReader::onParagraphWord(RtfWord word, int value)
 {
     ParagraphState &paragraph = state().paragraph;
     switch (word) {
-    case Word::AlignLeft:
+    case RtfWord::AlignLeft:
         paragraph.alignment = Qt::AlignLeft;
         break;
-    case Word::AlignCentre:
+    case RtfWord::AlignCentre:
         paragraph.alignment = Qt::AlignHCenter;
         break;
-    case Word::AlignRight:
+    case RtfWord::AlignRight:
         paragraph.alignment = Qt::AlignRight;
         break;
-    case Word::AlignJustify:
+    case RtfWord::AlignJustify:
         paragraph.alignment = Qt::AlignJustify;
         break;
-    case Word::LeftIndent:
+    case RtfWord::LeftIndent:
         paragraph.leftIndent = clampTwips(value);
         break;
-    case Word::RightIndent:
+    case RtfWord::RightIndent:
         paragraph.rightIndent = clampTwips(value);
         break;
-    case Word::FirstIndent:
+    case RtfWord::FirstIndent:
         paragraph.firstIndent = clampTwips(value);
         break;
-    case Word::SpaceBefore:
+    case RtfWord::SpaceBefore:
         paragraph.spaceBefore = clampTwips(value);
         break;
-    case Word::SpaceAfter:
+    case RtfWord::SpaceAfter:
         paragraph.spaceAfter = clampTwips(value);
         break;
     default:
@@ -559,27 +477,27 @@ void RtfReader::onParagraphWord(Word word, int value)
     }
 }
 
-void RtfReader::onFontTableWord(Word word, const RtfToken &token)
+void RtfReader::onFontTableWord(RtfWord word, const RtfToken &token)
 {
-    if (word == Word::Font && token.hasParameter)
+    if (word == RtfWord::Font && token.hasParameter)
         m_fontNumber = token.parameter;
-    else if (word == Word::Unicode && token.hasParameter)
+    else if (word == RtfWord::Unicode && token.hasParameter)
         onUnicode(token.parameter);
-    else if (word == Word::FallbackLength && canFormat())
+    else if (word == RtfWord::FallbackLength && canFormat())
         state().fallbackLength = std::max(0, token.hasParameter ? token.parameter : 0);
 }
 
-void RtfReader::onColourTableWord(Word word, const RtfToken &token)
+void RtfReader::onColourTableWord(RtfWord word, const RtfToken &token)
 {
     const int value = std::clamp(token.hasParameter ? token.parameter : 0, 0, 255);
     switch (word) {
-    case Word::Red:
+    case RtfWord::Red:
         m_red = value;
         break;
-    case Word::Green:
+    case RtfWord::Green:
         m_green = value;
         break;
-    case Word::Blue:
+    case RtfWord::Blue:
         m_blue = value;
         break;
     default:

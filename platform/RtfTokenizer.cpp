@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <unordered_map>
 
 namespace {
 constexpr std::size_t maximumWordLength = 32;
@@ -27,6 +28,76 @@ int hexValue(char c)
     return -1;
 }
 } // namespace
+
+RtfWord rtfWord(std::string_view name)
+{
+    static const std::unordered_map<std::string_view, RtfWord> words = {
+        {"rtf", RtfWord::Rtf}, {"deff", RtfWord::DefaultFont}, {"fonttbl", RtfWord::FontTable},
+        {"colortbl", RtfWord::ColourTable}, {"bin", RtfWord::Binary},
+        {"par", RtfWord::Paragraph}, {"page", RtfWord::Paragraph}, {"sect", RtfWord::Paragraph},
+        {"row", RtfWord::Paragraph}, {"line", RtfWord::Line}, {"tab", RtfWord::Tab}, {"cell", RtfWord::Tab},
+        {"u", RtfWord::Unicode}, {"uc", RtfWord::FallbackLength}, {"pard", RtfWord::ParagraphDefaults},
+        {"plain", RtfWord::Plain}, {"b", RtfWord::Bold}, {"i", RtfWord::Italic},
+        {"ul", RtfWord::Underline}, {"uld", RtfWord::Underline}, {"uldb", RtfWord::Underline},
+        {"uldash", RtfWord::Underline}, {"ulth", RtfWord::Underline}, {"ulw", RtfWord::Underline},
+        {"ulwave", RtfWord::Underline}, {"ulnone", RtfWord::UnderlineNone},
+        {"strike", RtfWord::StrikeOut}, {"striked", RtfWord::StrikeOut}, {"v", RtfWord::Hidden},
+        {"super", RtfWord::Superscript}, {"sub", RtfWord::Subscript}, {"nosupersub", RtfWord::NoSuperSub},
+        {"fs", RtfWord::FontSize}, {"f", RtfWord::Font}, {"cf", RtfWord::Colour},
+        {"highlight", RtfWord::Background}, {"cb", RtfWord::Background}, {"chcbpat", RtfWord::Background},
+        {"red", RtfWord::Red}, {"green", RtfWord::Green}, {"blue", RtfWord::Blue},
+        {"ql", RtfWord::AlignLeft}, {"qc", RtfWord::AlignCentre}, {"qr", RtfWord::AlignRight},
+        {"qj", RtfWord::AlignJustify}, {"li", RtfWord::LeftIndent}, {"ri", RtfWord::RightIndent},
+        {"fi", RtfWord::FirstIndent}, {"sb", RtfWord::SpaceBefore}, {"sa", RtfWord::SpaceAfter},
+        // Named characters.
+        {"emdash", RtfWord::Character}, {"endash", RtfWord::Character}, {"bullet", RtfWord::Character},
+        {"lquote", RtfWord::Character}, {"rquote", RtfWord::Character}, {"ldblquote", RtfWord::Character},
+        {"rdblquote", RtfWord::Character}, {"emspace", RtfWord::Character}, {"enspace", RtfWord::Character},
+        {"qmspace", RtfWord::Character}, {"zwj", RtfWord::Character}, {"zwnj", RtfWord::Character},
+        // Destinations whose content is not part of the text.
+        {"stylesheet", RtfWord::SkippedDestination}, {"info", RtfWord::SkippedDestination},
+        {"pict", RtfWord::SkippedDestination}, {"object", RtfWord::SkippedDestination},
+        {"header", RtfWord::SkippedDestination}, {"headerl", RtfWord::SkippedDestination},
+        {"headerr", RtfWord::SkippedDestination}, {"headerf", RtfWord::SkippedDestination},
+        {"footer", RtfWord::SkippedDestination}, {"footerl", RtfWord::SkippedDestination},
+        {"footerr", RtfWord::SkippedDestination}, {"footerf", RtfWord::SkippedDestination},
+        {"footnote", RtfWord::SkippedDestination}, {"ftnsep", RtfWord::SkippedDestination},
+        {"ftnsepc", RtfWord::SkippedDestination}, {"ftncn", RtfWord::SkippedDestination},
+        {"aftnsep", RtfWord::SkippedDestination}, {"aftnsepc", RtfWord::SkippedDestination},
+        {"aftncn", RtfWord::SkippedDestination}, {"listtable", RtfWord::SkippedDestination},
+        {"listoverridetable", RtfWord::SkippedDestination}, {"generator", RtfWord::SkippedDestination},
+        {"fldinst", RtfWord::SkippedDestination}, {"pn", RtfWord::SkippedDestination},
+        {"revtbl", RtfWord::SkippedDestination}, {"filetbl", RtfWord::SkippedDestination},
+        {"rsidtbl", RtfWord::SkippedDestination}, {"xmlnstbl", RtfWord::SkippedDestination},
+        {"themedata", RtfWord::SkippedDestination}, {"colorschememapping", RtfWord::SkippedDestination},
+        {"latentstyles", RtfWord::SkippedDestination}, {"datastore", RtfWord::SkippedDestination},
+        {"bkmkstart", RtfWord::SkippedDestination}, {"bkmkend", RtfWord::SkippedDestination},
+        {"xe", RtfWord::SkippedDestination}, {"tc", RtfWord::SkippedDestination},
+        {"template", RtfWord::SkippedDestination}, {"nonshppict", RtfWord::SkippedDestination},
+        {"shp", RtfWord::SkippedDestination}, {"annotation", RtfWord::SkippedDestination},
+        {"atnid", RtfWord::SkippedDestination}, {"atnauthor", RtfWord::SkippedDestination},
+        {"author", RtfWord::SkippedDestination}, {"operator", RtfWord::SkippedDestination},
+        {"title", RtfWord::SkippedDestination}, {"subject", RtfWord::SkippedDestination},
+        {"keywords", RtfWord::SkippedDestination}, {"comment", RtfWord::SkippedDestination},
+        {"doccomm", RtfWord::SkippedDestination}, {"company", RtfWord::SkippedDestination},
+        {"creatim", RtfWord::SkippedDestination}, {"revtim", RtfWord::SkippedDestination},
+        {"printim", RtfWord::SkippedDestination}, {"buptim", RtfWord::SkippedDestination},
+    };
+    const auto found = words.find(name);
+    return found == words.end() ? RtfWord::Unknown : found->second;
+}
+
+char32_t rtfNamedCharacter(std::string_view name)
+{
+    static const std::unordered_map<std::string_view, char32_t> characters = {
+        {"emdash", 0x2014}, {"endash", 0x2013}, {"bullet", 0x2022},
+        {"lquote", 0x2018}, {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D},
+        {"emspace", 0x2003}, {"enspace", 0x2002}, {"qmspace", 0x2005},
+        {"zwj", 0x200D}, {"zwnj", 0x200C},
+    };
+    const auto found = characters.find(name);
+    return found == characters.end() ? char32_t(0xFFFD) : found->second;
+}
 
 RtfTokenizer::RtfTokenizer(const QByteArray &bytes)
     : m_source(bytes.constData(), static_cast<std::size_t>(bytes.size()))
@@ -107,6 +178,7 @@ void RtfTokenizer::readWord(RtfToken &token)
         ++m_position;
     token.kind = RtfToken::Kind::ControlWord;
     token.word = m_source.substr(start, std::min(m_position - start, maximumWordLength));
+    token.meaning = rtfWord(token.word);
 
     const bool negative = m_position + 1 < m_source.size() && m_source[m_position] == '-'
                           && isDigit(m_source[m_position + 1]);

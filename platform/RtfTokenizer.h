@@ -4,17 +4,36 @@
 
 #include <string_view>
 
+// The control words the reader acts on; all others are Unknown.
+enum class RtfWord {
+    Unknown,
+    Rtf, DefaultFont, FontTable, ColourTable, SkippedDestination, Binary,
+    Paragraph, Line, Tab, Character, Unicode, FallbackLength,
+    ParagraphDefaults, Plain,
+    Bold, Italic, Underline, UnderlineNone, StrikeOut, Hidden, Superscript, Subscript, NoSuperSub,
+    FontSize, Font, Colour, Background, Red, Green, Blue,
+    AlignLeft, AlignCentre, AlignRight, AlignJustify,
+    LeftIndent, RightIndent, FirstIndent, SpaceBefore, SpaceAfter,
+};
+
+// The meaning of a control word's letters.
+RtfWord rtfWord(std::string_view name);
+
+// The character that a word of kind Character (\emdash, \bullet ...) stands for.
+char32_t rtfNamedCharacter(std::string_view name);
+
 // One lexical unit of RTF source.
 struct RtfToken
 {
     enum class Kind { End, GroupStart, GroupEnd, ControlWord, ControlSymbol, Byte };
 
     Kind kind = Kind::End;
-    std::string_view word;     // ControlWord: its letters, at most 32
-    bool hasParameter = false; // ControlWord
-    int parameter = 0;         // ControlWord: saturated to the int range
-    char symbol = 0;           // ControlSymbol: the character after the backslash
-    unsigned char byte = 0;    // Byte: a text byte, literal or from \'hh, \\, \{, \}
+    std::string_view word;              // ControlWord: its letters, at most 32
+    RtfWord meaning = RtfWord::Unknown; // ControlWord
+    bool hasParameter = false;          // ControlWord
+    int parameter = 0;                  // ControlWord: saturated to the int range
+    char symbol = 0;                    // ControlSymbol: the character after the backslash
+    unsigned char byte = 0;             // Byte: a text byte, literal or from \'hh, \\, \{, \}
 };
 
 // Splits RTF source into tokens. Line ends and NUL bytes in the source carry
