@@ -12,6 +12,7 @@ namespace {
 
 struct Pending
 {
+    bool hasContext = false; // without one it is never dropped
     QPointer<QObject> context;
     std::function<void()> notification;
 };
@@ -37,6 +38,9 @@ void runCatching(const std::function<void()> &handler)
         ErrorDisplay::showMessage(error.message());
     } catch (const std::exception &error) {
         ErrorDisplay::showMessage(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        // Nothing may leave a handler into Qt's event loop.
+        ErrorDisplay::showMessage(QStringLiteral("Unbekannter Fehler."));
     }
 }
 
@@ -46,7 +50,7 @@ void runPending()
     while (s.depth == 0 && !s.pending.empty()) {
         Pending next = std::move(s.pending.front());
         s.pending.pop_front();
-        if (next.context)
+        if (!next.hasContext || next.context)
             HandlerGuard::run(next.notification);
     }
 }
@@ -82,7 +86,7 @@ void HandlerGuard::notify(QObject *context, std::function<void()> notification)
         run(notification);
         return;
     }
-    s.pending.push_back({QPointer<QObject>(context), std::move(notification)});
+    s.pending.push_back({context != nullptr, QPointer<QObject>(context), std::move(notification)});
 }
 
 int HandlerGuard::depth()

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <concepts>
 #include <functional>
 
 // Every event handler of ours runs through this guard, so that
@@ -17,7 +18,8 @@ public:
     static void run(const std::function<void()> &handler);
 
     // Runs notification now (under the guard) when no handler runs, else
-    // queues it. It is dropped if context is destroyed before it runs.
+    // queues it. It is dropped if context is destroyed before it runs; a
+    // notification without context (nullptr) is never dropped.
     static void notify(QObject *context, std::function<void()> notification);
 
     static int depth();
@@ -52,10 +54,14 @@ public:
 
 // Wraps a slot so that it runs through HandlerGuard::run:
 //   connect(button, &QPushButton::clicked, this, guarded([this] { OkClick(this); }));
+// The constraint lets Qt pass only the leading signal arguments the handler
+// takes (a button's clicked(bool) to a handler without parameters).
 template <typename Handler>
 auto guarded(Handler handler)
 {
-    return [handler](auto &&...arguments) {
+    return [handler]<typename... Arguments>(Arguments &&...arguments) -> void
+        requires std::invocable<const Handler &, Arguments &...>
+    {
         HandlerGuard::run([&] { handler(arguments...); });
     };
 }
