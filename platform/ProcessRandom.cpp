@@ -37,8 +37,8 @@ std::uint32_t ProcessRandom::draw()
     if (Script *script = s.script) {
         if (script->m_next < script->m_values.size())
             return script->m_values[script->m_next++] & 0x7FFFFFFF;
+        // Not advancing past the end: values appended later are drawn next.
         ++script->m_overruns;
-        ++script->m_next;
         return 0;
     }
     return static_cast<std::uint32_t>(s.engine()) & 0x7FFFFFFF;
@@ -47,6 +47,10 @@ std::uint32_t ProcessRandom::draw()
 int ProcessRandom::below(int n)
 {
     const std::int64_t value = draw();
+    // There is no number below 0: the draw is still taken, so the sequence
+    // stays in step, but the result is 0 instead of a division by zero.
+    if (n == 0)
+        return 0;
     return static_cast<int>(value % n);
 }
 
@@ -79,12 +83,12 @@ void ProcessRandom::Script::append(std::initializer_list<std::uint32_t> values)
 
 int ProcessRandom::Script::remaining() const
 {
-    return m_next >= m_values.size() ? 0 : int(m_values.size() - m_next);
+    return int(m_values.size() - m_next);
 }
 
 int ProcessRandom::Script::drawsMade() const
 {
-    return int(m_next);
+    return int(m_next) + m_overruns;
 }
 
 int ProcessRandom::Script::overruns() const

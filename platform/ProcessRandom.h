@@ -13,7 +13,7 @@ public:
     static void seedFromClock(); // the current time in seconds
 
     static std::uint32_t draw();   // one draw, 0 .. 2^31 - 1
-    static int below(int n);       // one draw modulo n; n must not be 0
+    static int below(int n);       // one draw modulo n; 0 when n is 0
     static std::uint64_t drawCount(); // draws made since start (also scripted ones)
 
     // Replaces the generator while it lives: draws come from the script in
