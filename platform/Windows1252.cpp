@@ -15,6 +15,10 @@ char encode(char32_t codePoint)
 {
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
         return static_cast<char>(codePoint);
+    // The five unassigned bytes are read as the C1 controls of the same
+    // number; writing them back gives the byte that was read.
+    if (codePoint >= 0x80 && codePoint <= 0x9F && high[codePoint - 0x80] == 0)
+        return static_cast<char>(codePoint);
     for (std::size_t i = 0; i < high.size(); ++i) {
         if (high[i] != 0 && high[i] == codePoint)
             return static_cast<char>(0x80 + i);
