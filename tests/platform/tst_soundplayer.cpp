@@ -1,0 +1,202 @@
+#include "platform/PlatformError.h"
+#include "platform/SoundPlayer.h"
+#include "tests/support/TestSupport.h"
+
+#include <QtEndian>
+#include <QTest>
+
+namespace {
+
+struct WavFormat
+{
+    quint16 tag = 1;
+    quint16 channels = 1;
+    quint32 rate = 22050;
+    quint16 bits = 16;
+};
+
+QByteArray littleEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray littleEndian16(quint16 value)
+{
+    QByteArray bytes(2, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray chunk(const QByteArray &id, const QByteArray &body)
+{
+    QByteArray bytes = id + littleEndian32(quint32(body.size())) + body;
+    if (body.size() % 2)
+        bytes.append('\0');
+    return bytes;
+}
+
+QByteArray formatChunk(const WavFormat &format)
+{
+    const quint16 blockAlign = quint16(format.channels * format.bits / 8);
+    return chunk("fmt ", littleEndian16(format.tag) + littleEndian16(format.channels) + littleEndian32(format.rate)
+                             + littleEndian32(format.rate * blockAlign) + littleEndian16(blockAlign)
+                             + littleEndian16(format.bits));
+}
+
+// A short tone-less sound: frames of silence in the given format.
+QByteArray dataChunk(const WavFormat &format, int frames = 441)
+{
+    return chunk("data", QByteArray(frames * format.channels * format.bits / 8, format.bits == 8 ? char(0x80) : 0));
+}
+
+QByteArray riff(const QByteArray &chunks)
+{
+    return "RIFF" + littleEndian32(quint32(4 + chunks.size())) + "WAVE" + chunks;
+}
+
+QByteArray wav(const WavFormat &format)
+{
+    return riff(formatChunk(format) + dataChunk(format));
+}
+
+QString openingFails(SoundPlayer &player)
+{
+    try {
+        player.open();
+    } catch (const PlatformError &error) {
+        return error.message();
+    }
+    return {};
+}
+
+} // namespace
+
+class SoundPlayerTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // A file that is missing or no PCM WAV we can play is refused with a
+    // message naming the file; nothing stays open.
+    void refusesFilesItCannotPlay_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no file at all
+        WavFormat compressed;
+        compressed.tag = 2;
+        WavFormat twentyFourBit;
+        twentyFourBit.bits = 24;
+        WavFormat threeChannels;
+        threeChannels.channels = 3;
+        WavFormat noRate;
+        noRate.rate = 0;
+        const WavFormat pcm;
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("text") << QByteArray("Richtig! Das war die hellere Farbe.\n");
+        QTest::newRow("truncated header") << QByteArray("RIFF\x10\0\0\0WA", 10);
+        QTest::newRow("compressed") << wav(compressed);
+        QTest::newRow("24 bit") << wav(twentyFourBit);
+        QTest::newRow("three channels") << wav(threeChannels);
+        QTest::newRow("no sample rate") << wav(noRate);
+        QTest::newRow("no format chunk") << riff(dataChunk(pcm));
+        QTest::newRow("no data chunk") << riff(formatChunk(pcm));
+        QTest::newRow("empty data chunk") << riff(formatChunk(pcm) + chunk("data", {}));
+    }
+    void refusesFilesItCannotPlay()
+    {
+        QFETCH(QByteArray, content);
+        TemporaryWorkingDirectory directory;
+        if (!content.isEmpty())
+            directory.write("SpektrolinoFalsch.wav", content);
+
+        SoundPlayer player;
+        player.setFileName("SpektrolinoFalsch.wav");
+        const QString message = openingFails(player);
+        QVERIFY2(message.startsWith("Die Klangdatei \"SpektrolinoFalsch.wav\" kann nicht geöffnet werden: "),
+                 qPrintable(message));
+        QVERIFY(message.endsWith('.'));
+        QVERIFY(!player.isOpen());
+        QCOMPARE(player.openCount(), 0);
+    }
+
+    // The formats the game's sounds come in open, play without waiting and close.
+    void opensPlaysAndClosesPcmSounds_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        WavFormat mono16;
+        WavFormat stereo16;
+        stereo16.channels = 2;
+        stereo16.rate = 44100;
+        WavFormat mono8;
+        mono8.bits = 8;
+        mono8.rate = 11025;
+        QTest::newRow("16-bit mono") << wav(mono16);
+        QTest::newRow("16-bit stereo") << wav(stereo16);
+        QTest::newRow("8-bit mono") << wav(mono8);
+        QTest::newRow("odd-sized chunk before the data")
+            << riff(formatChunk(mono16) + chunk("LIST", "INFOx") + dataChunk(mono16));
+    }
+    void opensPlaysAndClosesPcmSounds()
+    {
+        QFETCH(QByteArray, content);
+        TemporaryWorkingDirectory directory;
+        directory.write("SpektrolinoRichtig.wav", content);
+
+        SoundPlayer player;
+        player.setFileName("SpektrolinoRichtig.wav");
+        player.open();
+        QVERIFY(player.isOpen());
+        player.play();
+        player.play();
+        QCOMPARE(player.openCount(), 1);
+        QCOMPARE(player.playCount(), 2);
+        player.close();
+        QVERIFY(!player.isOpen());
+    }
+
+    // open() closes the sound open before, also when the new file fails.
+    void openingAgainClosesTheFirstSound()
+    {
+        TemporaryWorkingDirectory directory;
+        directory.write("SpektrolinoRichtig.wav", wav({}));
+        directory.write("SpektrolinoGewonnen.wav", wav({}));
+
+        SoundPlayer player;
+        player.setFileName("SpektrolinoRichtig.wav");
+        player.open();
+        player.setFileName("SpektrolinoGewonnen.wav");
+        player.open();
+        QVERIFY(player.isOpen());
+        QCOMPARE(player.openCount(), 2);
+
+        player.setFileName("Fehlt.wav");
+        QVERIFY(!openingFails(player).isEmpty());
+        QVERIFY(!player.isOpen());
+        QCOMPARE(player.openCount(), 2);
+    }
+
+    // Closing with nothing open does nothing, however often.
+    void closingWithNothingOpenIsHarmless()
+    {
+        SoundPlayer player;
+        player.close();
+        player.close();
+        QVERIFY(!player.isOpen());
+    }
+
+    // Playing with nothing open is an error, not a silent success.
+    void playingWithNothingOpenThrows()
+    {
+        SoundPlayer player;
+        QVERIFY_THROWS_EXCEPTION(PlatformError, player.play());
+        try {
+            player.play();
+        } catch (const PlatformError &error) {
+            QCOMPARE(error.message(), QString("Keine Klangdatei geöffnet."));
+        }
+        QCOMPARE(player.playCount(), 0);
+    }
+};
+
+QTEST_MAIN(SoundPlayerTest)
+#include "tst_soundplayer.moc"
