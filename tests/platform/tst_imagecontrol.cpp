@@ -1,0 +1,101 @@
+#include "platform/ImageControl.h"
+#include "platform/PackedColour.h"
+#include "platform/PlatformError.h"
+#include "tests/support/TestSupport.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+const QColor parentColour(0, 128, 255);
+const QColor pictureBackground(255, 0, 255);
+const QColor drawing(20, 200, 20);
+
+// A 12 x 10 picture on its background colour with a drawn block in the middle.
+QImage picture()
+{
+    QImage image(12, 10, QImage::Format_RGB32);
+    image.fill(pictureBackground);
+    QPainter painter(&image);
+    painter.fillRect(QRect(4, 3, 4, 4), drawing);
+    return image;
+}
+
+QString loadingFails(const QString &fileName)
+{
+    ImageControl control;
+    try {
+        control.loadFromFile(fileName);
+    } catch (const PlatformError &error) {
+        return error.message();
+    }
+    return {};
+}
+
+} // namespace
+
+class ImageControlTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // With transparency on, the picture's background colour (bottom-left
+    // pixel) lets the parent show through; the drawing itself is painted.
+    void transparencyShowsTheParentWhereTheBackgroundWas_data()
+    {
+        QTest::addColumn<bool>("transparent");
+        QTest::addColumn<QColor>("besideDrawing");
+        QTest::newRow("transparent") << true << parentColour;
+        QTest::newRow("opaque") << false << pictureBackground;
+    }
+    void transparencyShowsTheParentWhereTheBackgroundWas()
+    {
+        QFETCH(bool, transparent);
+        QFETCH(QColor, besideDrawing);
+        QWidget parent;
+        parent.resize(20, 20);
+        setBackgroundColour(&parent, packColour(parentColour.red(), parentColour.green(), parentColour.blue()));
+        auto *control = new ImageControl(&parent);
+        control->setPicture(picture());
+        control->setTransparent(transparent);
+        control->resize(control->sizeHint());
+        QCOMPARE(control->sizeHint(), QSize(12, 10));
+
+        const QImage shown = parent.grab().toImage();
+        QCOMPARE(shown.pixelColor(0, 0), besideDrawing);
+        QCOMPARE(shown.pixelColor(0, 9), besideDrawing);
+        QCOMPARE(shown.pixelColor(5, 4), drawing);
+        QCOMPARE(shown.pixelColor(15, 15), parentColour); // outside the picture
+    }
+
+    // A picture file loads at its own size.
+    void loadsAPictureFile()
+    {
+        TemporaryWorkingDirectory directory;
+        QVERIFY(picture().save(directory.filePath("SpektrolinoUhr.bmp"), "BMP"));
+        ImageControl control;
+        control.loadFromFile("SpektrolinoUhr.bmp");
+        QCOMPARE(control.picture().size(), QSize(12, 10));
+    }
+
+    // A missing or broken picture file is an error naming the file.
+    void unreadablePictureThrowsNamingTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no file at all
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("not a picture") << QByteArray("BM kaputt");
+    }
+    void unreadablePictureThrowsNamingTheFile()
+    {
+        QFETCH(QByteArray, content);
+        TemporaryWorkingDirectory directory;
+        if (!content.isEmpty())
+            directory.write("SpektrolinoUhr.bmp", content);
+        const QString message = loadingFails("SpektrolinoUhr.bmp");
+        QVERIFY2(message.contains("\"SpektrolinoUhr.bmp\""), qPrintable(message));
+    }
+};
+
+QTEST_MAIN(ImageControlTest)
+#include "tst_imagecontrol.moc"
