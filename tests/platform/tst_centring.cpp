@@ -1,6 +1,7 @@
 #include "platform/Centring.h"
 
 #include <QTest>
+#include <QWidget>
 
 // Screens are centred on the whole virtual desktop, truncating toward zero.
 class CentringTest : public QObject
@@ -26,6 +27,32 @@ private slots:
         QFETCH(QSize, window);
         QFETCH(QPoint, topLeft);
         QCOMPARE(centredTopLeft(desktop, window), topLeft);
+    }
+
+    // A desktop size set for a test holds while it lives; nested ones give
+    // back the size before them.
+    void desktopOverridesNestAndEnd()
+    {
+        const QSize real = virtualDesktopSize();
+        {
+            DesktopSizeOverride large(QSize(2048, 768));
+            {
+                DesktopSizeOverride small(QSize(800, 600));
+                QCOMPARE(virtualDesktopSize(), QSize(800, 600));
+            }
+            QCOMPARE(virtualDesktopSize(), QSize(2048, 768));
+        }
+        QCOMPARE(virtualDesktopSize(), real);
+    }
+
+    // A window is moved to the centre of the desktop by its own size.
+    void centreOnDesktopMovesTheWindow()
+    {
+        DesktopSizeOverride desktop(QSize(1024, 768));
+        QWidget window;
+        window.resize(807, 601);
+        centreOnDesktop(window);
+        QCOMPARE(window.pos(), QPoint(108, 83));
     }
 };
 
