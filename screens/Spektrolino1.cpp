@@ -1,0 +1,212 @@
+#include "screens/Spektrolino1.h"
+
+#include "game/Farbabmiusterung1.h"
+#include "game/Hardware1.h"
+#include "game/Konfiguration1.h"
+#include "game/Level1.h"
+#include "highscore/HighScore1.h"
+#include "platform/BevelPanel.h"
+#include "platform/HandlerGuard.h"
+#include "platform/ImageControl.h"
+#include "platform/RadioGroup.h"
+#include "platform/RichTextReader.h"
+#include "platform/TitleStrip.h"
+#include "screens/ScreenLayout.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+TSpektrolino *Spektrolino = nullptr;
+
+namespace {
+constexpr int NamenLaenge = 20;
+
+QLineEdit *nameEdit(QWidget *parent, QRect geometry, const QString &text)
+{
+    auto *edit = place(new QLineEdit(text, parent), geometry.x(), geometry.y(), geometry.width(), geometry.height());
+    edit->setMaxLength(NamenLaenge);
+    return edit;
+}
+
+RadioGroup *radioGroup(QWidget *parent, QRect geometry, const QStringList &items)
+{
+    auto *group = new RadioGroup(parent);
+    group->setGeometry(geometry);
+    group->setItems(items);
+    group->setItemIndex(0);
+    return group;
+}
+} // namespace
+
+TSpektrolino::TSpektrolino(QWidget *parent)
+    : FormWindow(QSize(808, 601), QStringLiteral("Spektrolino"), parent)
+{
+    baueLayout();
+    Levelstand = new TLevel;
+    Konfiguration = new TKonfiguration;
+    Tonausgabe = new THardware(Ton);
+}
+
+TSpektrolino::~TSpektrolino()
+{
+    delete Levelstand;
+    Levelstand = nullptr;
+    delete Konfiguration;
+    Konfiguration = nullptr;
+    delete Tonausgabe;
+    Tonausgabe = nullptr;
+}
+
+// Controls in the order of the layout: later ones lie above earlier ones.
+void TSpektrolino::baueLayout()
+{
+    Image1 = makeImage(this, {0, 0, 816, 300}, QStringLiteral(":/pictures/title.png"));
+    v = makeFooter(this);
+    Panel3 = makePanel(this, {0, 300, 816, 255});
+    baueAnleitung();
+    baueSpielerwahl();
+    baueKnoepfe();
+    setzeTabReihenfolge();
+    verbindeKnoepfe();
+    Spieler1Name->setFocus();
+}
+
+void TSpektrolino::baueAnleitung()
+{
+    TextAnleitung = makeGroupBox(Panel3, {12, 12, 287, 213});
+    TextAnleitung->hide();
+    InhaltAnleitung = place(new QTextEdit(TextAnleitung), 8, 27, 273, 166);
+    InhaltAnleitung->setReadOnly(true);
+    InhaltAnleitung->setFrameShape(QFrame::NoFrame);
+    InhaltAnleitung->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    InhaltAnleitung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    InhaltAnleitung->setTabChangesFocus(true);
+    InhaltAnleitung->setFocusPolicy(Qt::StrongFocus);
+    setBackgroundColour(InhaltAnleitung->viewport(), clBtnFace);
+    InhaltAnleitung->setPlainText(QStringLiteral("InhaltAnleitung"));
+    // Enter in the instructions is the reader's, not the Ok button's.
+    InhaltAnleitung->installEventFilter(this);
+}
+
+void TSpektrolino::baueSpielerwahl()
+{
+    GroupBox1 = makeGroupBox(Panel3, {320, 119, 237, 106});
+    setFontOf(GroupBox1, QStringLiteral("MS Sans Serif"), 13);
+    Label2 = makeLabel(GroupBox1, {8, 25, 53, 16}, QStringLiteral("Spieler 1"));
+    Label3 = makeLabel(GroupBox1, {8, 63, 53, 16}, QStringLiteral("Spieler 2"));
+    Spieler1Name = nameEdit(GroupBox1, {88, 25, 129, 24}, QStringLiteral("Spieler 1"));
+    Spieler2Name = nameEdit(GroupBox1, {88, 61, 129, 24}, QStringLiteral("Spieler 2"));
+
+    Schwierigkeitsstufe = radioGroup(Panel3, {575, 21, 128, 204},
+                                     {QStringLiteral("Sehr leicht"), QStringLiteral("Leicht"), QStringLiteral("Mittel"),
+                                      QStringLiteral("Schwer"), QStringLiteral("Sehr schwer")});
+    Ende = makeButton(Panel3, {720, 160, 75, 25}, QStringLiteral("Ende"));
+    Button1 = makeButton(Panel3, {720, 200, 75, 25}, QStringLiteral("Ok"), true);
+    KAnzahlSpieler = radioGroup(Panel3, {320, 16, 237, 90}, {QStringLiteral("1 Spieler"), QStringLiteral("2 Spieler")});
+    KAnzahlSpieler->setTitle(QStringLiteral("Anzahl Spieler")); // lies under its title strip
+    setFontOf(KAnzahlSpieler, QStringLiteral("MS Sans Serif"), 13);
+}
+
+void TSpektrolino::baueKnoepfe()
+{
+    TitleStrip titel = makeTitleStrip(Panel3, {12, 5, 287, 26}, {2, 7, 283, 17}, QStringLiteral(" Spielanleitung"));
+    TitelAnleitung = titel.box;
+    StaticText4 = titel.text;
+    TitelAnleitung->hide();
+    titel = makeTitleStrip(Panel3, {320, 5, 237, 27}, {2, 8, 233, 17}, QStringLiteral(" Anzahl Spieler"), true);
+    GroupBox2 = titel.box;
+    StaticText1 = titel.text;
+    titel = makeTitleStrip(Panel3, {575, 5, 128, 27}, {2, 8, 124, 17}, QStringLiteral(" Schwierigkeitsstufe"), true);
+    GroupBox4 = titel.box;
+    StaticText3 = titel.text;
+    titel = makeTitleStrip(Panel3, {320, 109, 237, 27}, {2, 8, 233, 17},
+                           QStringLiteral(" Geben Sie den Namen der Spieler ein"), true);
+    GroupBox3 = titel.box;
+    StaticText2 = titel.text;
+
+    Anleitung = makeButton(Panel3, {720, 119, 75, 25}, QStringLiteral("Anleitung"));
+
+    Logo = makeGroupBox(Panel3, {12, 228, 784, 25});
+    Logo->hide();
+    Label1 = makeLabel(Logo, {2, 7, 780, 16},
+                       QStringLiteral("Spektrolino  \u00b7  ein Farbspiel  \u00b7  Programm, Bilder und Kl\u00e4nge: "
+                                      "das Spektrolino-Team"));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setFontOf(Label1, QStringLiteral("Arial"), 12);
+    setBackgroundColour(Label1, TitelBlau);
+    setTextColour(Label1, clWhite);
+
+    Ton = makeButton(Panel3, {720, 79, 75, 25}, QString()); // the sound switch writes it
+    BHighScore = makeButton(Panel3, {720, 38, 75, 25}, QStringLiteral("Highscoreliste"));
+}
+
+void TSpektrolino::setzeTabReihenfolge()
+{
+    const QWidget *reihenfolge[] = {Spieler1Name, Spieler2Name, Schwierigkeitsstufe, Ende, Button1,
+                                    KAnzahlSpieler, InhaltAnleitung, Anleitung, Ton, BHighScore};
+    for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
+        setTabOrder(const_cast<QWidget *>(reihenfolge[i - 1]), const_cast<QWidget *>(reihenfolge[i]));
+}
+
+void TSpektrolino::verbindeKnoepfe()
+{
+    connect(Ende, &QPushButton::clicked, this, guarded([this] { EndeClick(Ende); }));
+    connect(Button1, &QPushButton::clicked, this, guarded([this] { OkClick(Button1); }));
+    connect(Anleitung, &QPushButton::clicked, this, guarded([this] { AnleitungClick(Anleitung); }));
+    connect(Ton, &QPushButton::clicked, this, guarded([this] { TonClick(Ton); }));
+    connect(BHighScore, &QPushButton::clicked, this, guarded([this] { BHighScoreClick(BHighScore); }));
+}
+
+void TSpektrolino::EndeClick(QObject *)
+{
+    QCoreApplication::quit();
+}
+
+void TSpektrolino::OkClick(QObject *)
+{
+    Konfiguration->SpielerName[0] = Spieler1Name->text();
+    Konfiguration->SpielerName[1] = Spieler2Name->text();
+    Konfiguration->AnzahlSpieler = KAnzahlSpieler->itemIndex() + 1;
+    Konfiguration->Schwierigkeitsstufe = Schwierigkeitsstufe->itemIndex();
+    Konfiguration->WendeVorgabeAn(Konfiguration->Schwierigkeitsstufe);
+    Farbabmusterung->Spielstart();
+}
+
+void TSpektrolino::AnleitungClick(QObject *)
+{
+    if (TextAnleitung->isVisibleTo(this)) {
+        TextAnleitung->hide();
+        TitelAnleitung->hide();
+        Logo->hide();
+        return;
+    }
+    TextAnleitung->show();
+    TitelAnleitung->show();
+    loadRichText(*InhaltAnleitung->document(), QStringLiteral("Spektrolino.rtf"));
+    Logo->show();
+}
+
+void TSpektrolino::TonClick(QObject *)
+{
+    Tonausgabe->Umschalten();
+}
+
+void TSpektrolino::BHighScoreClick(QObject *)
+{
+    HighScore->Oeffnen(QStringLiteral("Spektrolino.hsc"));
+}
+
+bool TSpektrolino::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == InhaltAnleitung && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return FormWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,32 @@
+#include "screens/SpektrolinoStart1.h"
+
+#include "platform/BevelPanel.h"
+#include "platform/HandlerGuard.h"
+#include "platform/ImageControl.h"
+#include "screens/ScreenLayout.h"
+#include "screens/Spektrolino1.h"
+
+#include <QIcon>
+#include <QPushButton>
+
+TSpektrolinoStart *SpektrolinoStart = nullptr;
+
+TSpektrolinoStart::TSpektrolinoStart(QWidget *parent)
+    : FormWindow(QSize(807, 601), QStringLiteral("SpektrolinoStart"), parent)
+{
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.png")));
+
+    Image1 = makeImage(this, {0, 0, 816, 300}, QStringLiteral(":/pictures/title.png"));
+    Image2 = makeFooter(this);
+    Panel1 = makePanel(this, {0, 300, 816, 255});
+    Image3 = makeImage(Panel1, {1, 1, 814, 253}, QStringLiteral(":/pictures/cards.png"));
+    Ok = makeButton(Panel1, {720, 200, 75, 25}, QStringLiteral("Start"), true);
+    Ok->setFocus();
+
+    connect(Ok, &QPushButton::clicked, this, guarded([this] { OkClick(Ok); }));
+}
+
+void TSpektrolinoStart::OkClick(QObject *)
+{
+    Spektrolino->showModeless();
+}

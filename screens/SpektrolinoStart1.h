@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/FormWindow.h"
+
+class BevelPanel;
+class ImageControl;
+class QPushButton;
+
+// The start screen and main window: the title, the colour cards and "Start",
+// which brings up the setup screen. It stays up for the whole run.
+class TSpektrolinoStart : public FormWindow
+{
+    Q_OBJECT
+public:
+    explicit TSpektrolinoStart(QWidget *parent = nullptr);
+
+    ImageControl *Image1 = nullptr;
+    ImageControl *Image2 = nullptr;
+    BevelPanel *Panel1 = nullptr;
+    ImageControl *Image3 = nullptr;
+    QPushButton *Ok = nullptr;
+
+    void OkClick(QObject *sender);
+};
+
+extern TSpektrolinoStart *SpektrolinoStart;
