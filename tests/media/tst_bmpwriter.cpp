@@ -1,0 +1,94 @@
+// The 24-bit bitmap writer behind the clock icon and the reader tests.
+#include "media/writers/BmpWriter.h"
+
+#include <QImage>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+
+quint32 le32(const QByteArray &bytes, int offset)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + offset);
+}
+
+quint16 le16(const QByteArray &bytes, int offset)
+{
+    return qFromLittleEndian<quint16>(bytes.constData() + offset);
+}
+
+// Every pixel different, so a swapped row or channel shows.
+QImage pattern(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 40 % 256, y * 70 % 256, (x + y) * 25 % 256));
+    return image;
+}
+
+} // namespace
+
+class BmpWriterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void picturesReadBackPixelForPixel_data();
+    void picturesReadBackPixelForPixel();
+    void headerDescribesBottomUpPaddedRows();
+    void nullPictureGivesNoBytes();
+};
+
+void BmpWriterTest::picturesReadBackPixelForPixel_data()
+{
+    QTest::addColumn<QSize>("size");
+    // Widths whose rows need 0, 3, 2 and 1 bytes of padding.
+    QTest::newRow("4 wide") << QSize(4, 3);
+    QTest::newRow("5 wide") << QSize(5, 2);
+    QTest::newRow("6 wide") << QSize(6, 4);
+    QTest::newRow("7 wide") << QSize(7, 1);
+    QTest::newRow("icon size") << QSize(32, 32);
+}
+
+void BmpWriterTest::picturesReadBackPixelForPixel()
+{
+    QFETCH(QSize, size);
+    const QImage original = pattern(size);
+    QImage read;
+    QVERIFY(read.loadFromData(writeBmp24(original), "BMP"));
+    QCOMPARE(read.size(), size);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            QCOMPARE(read.pixel(x, y) | 0xFF000000, original.pixel(x, y) | 0xFF000000);
+}
+
+// Rows of a 5-pixel picture take 15 bytes padded to 16; the bottom row comes first.
+void BmpWriterTest::headerDescribesBottomUpPaddedRows()
+{
+    QImage image(5, 2, QImage::Format_RGB32);
+    image.fill(qRgb(10, 20, 30));
+    image.setPixel(0, 1, qRgb(1, 2, 3)); // bottom left
+    const QByteArray bytes = writeBmp24(image);
+    QVERIFY(bytes.startsWith("BM"));
+    QCOMPARE(bytes.size(), 54 + 2 * 16);
+    QCOMPARE(le32(bytes, 2), quint32(bytes.size()));
+    QCOMPARE(le32(bytes, 10), quint32(54));
+    QCOMPARE(le32(bytes, 14), quint32(40));
+    QCOMPARE(qint32(le32(bytes, 18)), 5);
+    QCOMPARE(qint32(le32(bytes, 22)), 2); // positive: bottom-up
+    QCOMPARE(le16(bytes, 26), quint16(1));
+    QCOMPARE(le16(bytes, 28), quint16(24));
+    QCOMPARE(le32(bytes, 30), quint32(0));
+    QCOMPARE(le32(bytes, 34), quint32(32));
+    QCOMPARE(bytes.mid(54, 3), QByteArray("\x03\x02\x01", 3)); // blue, green, red
+    QCOMPARE(bytes.mid(54 + 15, 1), QByteArray(1, '\0'));
+}
+
+void BmpWriterTest::nullPictureGivesNoBytes()
+{
+    QVERIFY(writeBmp24(QImage()).isEmpty());
+}
+
+QTEST_MAIN(BmpWriterTest)
+#include "tst_bmpwriter.moc"

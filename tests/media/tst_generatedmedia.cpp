@@ -1,0 +1,352 @@
+// The media files the build made: read back the way the program reads them.
+#include "platform/AviClip.h"
+#include "platform/RichTextReader.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtEndian>
+
+#include <cstdlib>
+
+namespace {
+
+QString runFile(const QString &name)
+{
+    return QDir(QStringLiteral(SPEKTROLINO_RUN_DIR)).filePath(name);
+}
+
+QString pictureFile(const QString &name)
+{
+    return QDir(QStringLiteral(SPEKTROLINO_RUN_DIR "/../pictures")).filePath(name);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int colourDistance(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+// Share of a frame's pixels that are not its background.
+double coverage(const QImage &frame, QRgb background)
+{
+    qint64 covered = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            covered += (frame.pixel(x, y) | 0xFF000000) != (background | 0xFF000000);
+    return double(covered) / (qint64(frame.width()) * frame.height());
+}
+
+struct WavFile
+{
+    quint16 format = 0;
+    quint16 channels = 0;
+    quint32 sampleRate = 0;
+    quint16 bitsPerSample = 0;
+    QList<qint16> samples;
+};
+
+// Walks the RIFF chunks rather than trusting a fixed 44-byte header.
+WavFile parseWav(const QByteArray &bytes)
+{
+    WavFile wav;
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return wav;
+    qsizetype position = 12;
+    while (position + 8 <= bytes.size()) {
+        const QByteArray id = bytes.mid(position, 4);
+        const quint32 size = qFromLittleEndian<quint32>(bytes.constData() + position + 4);
+        const char *body = bytes.constData() + position + 8;
+        if (position + 8 + qsizetype(size) > bytes.size())
+            break;
+        if (id == "fmt " && size >= 16) {
+            wav.format = qFromLittleEndian<quint16>(body);
+            wav.channels = qFromLittleEndian<quint16>(body + 2);
+            wav.sampleRate = qFromLittleEndian<quint32>(body + 4);
+            wav.bitsPerSample = qFromLittleEndian<quint16>(body + 14);
+        } else if (id == "data") {
+            for (quint32 i = 0; i + 1 < size; i += 2)
+                wav.samples.append(qFromLittleEndian<qint16>(body + i));
+        }
+        position += 8 + size + (size & 1);
+    }
+    return wav;
+}
+
+} // namespace
+
+class GeneratedMediaTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clipsHaveTheirFramesTimingAndSize_data();
+    void clipsHaveTheirFramesTimingAndSize();
+    void clipArtworkNeverComesNearTheBackgroundColour_data();
+    void clipArtworkNeverComesNearTheBackgroundColour();
+    void revealClipStartsCoveredAndEndsOpen();
+    void clockIconIsA24BitBitmapWithTransparentCorner();
+    void soundCuesArePlayablePcmWithSoftEnds_data();
+    void soundCuesArePlayablePcmWithSoftEnds();
+    void instructionsShowAsFormattedGermanText();
+    void picturesHaveTheirSizesAndRealContent_data();
+    void picturesHaveTheirSizesAndRealContent();
+    void labelAreasOfTitlePicturesStayCalm_data();
+    void labelAreasOfTitlePicturesStayCalm();
+    void generatorMakesTheSameBytesEveryTime();
+};
+
+void GeneratedMediaTest::clipsHaveTheirFramesTimingAndSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("frameCount");
+    QTest::addColumn<int>("microsecondsPerFrame");
+    QTest::addColumn<QSize>("frameSize");
+    // 13 reveal frames fill the 500 ms reveal; 15 clock frames make 3.75 s.
+    QTest::newRow("reveal") << "Spektrolino.avi" << 13 << 38462 << QSize(75, 75);
+    QTest::newRow("clock") << "SpektrolinoUhr.avi" << 15 << 250000 << QSize(119, 99);
+}
+
+// Each clip has the frames the game plays, at the pace it was made for.
+void GeneratedMediaTest::clipsHaveTheirFramesTimingAndSize()
+{
+    QFETCH(QString, name);
+    QFETCH(int, frameCount);
+    QFETCH(int, microsecondsPerFrame);
+    QFETCH(QSize, frameSize);
+    const AviClip clip = AviClip::read(runFile(name));
+    QCOMPARE(clip.frames.size(), frameCount);
+    QCOMPARE(clip.microsecondsPerFrame, microsecondsPerFrame);
+    QCOMPARE(clip.frameSize, frameSize);
+    for (const QImage &frame : clip.frames)
+        QCOMPARE(frame.size(), frameSize);
+}
+
+void GeneratedMediaTest::clipArtworkNeverComesNearTheBackgroundColour_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("reveal") << "Spektrolino.avi";
+    QTest::newRow("clock") << "SpektrolinoUhr.avi";
+}
+
+// The background is drawn transparent by exact colour: artwork pixels close to
+// it would show as a coloured fringe on the play field.
+void GeneratedMediaTest::clipArtworkNeverComesNearTheBackgroundColour()
+{
+    QFETCH(QString, name);
+    const AviClip clip = AviClip::read(runFile(name));
+    QVERIFY(!clip.frames.isEmpty());
+    const QRgb background = clip.backgroundColour() | 0xFF000000;
+    QCOMPARE(background, qRgb(255, 0, 255));
+    for (int i = 0; i < clip.frames.size(); ++i) {
+        const QImage &frame = clip.frames[i];
+        const QRgb corner = frame.pixel(0, 0) | 0xFF000000;
+        QCOMPARE(corner, background);
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x = 0; x < frame.width(); ++x) {
+                const QRgb pixel = frame.pixel(x, y) | 0xFF000000;
+                if (pixel != background && colourDistance(pixel, background) < 120)
+                    QFAIL(qPrintable(QStringLiteral("frame %1 pixel %2,%3 is nearly the background").arg(i + 1).arg(x).arg(y)));
+            }
+        }
+    }
+}
+
+// Read as "a patch is being revealed": the first frame hides the patch, the
+// last has given it free but for a few glints.
+void GeneratedMediaTest::revealClipStartsCoveredAndEndsOpen()
+{
+    const AviClip clip = AviClip::read(runFile(QStringLiteral("Spektrolino.avi")));
+    QCOMPARE(clip.frames.size(), 13);
+    const QRgb background = clip.backgroundColour();
+    QVERIFY(coverage(clip.frames.first(), background) > 0.9);
+    QVERIFY(coverage(clip.frames.last(), background) < 0.1);
+    QVERIFY(coverage(clip.frames.last(), background) > 0.0);
+}
+
+// The icon is a plain 24-bit bitmap whose lower left pixel, the colour the
+// picture control leaves out, frames the clock face.
+void GeneratedMediaTest::clockIconIsA24BitBitmapWithTransparentCorner()
+{
+    const QByteArray bytes = readAll(runFile(QStringLiteral("SpektrolinoUhr.bmp")));
+    QVERIFY(bytes.size() > 54);
+    QVERIFY(bytes.startsWith("BM"));
+    QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 28), quint16(24));
+    QImage icon;
+    QVERIFY(icon.loadFromData(bytes, "BMP"));
+    QCOMPARE(icon.size(), QSize(32, 32));
+    const QRgb background = icon.pixel(0, icon.height() - 1);
+    QCOMPARE(background | 0xFF000000, qRgb(255, 0, 255));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(31, 31)})
+        QCOMPARE(icon.pixel(corner), background);
+    QVERIFY(icon.pixel(16, 18) != background);
+    const double covered = coverage(icon, background);
+    QVERIFY(covered > 0.4 && covered < 0.9);
+}
+
+void GeneratedMediaTest::soundCuesArePlayablePcmWithSoftEnds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("shortest");
+    QTest::addColumn<double>("longest");
+    QTest::newRow("right") << "SpektrolinoRichtig.wav" << 0.25 << 0.45;
+    QTest::newRow("wrong") << "SpektrolinoFalsch.wav" << 0.15 << 0.35;
+    QTest::newRow("win") << "SpektrolinoGewonnen.wav" << 1.4 << 2.2;
+}
+
+// 16-bit mono PCM at 44100 Hz, clearly audible but below full scale, and
+// starting and ending at silence so that nothing clicks.
+void GeneratedMediaTest::soundCuesArePlayablePcmWithSoftEnds()
+{
+    QFETCH(QString, name);
+    QFETCH(double, shortest);
+    QFETCH(double, longest);
+    const WavFile wav = parseWav(readAll(runFile(name)));
+    QCOMPARE(wav.format, quint16(1));
+    QCOMPARE(wav.channels, quint16(1));
+    QCOMPARE(wav.sampleRate, quint32(44100));
+    QCOMPARE(wav.bitsPerSample, quint16(16));
+    const double seconds = double(wav.samples.size()) / wav.sampleRate;
+    QVERIFY2(seconds >= shortest && seconds <= longest, qPrintable(QString::number(seconds)));
+    int peak = 0;
+    for (const qint16 sample : wav.samples)
+        peak = std::max(peak, std::abs(int(sample)));
+    QVERIFY2(peak < 29000 && peak > 12000, qPrintable(QString::number(peak)));
+    for (int i = 0; i < 8; ++i) {
+        QVERIFY(std::abs(int(wav.samples[i])) < 500);
+        QVERIFY(std::abs(int(wav.samples[wav.samples.size() - 1 - i])) < 500);
+    }
+}
+
+// A standard reader shows the instructions formatted: bold headings, the
+// German letters decoded, and the rules the player needs.
+void GeneratedMediaTest::instructionsShowAsFormattedGermanText()
+{
+    QTextDocument document;
+    loadRichText(document, runFile(QStringLiteral("Spektrolino.rtf")));
+    const QString text = document.toPlainText();
+    for (const char *word : {"heller", "Level", "Punkte", "Sehr leicht", "Sehr schwer", "zählt", "fünf",
+                             "sechste Fehler", "neun Uhren", "Highscoreliste", "Spaß"})
+        QVERIFY2(text.contains(QString::fromUtf8(word)), word);
+    QVERIFY(!text.contains(QLatin1Char('\\')));
+    QVERIFY(!text.contains(QLatin1Char('{')));
+
+    bool bold = false;
+    for (QTextBlock block = document.begin(); block.isValid() && !bold; block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().fontWeight() >= QFont::Bold)
+                bold = true;
+        }
+    }
+    QVERIFY(bold);
+}
+
+void GeneratedMediaTest::picturesHaveTheirSizesAndRealContent_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("title") << "title.png" << QSize(800, 300);
+    QTest::newRow("footer") << "footer.png" << QSize(800, 45);
+    QTest::newRow("cards") << "cards.png" << QSize(800, 255);
+    QTest::newRow("high score title") << "highscore_title.png" << QSize(800, 300);
+    QTest::newRow("next player title") << "nextplayer_title.png" << QSize(800, 300);
+    QTest::newRow("game strip") << "game_strip.png" << QSize(800, 45);
+    QTest::newRow("application icon") << "app_icon.png" << QSize(288, 145);
+}
+
+// The screens draw the pictures unscaled, so the sizes are part of the
+// layout; many colours tell artwork from a flat stand-in.
+void GeneratedMediaTest::picturesHaveTheirSizesAndRealContent()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QImage picture;
+    QVERIFY(picture.load(pictureFile(name)));
+    QCOMPARE(picture.size(), size);
+    QVERIFY(!picture.hasAlphaChannel());
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2)
+            colours.insert(picture.pixel(x, y));
+    QVERIFY2(colours.size() > 100, qPrintable(QString::number(colours.size())));
+}
+
+void GeneratedMediaTest::labelAreasOfTitlePicturesStayCalm_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QColor>("ground");
+    // "High Score" and "Wer ist der Beste ?" lie over the high score title,
+    // the next player's name over the next-player title, buttons over the cards.
+    QTest::newRow("high score labels") << "highscore_title.png" << QRect(20, 236, 490, 64) << QColor(Qt::white);
+    QTest::newRow("next player name") << "nextplayer_title.png" << QRect(270, 250, 530, 50) << QColor(Qt::white);
+    QTest::newRow("buttons on the cards") << "cards.png" << QRect(700, 150, 100, 105) << QColor(240, 240, 240);
+}
+
+void GeneratedMediaTest::labelAreasOfTitlePicturesStayCalm()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, area);
+    QFETCH(QColor, ground);
+    QImage picture;
+    QVERIFY(picture.load(pictureFile(name)));
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (colourDistance(picture.pixel(x, y), ground.rgb()) > 12)
+                QFAIL(qPrintable(QStringLiteral("busy pixel at %1,%2").arg(x).arg(y)));
+        }
+    }
+}
+
+// Two runs of the generator write the same bytes, and the same as the build:
+// nothing depends on time, chance or the order of files.
+void GeneratedMediaTest::generatorMakesTheSameBytesEveryTime()
+{
+    const QString generator = QStringLiteral(SPEKTROLINO_RUN_DIR "/../media/spektrolino_media_generator");
+    QVERIFY2(QFile::exists(generator), qPrintable(generator));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+
+    QTemporaryDir first;
+    QTemporaryDir second;
+    for (const QTemporaryDir *output : {&first, &second}) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(generator, {output->filePath(QStringLiteral("run")), output->filePath(QStringLiteral("pictures"))});
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+    }
+
+    int compared = 0;
+    for (const QString &sub : {QStringLiteral("run"), QStringLiteral("pictures")}) {
+        QDirIterator files(first.filePath(sub), QDir::Files);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            const QString name = QFileInfo(path).fileName();
+            const QByteArray bytes = readAll(path);
+            QVERIFY(!bytes.isEmpty());
+            QVERIFY2(bytes == readAll(QDir(second.filePath(sub)).filePath(name)), qPrintable(name));
+            const QString built = sub == QLatin1String("run") ? runFile(name) : pictureFile(name);
+            QVERIFY2(bytes == readAll(built), qPrintable(name));
+            ++compared;
+        }
+    }
+    QCOMPARE(compared, 14);
+}
+
+QTEST_MAIN(GeneratedMediaTest)
+#include "tst_generatedmedia.moc"
