@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class QPushButton;
+class QString;
 class SoundDeviceQuery;
 
 // The sound switch: finds out once whether the system can play sound, holds
@@ -20,6 +21,8 @@ public:
     void Umschalten();
 
 private:
+    void zeigeBeschriftung(const QString &text);
+
     QPushButton *m_tonButton = nullptr;
 };
 

@@ -2,8 +2,7 @@
 
 #include "platform/PackedColour.h"
 
-#include <QPoint>
-#include <QPointer>
+#include <QMetaObject>
 #include <cstdint>
 
 class AnimationControl;
@@ -20,6 +19,8 @@ public:
     // Creates the controls in spielfeld; throws when the reveal clip cannot be
     // opened, leaving nothing behind.
     explicit TTafel(QWidget *spielfeld);
+    // Hides and unhooks the controls at once and lets the event loop delete
+    // them: the patch may go while its own press is still being handled.
     ~TTafel();
     TTafel(const TTafel &) = delete;
     TTafel &operator=(const TTafel &) = delete;
@@ -43,6 +44,9 @@ public:
     void ZeigeModus();
     void Positioniere();
     void FlaecheMouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
+private:
+    QMetaObject::Connection m_druckVerbindung; // Flaeche's press to FlaecheMouseDown
 };
 
 extern TTafel *Tafeln[3];

@@ -1,0 +1,121 @@
+#include "game/Konfiguration1.h"
+#include "game/Level1.h"
+
+#include <QTest>
+
+#include <memory>
+
+// The settings with their construction values and difficulty presets, and
+// the level tracker that keeps the colour step in step with the level.
+class KonfigurationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Konfiguration = new TKonfiguration;
+        Levelstand = new TLevel;
+    }
+    void cleanup()
+    {
+        delete Levelstand;
+        Levelstand = nullptr;
+        delete Konfiguration;
+        Konfiguration = nullptr;
+    }
+
+    // The fixed rule constants hold from construction on; both names are empty.
+    void newSettingsHoldTheRuleConstants()
+    {
+        QCOMPARE(Konfiguration->TrefferProLevel, 5);
+        QCOMPARE(Konfiguration->AnzahlSpieler, 2);
+        QCOMPARE(Konfiguration->UhrenProZug, 9);
+        QCOMPARE(Konfiguration->UhrWiederholungen, 2);
+        QCOMPARE(Konfiguration->FehlerProUhr, 5);
+        QVERIFY(Konfiguration->SpielerName[0].isEmpty());
+        QVERIFY(Konfiguration->SpielerName[1].isEmpty());
+        QCOMPARE(Levelstand->MaxLevel, 10);
+    }
+
+    void presetWritesItsRow_data()
+    {
+        QTest::addColumn<int>("stufe");
+        QTest::addColumn<bool>("zufallsHintergrund");
+        QTest::addColumn<bool>("mitAbstand");
+        QTest::addColumn<bool>("zufallsHoehe");
+        QTest::addColumn<int>("uhrWiederholungen");
+        QTest::addColumn<int>("tafelform");
+        QTest::newRow("Sehr leicht") << 0 << false << false << false << 2 << int(stRoundRect);
+        QTest::newRow("Leicht") << 1 << true << false << false << 2 << int(stEllipse);
+        QTest::newRow("Mittel") << 2 << false << true << true << 2 << int(stRoundSquare);
+        QTest::newRow("Schwer") << 3 << true << true << false << 2 << int(stCircle);
+        QTest::newRow("Sehr schwer") << 4 << true << true << true << 1 << int(stCircle);
+    }
+    // Each grade writes its seven preset fields and leaves the rule constants alone.
+    void presetWritesItsRow()
+    {
+        QFETCH(int, stufe);
+        Konfiguration->FarbeMin = 99;
+        Konfiguration->FarbeMax = 99;
+        Konfiguration->UhrWiederholungen = 7;
+        Konfiguration->WendeVorgabeAn(stufe);
+        QCOMPARE(Konfiguration->FarbeMin, 0);
+        QCOMPARE(Konfiguration->FarbeMax, 255);
+        QTEST(Konfiguration->ZufallsHintergrund, "zufallsHintergrund");
+        QTEST(Konfiguration->MitAbstand, "mitAbstand");
+        QTEST(Konfiguration->ZufallsHoehe, "zufallsHoehe");
+        QTEST(int(Konfiguration->UhrWiederholungen), "uhrWiederholungen");
+        QTEST(int(Konfiguration->Tafelform), "tafelform");
+        QCOMPARE(Konfiguration->TrefferProLevel, 5);
+        QCOMPARE(Konfiguration->UhrenProZug, 9);
+        QCOMPARE(Konfiguration->FehlerProUhr, 5);
+    }
+
+    void presetOutsideTheGradesWritesNothing_data()
+    {
+        QTest::addColumn<int>("stufe");
+        QTest::newRow("-1") << -1;
+        QTest::newRow("5") << 5;
+    }
+    void presetOutsideTheGradesWritesNothing()
+    {
+        QFETCH(int, stufe);
+        Konfiguration->WendeVorgabeAn(3);
+        Konfiguration->WendeVorgabeAn(stufe);
+        QCOMPARE(Konfiguration->Tafelform, stCircle);
+        QVERIFY(Konfiguration->ZufallsHintergrund);
+        QVERIFY(!Konfiguration->ZufallsHoehe);
+        QCOMPARE(Konfiguration->UhrWiederholungen, 2);
+    }
+
+    void colourStepIsFifteenMinusTheLevel_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("farbabstand");
+        QTest::newRow("1") << 1 << 14;
+        QTest::newRow("2") << 2 << 13;
+        QTest::newRow("10") << 10 << 5;
+    }
+    void colourStepIsFifteenMinusTheLevel()
+    {
+        QFETCH(int, level);
+        Levelstand->SetzeLevel(level);
+        QTEST(int(Konfiguration->Farbabstand), "farbabstand");
+    }
+
+    // Rising from level 10 leaves 11, beyond MaxLevel: the winning condition.
+    void risingFromTheTopLevelGoesBeyondMaxLevel()
+    {
+        std::int32_t level = 10;
+        Levelstand->Aufsteigen(level);
+        QCOMPARE(level, 11);
+        QVERIFY(level > Levelstand->MaxLevel);
+        std::int32_t first = 1;
+        Levelstand->Aufsteigen(first);
+        QCOMPARE(first, 2);
+    }
+};
+
+QTEST_MAIN(KonfigurationTest)
+#include "tst_konfiguration.moc"
