@@ -16,7 +16,7 @@ namespace {
 
 constexpr qint64 MaxSide = 4096;
 constexpr qint64 MaxDecodedBytes = qint64(256) * 1024 * 1024;
-constexpr qint64 MaxFileBytes = qint64(512) * 1024 * 1024;
+constexpr qint64 MaxFileBytes = qint64(256) * 1024 * 1024;
 constexpr qint64 MaxFrames = 100000;
 constexpr qint64 FrameOverheadBytes = 256; // what a repeated frame costs besides its pixels
 constexpr int MaxListDepth = 8;
@@ -110,7 +110,8 @@ private:
             fail(QStringLiteral("die Datei ist unvollständig"));
     }
 
-    QList<Chunk> chunksIn(qint64 begin, qint64 end) const;
+    template <typename Visit>
+    void forEachChunk(qint64 begin, qint64 end, Visit visit) const;
     bool isList(const Chunk &chunk, quint32 listType) const;
     void readHeaderList(const Chunk &hdrl);
     void readStreamList(const Chunk &strl, int streamNumber);
@@ -134,20 +135,20 @@ private:
     VideoStream m_video;
 };
 
-// The chunks between begin and end; a chunk reaching past end means the
-// file was cut off. A few stray bytes at the end are ignored.
-QList<Chunk> ClipParser::chunksIn(qint64 begin, qint64 end) const
+// Visits the chunks between begin and end one by one (a list is never
+// copied, however many chunks a forged file holds); a chunk reaching past
+// end means the file was cut off. A few stray bytes at the end are ignored.
+template <typename Visit>
+void ClipParser::forEachChunk(qint64 begin, qint64 end, Visit visit) const
 {
-    QList<Chunk> chunks;
     qint64 position = begin;
     while (end - position >= 8) {
-        Chunk chunk{u32(position), position + 8, qint64(u32(position + 4))};
+        const Chunk chunk{u32(position), position + 8, qint64(u32(position + 4))};
         if (chunk.data + chunk.size > end)
             failTruncated(chunk.id);
-        chunks.append(chunk);
+        visit(chunk);
         position = chunk.data + chunk.size + (chunk.size & 1);
     }
-    return chunks;
 }
 
 bool ClipParser::isList(const Chunk &chunk, quint32 listType) const
@@ -167,14 +168,14 @@ AviClip ClipParser::parse()
 
     bool haveMovie = false;
     Chunk movi;
-    for (const Chunk &chunk : chunksIn(12, riffEnd)) {
-        if (isList(chunk, fourcc("hdrl")))
+    forEachChunk(12, riffEnd, [&](const Chunk &chunk) {
+        if (isList(chunk, fourcc("hdrl"))) {
             readHeaderList(chunk);
-        else if (isList(chunk, fourcc("movi")) && !haveMovie) {
+        } else if (isList(chunk, fourcc("movi")) && !haveMovie) {
             movi = chunk;
             haveMovie = true;
         }
-    }
+    });
     if (!m_haveMainHeader)
         fail(QStringLiteral("der Kopf der Datei fehlt"));
     if (m_video.number < 0)
@@ -200,12 +201,12 @@ AviClip ClipParser::parse()
 void ClipParser::readHeaderList(const Chunk &hdrl)
 {
     int streamNumber = 0;
-    for (const Chunk &chunk : chunksIn(hdrl.data + 4, hdrl.data + hdrl.size)) {
+    forEachChunk(hdrl.data + 4, hdrl.data + hdrl.size, [&](const Chunk &chunk) {
         if (chunk.id == fourcc("avih"))
             readMainHeader(chunk);
         else if (isList(chunk, fourcc("strl")))
             readStreamList(chunk, streamNumber++);
-    }
+    });
 }
 
 void ClipParser::readMainHeader(const Chunk &avih)
@@ -226,7 +227,7 @@ void ClipParser::readStreamList(const Chunk &strl, int streamNumber)
     VideoStream stream;
     stream.number = streamNumber;
     bool haveFormat = false;
-    for (const Chunk &chunk : chunksIn(strl.data + 4, strl.data + strl.size)) {
+    forEachChunk(strl.data + 4, strl.data + strl.size, [&](const Chunk &chunk) {
         if (chunk.id == fourcc("strh")) {
             if (chunk.size < 36)
                 failTruncated(chunk.id);
@@ -237,7 +238,7 @@ void ClipParser::readStreamList(const Chunk &strl, int streamNumber)
             stream.format = chunk;
             haveFormat = true;
         }
-    }
+    });
     if (!isVideo)
         return;
     if (!haveFormat)
@@ -328,14 +329,14 @@ void ClipParser::collectFrames(const Chunk &list, int depth, QList<Chunk> &frame
 {
     if (depth > MaxListDepth)
         fail(QStringLiteral("die Datei ist zu tief verschachtelt"));
-    for (const Chunk &chunk : chunksIn(list.data + 4, list.data + list.size)) {
+    forEachChunk(list.data + 4, list.data + list.size, [&](const Chunk &chunk) {
         if (isList(chunk, fourcc("rec ")))
             collectFrames(chunk, depth + 1, frames);
         else if (isFrameChunk(chunk.id))
             frames.append(chunk);
         if (frames.size() > MaxFrames)
             fail(QStringLiteral("die Animation hat zu viele Bilder"));
-    }
+    });
 }
 
 // The whole decoded size is checked before anything is decoded.

@@ -283,6 +283,10 @@ private slots:
         qToLittleEndian(quint32(0x7ffffff0), lyingList.data() + 16); // hdrl claims more than the file holds
         QTest::newRow("list size beyond the file") << lyingList << "die Datei ist unvollständig (Abschnitt \"LIST\")";
 
+        const QByteArray moviOnly = QByteArray("AVI ") + list("movi", chunk("00db", QByteArray(8, '\0')));
+        QTest::newRow("no header list") << QByteArray("RIFF") + u32(quint32(moviOnly.size())) + moviOnly
+                                        << "der Kopf der Datei fehlt";
+
         ClipSpec spec;
         spec.movi = {chunk("00db", QByteArray(8, '\0'))};
         ClipSpec s = spec;
@@ -348,6 +352,11 @@ private slots:
         s.width = 4;
         s.height = 0;
         QTest::newRow("zero height") << buildAvi(s) << "die Bildgröße 4 × 0 ist ungültig";
+        s = spec;
+        s.width = 1;
+        s.height = 1;
+        s.movi = QList<QByteArray>(100001, chunk("00db", QByteArray(4, '\0')));
+        QTest::newRow("more frames than a clip may have") << buildAvi(s) << "die Animation hat zu viele Bilder";
         s = spec;
         s.width = 4096;
         s.height = 4096;
