@@ -123,8 +123,12 @@ void drawPodium(QPainter &painter, const QRectF &box)
     }
     star.closeSubpath();
     painter.fillPath(star, Qt::white);
-    painter.setPen(QPen(QColor(255, 248, 210, 200), 4, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(cx - 24, base - 104), QPointF(cx - 22, base - 80));
+    QPainterPath shine;
+    shine.moveTo(cx - 25, base - 104);
+    shine.quadTo(cx - 26, base - 80, cx - 14, base - 64);
+    painter.setPen(QPen(QColor(255, 246, 200, 170), 3.5, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(shine);
 
     // Confetti in the spectrum colours, at fixed places.
     const QList<QColor> bands = spectrum();
