@@ -1,0 +1,394 @@
+#include "highscore/HighScore1.h"
+#include "highscore/HighScoreDatei.h"
+#include "platform/PlatformError.h"
+#include "tests/support/HighScoreFixtures.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <cerrno>
+#include <limits>
+
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(std::optional<QByteArray>)
+
+namespace {
+QByteArray record(const QByteArray &text)
+{
+    QByteArray bytes = text;
+    bytes.append(HighScoreDatei::Satzlaenge - bytes.size(), '\0');
+    return bytes;
+}
+
+QList<int> scoresOf(const QList<EINTRAG> &eintraege)
+{
+    QList<int> scores;
+    for (const EINTRAG &eintrag : eintraege)
+        scores.append(eintrag.Punkte);
+    return scores;
+}
+
+QList<int> range(int from, int to, int step)
+{
+    QList<int> values;
+    for (int value = from; step > 0 ? value <= to : value >= to; value += step)
+        values.append(value);
+    return values;
+}
+
+// Seams for the system calls that move the bytes.
+int writeCalls = 0;
+ssize_t writeFortyBytesThenDiskFull(int fd, const void *data, std::size_t count)
+{
+    if (writeCalls++ == 0)
+        return ::write(fd, data, std::min<std::size_t>(count, 40));
+    errno = ENOSPC;
+    return -1;
+}
+
+int readCalls = 0;
+ssize_t countedRead(int fd, void *data, std::size_t count)
+{
+    ++readCalls;
+    return ::read(fd, data, count);
+}
+
+ssize_t twoRecordsThenFailure(int fd, void *data, std::size_t count)
+{
+    if (readCalls++ == 0)
+        return ::read(fd, data, std::min<std::size_t>(count, 2 * HighScoreDatei::Satzlaenge));
+    errno = EIO;
+    return -1;
+}
+
+ssize_t twoRecordsThenThrow(int fd, void *data, std::size_t count)
+{
+    if (readCalls++ == 0)
+        return ::read(fd, data, std::min<std::size_t>(count, 2 * HighScoreDatei::Satzlaenge));
+    throw PlatformError(QStringLiteral("read broke"));
+}
+} // namespace
+
+// The high score file: 150-byte records appended one per win, read back as
+// the thirty highest entries, unshared in both directions.
+class HighScoreFileTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        writeCalls = 0;
+        readCalls = 0;
+    }
+
+    // Each record is the text "%10d %-100s \r\n" padded with zero bytes to 150,
+    // and reading it gives back the score and the name without its blanks.
+    void recordIsWrittenAndReadBack_data()
+    {
+        QTest::addColumn<int>("punkte");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("readName");
+
+        const QByteArray tail = " \r\n";
+        const auto field = [](const QByteArray &name) { return name.leftJustified(100, ' '); };
+        QTest::newRow("120 Anna") << 120 << QStringLiteral("Anna")
+                                  << "       120 " + field("Anna") + tail << QStringLiteral("Anna");
+        QTest::newRow("negative") << -40 << QStringLiteral("Bob")
+                                  << "       -40 " + field("Bob") + tail << QStringLiteral("Bob");
+        // Eleven characters: everything after the score moves right by one.
+        QTest::newRow("below -999,999,999")
+            << std::numeric_limits<int>::min() << QStringLiteral("Min")
+            << "-2147483648 " + field("Min") + tail << QStringLiteral("Min");
+        QTest::newRow("empty name") << 870 << QString() << "       870 " + field("") + tail << QString();
+        const QString hundred(100, QLatin1Char('x'));
+        QTest::newRow("100 characters") << 5 << hundred << "         5 " + field(hundred.toLatin1()) + tail
+                                        << hundred;
+        QTest::newRow("101 characters cut to 100")
+            << 5 << hundred + QLatin1Char('y') << "         5 " + field(hundred.toLatin1()) + tail << hundred;
+        QTest::newRow("leading and trailing blanks")
+            << 30 << QStringLiteral("  Eva Maria  ") << "        30 " + field("  Eva Maria  ") + tail
+            << QStringLiteral("Eva Maria");
+        QTest::newRow("Windows-1252 letters")
+            << 1 << QStringLiteral("Jörg äüß €") << "         1 " + field("J\xf6rg \xe4\xfc\xdf \x80") + tail
+            << QStringLiteral("Jörg äüß €");
+    }
+    void recordIsWrittenAndReadBack()
+    {
+        QFETCH(int, punkte);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, readName);
+        HighScoreDirectory dir;
+        ErrorRecorder errors;
+        THighScore screen;
+
+        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), name, punkte);
+
+        QCOMPARE(dir.contents(), record(text));
+        const auto gelesen = HighScoreDatei::lesen(dir.file());
+        QCOMPARE(gelesen.eintraege.size(), 1);
+        QCOMPARE(gelesen.eintraege[0].Punkte, punkte);
+        QCOMPARE(gelesen.eintraege[0].Name, readName);
+        QVERIFY(errors.texts.isEmpty());
+    }
+
+    // Every win adds one record at the end; nothing is rewritten.
+    void winsAreAppended()
+    {
+        HighScoreDirectory dir;
+        THighScore screen;
+        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Anna"), 120);
+        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Bob"), 300);
+
+        const QByteArray bytes = dir.contents();
+        QCOMPARE(bytes.size(), 300);
+        QCOMPARE(bytes.left(150), HighScoreDatei::satz(120, QStringLiteral("Anna")));
+        QCOMPARE(bytes.mid(150), HighScoreDatei::satz(300, QStringLiteral("Bob")));
+    }
+
+    // The score is the leading decimal number of the piece, held at the ends
+    // of the 32-bit range; the name starts at byte 11, ends at a zero byte and
+    // loses the control characters and blanks around it.
+    void pieceIsReadAsScoreAndName_data()
+    {
+        QTest::addColumn<QByteArray>("piece");
+        QTest::addColumn<int>("punkte");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plus sign, junk after the digits") << QByteArray("  +17xyz   Eva") << 17 << "Eva";
+        QTest::newRow("white space before the sign") << QByteArray("\t -5       Udo") << -5 << "Udo";
+        QTest::newRow("blank between sign and digits") << QByteArray("  - 5      Udo") << 0 << "Udo";
+        QTest::newRow("no digits") << QByteArray("abc        Ida") << 0 << "Ida";
+        QTest::newRow("too high") << QByteArray("99999999999 Max") << std::numeric_limits<int>::max() << "Max";
+        QTest::newRow("too low") << QByteArray("-9999999999 Min") << std::numeric_limits<int>::min() << "Min";
+        QTest::newRow("control characters around the name")
+            << QByteArray("        1 \x01\x1f Ute \r\n") << 1 << "Ute";
+        QTest::newRow("zero byte ends the name") << QByteArray("        2  Tom\0junk", 19) << 2 << "Tom";
+        QTest::newRow("piece shorter than the score field") << QByteArray("       999") << 999 << "";
+    }
+    void pieceIsReadAsScoreAndName()
+    {
+        QFETCH(QByteArray, piece);
+        QFETCH(int, punkte);
+        QFETCH(QString, name);
+        const EINTRAG eintrag = HighScoreDatei::eintrag(piece.constData(), std::size_t(piece.size()));
+        QCOMPARE(eintrag.Punkte, punkte);
+        QCOMPARE(eintrag.Name, name);
+    }
+
+    // Every byte read counts: a 160-byte file gives two entries.
+    void shortLastPieceIsAnEntryToo()
+    {
+        HighScoreDirectory dir;
+        dir.write(HighScoreDatei::satz(50, QStringLiteral("Anna")) + "       999");
+        const auto gelesen = HighScoreDatei::lesen(dir.file());
+        QCOMPARE(scoresOf(gelesen.eintraege), QList<int>({999, 50}));
+        QCOMPARE(gelesen.eintraege[0].Name, QString());
+        QCOMPARE(gelesen.eintraege[1].Name, QStringLiteral("Anna"));
+    }
+
+    // The list keeps the thirty highest scores wherever they stand in the
+    // file, highest first.
+    void thirtyHighestAreKept_data()
+    {
+        QTest::addColumn<QList<int>>("scores");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::newRow("1 to 30") << range(1, 30, 1) << range(30, 1, -1);
+        QTest::newRow("1 to 40, highest at the end") << range(1, 40, 1) << range(40, 11, -1);
+        QTest::newRow("40 to 1, highest at the start") << range(40, 1, -1) << range(40, 11, -1);
+        QList<int> mixed = range(1, 35, 1);
+        mixed.prepend(1000);
+        mixed.append(-5);
+        mixed.append(2000);
+        QList<int> mixedShown = range(35, 8, -1);
+        mixedShown.prepend(1000);
+        mixedShown.prepend(2000);
+        QTest::newRow("highest at both ends") << mixed << mixedShown;
+    }
+    void thirtyHighestAreKept()
+    {
+        QFETCH(QList<int>, scores);
+        QFETCH(QList<int>, shown);
+        HighScoreDirectory dir;
+        dir.writeScores(scores);
+        QCOMPARE(scoresOf(HighScoreDatei::lesen(dir.file()).eintraege), shown);
+    }
+
+    // Equal scores keep the order in which they were won, also where the
+    // thirtieth place is decided.
+    void equalScoresKeepFileOrder()
+    {
+        HighScoreDirectory dir;
+        QList<std::pair<int, QString>> records{{5, "a"}, {7, "b"}, {5, "c"}, {7, "d"}};
+        for (int i = 0; i < 30; ++i)
+            records.append({1, QStringLiteral("n%1").arg(i)});
+        dir.writeRecords(records);
+
+        const QList<EINTRAG> eintraege = HighScoreDatei::lesen(dir.file()).eintraege;
+        QStringList names;
+        for (const EINTRAG &eintrag : eintraege)
+            names.append(eintrag.Name);
+        QStringList expected{"b", "d", "a", "c"};
+        for (int i = 0; i < 26; ++i)
+            expected.append(QStringLiteral("n%1").arg(i));
+        QCOMPARE(names, expected);
+    }
+
+    // A long history is read in big blocks, not one system call per record.
+    void longFileIsReadInBigBlocks()
+    {
+        HighScoreDirectory dir;
+        dir.writeScores(range(1, 2000, 1));
+        HighScoreDatei::SystemcallOverride seam(nullptr, &countedRead);
+        QCOMPARE(HighScoreDatei::lesen(dir.file()).eintraege.first().Punkte, 2000);
+        QVERIFY2(readCalls <= 10, qPrintable(QString::number(readCalls)));
+    }
+
+    // A read that fails ends the list like the end of the file, quietly; an
+    // exception while reading keeps the entries gathered and says so.
+    void brokenReadKeepsEntriesSoFar()
+    {
+        HighScoreDirectory dir;
+        dir.writeScores({10, 20, 30, 40});
+        {
+            HighScoreDatei::SystemcallOverride seam(nullptr, &twoRecordsThenFailure);
+            const auto gelesen = HighScoreDatei::lesen(dir.file());
+            QCOMPARE(scoresOf(gelesen.eintraege), QList<int>({20, 10}));
+            QVERIFY(!gelesen.abgebrochen);
+        }
+        readCalls = 0;
+        HighScoreDatei::SystemcallOverride seam(nullptr, &twoRecordsThenThrow);
+        const auto gelesen = HighScoreDatei::lesen(dir.file());
+        QCOMPARE(scoresOf(gelesen.eintraege), QList<int>({20, 10}));
+        QVERIFY(gelesen.abgebrochen);
+    }
+
+    void missingFileGivesEmptyList()
+    {
+        HighScoreDirectory dir;
+        const auto gelesen = HighScoreDatei::lesen(dir.file());
+        QVERIFY(gelesen.eintraege.isEmpty());
+        QVERIFY(!gelesen.abgebrochen);
+        QVERIFY(!QFile::exists(dir.file()));
+    }
+
+    // Reading needs read access only.
+    void writeProtectedFileStillShowsItsEntries()
+    {
+        if (!permissionsApply())
+            QSKIP("root ignores file permissions");
+        HighScoreDirectory dir;
+        dir.writeScores({10, 20});
+        QVERIFY(QFile::setPermissions(dir.file(), QFile::ReadOwner));
+        QCOMPARE(scoresOf(HighScoreDatei::lesen(dir.file()).eintraege), QList<int>({20, 10}));
+    }
+
+    // A file that cannot be written keeps its records; nothing is reported.
+    void writeProtectedFileIsLeftAlone()
+    {
+        if (!permissionsApply())
+            QSKIP("root ignores file permissions");
+        HighScoreDirectory dir;
+        dir.writeScores({10});
+        QVERIFY(QFile::setPermissions(dir.file(), QFile::ReadOwner));
+        ErrorRecorder errors;
+        THighScore screen;
+        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Anna"), 120);
+        QCOMPARE(dir.contents(), HighScoreDatei::satz(10, QStringLiteral("Spieler 10")));
+        QVERIFY(errors.texts.isEmpty());
+    }
+
+    void missingDirectoryWritesNothingAndShowsNothing()
+    {
+        HighScoreDirectory dir;
+        EnvironmentOverride temp("TEMP", QFile::encodeName(dir.path() + QStringLiteral("/fehlt")));
+        ErrorRecorder errors;
+        THighScore screen;
+        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Anna"), 120);
+        QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+        QVERIFY(errors.texts.isEmpty());
+    }
+
+    // While another opener holds the file, it is neither written nor read.
+    void heldFileIsNeitherWrittenNorRead()
+    {
+        HighScoreDirectory dir;
+        dir.writeScores({10});
+        ErrorRecorder errors;
+        THighScore screen;
+        {
+            HeldFile other(dir.file());
+            QVERIFY(other.held());
+            screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Anna"), 120);
+            QCOMPARE(dir.contents().size(), 150);
+            QVERIFY(HighScoreDatei::lesen(dir.file()).eintraege.isEmpty());
+        }
+        QVERIFY(errors.texts.isEmpty());
+        // Once it is let go, both work again.
+        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Anna"), 120);
+        QCOMPARE(scoresOf(HighScoreDatei::lesen(dir.file()).eintraege), QList<int>({120, 10}));
+    }
+
+    // A disk that fills up mid-record must not leave a torn record behind,
+    // which would shift every later one; the player is told the result is lost.
+    void shortWriteRestoresTheFormerLength()
+    {
+        HighScoreDirectory dir;
+        dir.writeScores({10});
+        ErrorRecorder errors;
+        THighScore screen;
+        {
+            HighScoreDatei::SystemcallOverride seam(&writeFortyBytesThenDiskFull, nullptr);
+            screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Anna"), 120);
+        }
+        QCOMPARE(writeCalls, 2);
+        QCOMPARE(dir.contents(), HighScoreDatei::satz(10, QStringLiteral("Spieler 10")));
+        QCOMPARE(errors.texts, QStringList{QStringLiteral("Error Highscore")});
+        QCOMPARE(errors.captions, QStringList{QStringLiteral(" ")});
+    }
+
+    // Value of TEMP, one separator, the name; outside Windows an unset TEMP
+    // falls back to TMPDIR and then to /tmp rather than the root directory.
+    void pathIsComposedFromTemp_data()
+    {
+        QTest::addColumn<std::optional<QByteArray>>("temp");
+        QTest::addColumn<std::optional<QByteArray>>("tmpdir");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("TEMP") << std::optional<QByteArray>("/daten/temp") << std::optional<QByteArray>("/t")
+                              << "/daten/temp/Spektrolino.hsc";
+        QTest::newRow("TEMP ending in a separator")
+            << std::optional<QByteArray>("/daten/temp/") << std::optional<QByteArray>()
+            << "/daten/temp//Spektrolino.hsc";
+        QTest::newRow("TEMP unset, TMPDIR") << std::optional<QByteArray>() << std::optional<QByteArray>("/t")
+                                            << "/t/Spektrolino.hsc";
+        QTest::newRow("TEMP empty, TMPDIR") << std::optional<QByteArray>("") << std::optional<QByteArray>("/t")
+                                            << "/t/Spektrolino.hsc";
+        QTest::newRow("neither") << std::optional<QByteArray>() << std::optional<QByteArray>()
+                                 << "/tmp/Spektrolino.hsc";
+    }
+    void pathIsComposedFromTemp()
+    {
+        QFETCH(std::optional<QByteArray>, temp);
+        QFETCH(std::optional<QByteArray>, tmpdir);
+        QFETCH(QString, path);
+        EnvironmentOverride tempOverride("TEMP", temp);
+        EnvironmentOverride tmpdirOverride("TMPDIR", tmpdir);
+        QCOMPARE(HighScoreDatei::pfad(QStringLiteral("Spektrolino.hsc")), path);
+    }
+
+    // Deleting removes the file; a missing one is no error.
+    void deletingRemovesTheFile()
+    {
+        HighScoreDirectory dir;
+        dir.writeScores({10});
+        HighScoreDatei::loeschen(dir.file());
+        QVERIFY(!QFile::exists(dir.file()));
+        HighScoreDatei::loeschen(dir.file());
+    }
+};
+
+QTEST_MAIN(HighScoreFileTest)
+#include "tst_highscorefile.moc"
