@@ -23,7 +23,7 @@ namespace {
 constexpr int maximumGroupDepth = 1000;
 constexpr int maximumTableEntries = 4096;
 constexpr qsizetype maximumFontNameLength = 128;
-constexpr int minimumHalfPoints = 2;   // 1 pt
+constexpr int minimumHalfPoints = 4;   // 2 pt: super- and subscript still get a size
 constexpr int maximumHalfPoints = 400; // 200 pt
 constexpr int maximumTwips = 31680;    // 22 inches
 

@@ -2,9 +2,11 @@
 #include "platform/RichTextReader.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QByteArray>
 #include <QColor>
 #include <QDir>
+#include <QRegularExpression>
 #include <QString>
 #include <QTest>
 #include <QTextBlock>
@@ -214,8 +216,8 @@ private slots:
         QTest::newRow("font size in half points") << header + "\\fs32 Gross}" << "Gross" << false << false << false << 16.0 << "Arial" << none;
         QTest::newRow("\\fs without value") << header + "\\fs40\\fs X}" << "X" << false << false << false << 12.0 << "Arial" << none;
         QTest::newRow("huge font size clamped") << header + "\\fs99999999999 X}" << "X" << false << false << false << 200.0 << "Arial" << none;
-        QTest::newRow("zero font size clamped") << header + "\\fs0 X}" << "X" << false << false << false << 1.0 << "Arial" << none;
-        QTest::newRow("negative font size clamped") << header + "\\fs-30 X}" << "X" << false << false << false << 1.0 << "Arial" << none;
+        QTest::newRow("zero font size clamped") << header + "\\fs0 X}" << "X" << false << false << false << 2.0 << "Arial" << none;
+        QTest::newRow("negative font size clamped") << header + "\\fs-30 X}" << "X" << false << false << false << 2.0 << "Arial" << none;
         QTest::newRow("font from the table") << header + "\\f1 Serif}" << "Serif" << false << false << false << 12.0 << "Times New Roman" << none;
         QTest::newRow("Windows font name as it is") << header + "\\f2 X}" << "X" << false << false << false << 12.0 << "MS Sans Serif" << none;
         QTest::newRow("unknown font number") << header + "\\f9 X}" << "X" << false << false << false << 12.0 << "" << none;
@@ -289,6 +291,17 @@ private slots:
         QCOMPARE(first.topMargin(), 20.0);
         QCOMPARE(first.bottomMargin(), 10.0);
         QCOMPARE(document.lastBlock().blockFormat().leftMargin(), 0.0);
+    }
+
+    // Laid out as the instructions box does it, even the smallest text in
+    // super- and subscript keeps a font size Qt accepts.
+    void laysOutTheSmallestTextWithoutWarnings()
+    {
+        QTest::failOnWarning(QRegularExpression(".*"));
+        QTextDocument document;
+        parseRichText(document, "{\\rtf1\\fs0\\super a\\sub b\\nosupersub c}");
+        document.setTextWidth(273);
+        QVERIFY(document.documentLayout()->documentSize().height() > 0);
     }
 
     // Damaged documents show what can be read and nothing else.
