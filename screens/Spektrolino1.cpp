@@ -108,7 +108,7 @@ void TSpektrolino::baueSpielerwahl()
     Ende = makeButton(Panel3, {720, 160, 75, 25}, QStringLiteral("Ende"));
     Button1 = makeButton(Panel3, {720, 200, 75, 25}, QStringLiteral("Ok"), true);
     KAnzahlSpieler = radioGroup(Panel3, {320, 16, 237, 90}, {QStringLiteral("1 Spieler"), QStringLiteral("2 Spieler")});
-    KAnzahlSpieler->setTitle(QStringLiteral("Anzahl Spieler")); // lies under its title strip
+    KAnzahlSpieler->setAccessibleName(QStringLiteral("Anzahl Spieler")); // its title strip names it on screen
     setFontOf(KAnzahlSpieler, QStringLiteral("MS Sans Serif"), 13);
 }
 
@@ -134,7 +134,7 @@ void TSpektrolino::baueKnoepfe()
     Logo = makeGroupBox(Panel3, {12, 228, 784, 25});
     Logo->hide();
     Label1 = makeLabel(Logo, {2, 7, 780, 16},
-                       QStringLiteral("Spektrolino  \u00b7  ein Farbspiel  \u00b7  Programm, Bilder und Kl\u00e4nge: "
+                       QStringLiteral(" Spektrolino  \u00b7  ein Farbspiel  \u00b7  Programm, Bilder und Kl\u00e4nge: "
                                       "das Spektrolino-Team"));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setFontOf(Label1, QStringLiteral("Arial"), 12);
