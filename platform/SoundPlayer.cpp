@@ -135,6 +135,11 @@ void SoundPlayer::play()
     ++m_playCount;
 }
 
+bool SoundPlayer::isLoading() const
+{
+    return m_effect && m_effect->status() == QSoundEffect::Loading;
+}
+
 void SoundPlayer::close()
 {
     if (!m_open)

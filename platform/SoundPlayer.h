@@ -24,6 +24,9 @@ public:
     void close();
 
     bool isOpen() const { return m_open; }
+    // The open sound is still being read in the background (tests wait for
+    // it before they remove the file).
+    bool isLoading() const;
     int openCount() const { return m_openCount; } // how often open() succeeded
     int playCount() const { return m_playCount; }
 
