@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <exception>
 
 THighScore *HighScore = nullptr;
@@ -36,11 +37,15 @@ QFont schrift(const QString &family, int pixelHeight, bool bold = false)
 QLabel *beschriftung(QWidget *parent, QRect geometry, const QString &caption, const QFont &font)
 {
     auto *label = new QLabel(caption, parent);
-    label->setGeometry(geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     label->setFont(font);
     setTextColour(label, clBlack);
+    // The substitute fonts run wider than the ones the layout was drawn
+    // with: a caption that would wrap out of sight widens its label instead.
+    const int textWidth = label->fontMetrics().horizontalAdvance(caption) + 1;
+    geometry.setWidth(std::max(geometry.width(), textWidth));
+    label->setGeometry(geometry);
     return label;
 }
 
