@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <limits>
 
