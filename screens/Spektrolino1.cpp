@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <iterator>
+
 TSpektrolino *Spektrolino = nullptr;
 
 namespace {
@@ -28,7 +30,8 @@ constexpr int NamenLaenge = 20;
 
 QLineEdit *nameEdit(QWidget *parent, QRect geometry, const QString &text)
 {
-    auto *edit = place(new QLineEdit(text, parent), geometry.x(), geometry.y(), geometry.width(), geometry.height());
+    auto *edit = new QLineEdit(text, parent);
+    edit->setGeometry(geometry);
     edit->setMaxLength(NamenLaenge);
     return edit;
 }
@@ -70,6 +73,7 @@ void TSpektrolino::baueLayout()
     Panel3 = makePanel(this, {0, 300, 816, 255});
     baueAnleitung();
     baueSpielerwahl();
+    baueTitel();
     baueKnoepfe();
     setzeTabReihenfolge();
     verbindeKnoepfe();
@@ -112,23 +116,28 @@ void TSpektrolino::baueSpielerwahl()
     setFontOf(KAnzahlSpieler, QStringLiteral("MS Sans Serif"), 13);
 }
 
-void TSpektrolino::baueKnoepfe()
+// The strips' texts are placed where bottom alignment puts them inside a
+// box's border, so they keep the designed geometry as given.
+void TSpektrolino::baueTitel()
 {
     TitleStrip titel = makeTitleStrip(Panel3, {12, 5, 287, 26}, {2, 7, 283, 17}, QStringLiteral(" Spielanleitung"));
     TitelAnleitung = titel.box;
     StaticText4 = titel.text;
     TitelAnleitung->hide();
-    titel = makeTitleStrip(Panel3, {320, 5, 237, 27}, {2, 8, 233, 17}, QStringLiteral(" Anzahl Spieler"), true);
+    titel = makeTitleStrip(Panel3, {320, 5, 237, 27}, {2, 8, 233, 17}, QStringLiteral(" Anzahl Spieler"));
     GroupBox2 = titel.box;
     StaticText1 = titel.text;
-    titel = makeTitleStrip(Panel3, {575, 5, 128, 27}, {2, 8, 124, 17}, QStringLiteral(" Schwierigkeitsstufe"), true);
+    titel = makeTitleStrip(Panel3, {575, 5, 128, 27}, {2, 8, 124, 17}, QStringLiteral(" Schwierigkeitsstufe"));
     GroupBox4 = titel.box;
     StaticText3 = titel.text;
     titel = makeTitleStrip(Panel3, {320, 109, 237, 27}, {2, 8, 233, 17},
-                           QStringLiteral(" Geben Sie den Namen der Spieler ein"), true);
+                           QStringLiteral(" Geben Sie den Namen der Spieler ein"));
     GroupBox3 = titel.box;
     StaticText2 = titel.text;
+}
 
+void TSpektrolino::baueKnoepfe()
+{
     Anleitung = makeButton(Panel3, {720, 119, 75, 25}, QStringLiteral("Anleitung"));
 
     Logo = makeGroupBox(Panel3, {12, 228, 784, 25});
@@ -147,10 +156,10 @@ void TSpektrolino::baueKnoepfe()
 
 void TSpektrolino::setzeTabReihenfolge()
 {
-    const QWidget *reihenfolge[] = {Spieler1Name, Spieler2Name, Schwierigkeitsstufe, Ende, Button1,
+    QWidget *const reihenfolge[] = {Spieler1Name, Spieler2Name, Schwierigkeitsstufe, Ende, Button1,
                                     KAnzahlSpieler, InhaltAnleitung, Anleitung, Ton, BHighScore};
     for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
-        setTabOrder(const_cast<QWidget *>(reihenfolge[i - 1]), const_cast<QWidget *>(reihenfolge[i]));
+        setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
 }
 
 void TSpektrolino::verbindeKnoepfe()
@@ -162,9 +171,11 @@ void TSpektrolino::verbindeKnoepfe()
     connect(BHighScore, &QPushButton::clicked, this, guarded([this] { BHighScoreClick(BHighScore); }));
 }
 
+// exit(), not quit(): quit() first offers every window a close, and any
+// window could refuse; "Ende" always ends the program.
 void TSpektrolino::EndeClick(QObject *)
 {
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 void TSpektrolino::OkClick(QObject *)

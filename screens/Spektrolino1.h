@@ -62,6 +62,7 @@ private:
     void baueLayout();
     void baueAnleitung();
     void baueSpielerwahl();
+    void baueTitel();
     void baueKnoepfe();
     void setzeTabReihenfolge();
     void verbindeKnoepfe();

@@ -1,0 +1,99 @@
+#include "app/Anwendung.h"
+#include "game/Farbabmiusterung1.h"
+#include "game/Hardware1.h"
+#include "game/Konfiguration1.h"
+#include "game/Level1.h"
+#include "highscore/HighScore1.h"
+#include "screens/Gewonnen1.h"
+#include "screens/NaechsterSpieler1.h"
+#include "screens/Spektrolino1.h"
+#include "screens/SpektrolinoStart1.h"
+#include "tests/support/ScreensFixtures.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+using screensfixture::Program;
+
+// Start-up builds the six screens in their order, each centred and in its
+// global pointer; only the start screen shows; the end takes them all down.
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void createsTheSixScreensInOrder()
+    {
+        Program program;
+        const std::vector<FormWindow *> screens = program.anwendung->screens();
+        const std::vector<FormWindow *> expected = {SpektrolinoStart, Spektrolino, Farbabmusterung,
+                                                    Gewonnen, HighScore, NaechsterSpieler};
+        QCOMPARE(screens, expected);
+        QVERIFY(qobject_cast<TSpektrolinoStart *>(screens[0]));
+        QVERIFY(qobject_cast<TSpektrolino *>(screens[1]));
+        QVERIFY(qobject_cast<TFarbabmusterung *>(screens[2]));
+        QVERIFY(qobject_cast<TGewonnen *>(screens[3]));
+        QVERIFY(qobject_cast<THighScore *>(screens[4]));
+        QVERIFY(qobject_cast<TNaechsterSpieler *>(screens[5]));
+        QVERIFY(Konfiguration && Levelstand && Tonausgabe);
+    }
+
+    // On a 1024 x 768 desktop; the wider high score screen one pixel further left.
+    void centresEveryScreen()
+    {
+        Program program;
+        for (FormWindow *screen : program.anwendung->screens()) {
+            const int left = screen == HighScore ? 107 : 108;
+            QCOMPARE(screen->pos(), QPoint(left, 83));
+        }
+    }
+
+    void showsOnlyTheStartScreen()
+    {
+        Program program;
+        for (FormWindow *screen : program.anwendung->screens())
+            QVERIFY(!screen->isVisible());
+        program.anwendung->starten();
+        for (FormWindow *screen : program.anwendung->screens())
+            QCOMPARE(screen->isVisible(), screen == SpektrolinoStart);
+    }
+
+    // "Ende" ends the event loop although the start screen was never closed;
+    // then every screen and model object goes, and no pointer dangles.
+    void endeEndsTheProgram()
+    {
+        Program program;
+        program.anwendung->starten();
+        SpektrolinoStart->Ok->click();
+        QTimer::singleShot(0, Spektrolino, [] { Spektrolino->Ende->click(); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(SpektrolinoStart->isVisible());
+
+        program.anwendung.reset();
+        QCOMPARE(SpektrolinoStart, nullptr);
+        QCOMPARE(Spektrolino, nullptr);
+        QCOMPARE(Farbabmusterung, nullptr);
+        QCOMPARE(Gewonnen, nullptr);
+        QCOMPARE(HighScore, nullptr);
+        QCOMPARE(NaechsterSpieler, nullptr);
+        QCOMPARE(Konfiguration, nullptr);
+        QCOMPARE(Levelstand, nullptr);
+        QCOMPARE(Tonausgabe, nullptr);
+    }
+
+    // A game still running when the program ends goes down with the screens.
+    void endsWhileAGameRuns()
+    {
+        Program program;
+        program.anwendung->starten();
+        Spektrolino->showModeless();
+        Spektrolino->Button1->click();
+        QVERIFY(program.errors.texts.isEmpty());
+        QVERIFY(Farbabmusterung->SpielLaeuft());
+        program.anwendung.reset();
+        QCOMPARE(Konfiguration, nullptr);
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
