@@ -52,12 +52,9 @@ void Anwendung::abbauen()
 void Anwendung::einheitlichesAussehen()
 {
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QPalette palette(QColor(240, 240, 240)); // the button face of the screens' panels
-    palette.setColor(QPalette::Window, QColor(240, 240, 240));
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::ButtonText, Qt::black);
+    // Derived from the button face of the screens' panels: black text, white
+    // edit fields, greyed text on disabled controls.
+    QPalette palette(QColor(240, 240, 240));
     palette.setColor(QPalette::Highlight, QColor(0, 120, 215));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     QApplication::setPalette(palette);

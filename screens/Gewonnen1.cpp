@@ -40,17 +40,18 @@ TGewonnen::TGewonnen(QWidget *parent)
     Label2 = winnerLabel(Panel1, {75, 135, 158, 31}, QStringLiteral("Anzahl Punkte"), Qt::AlignLeft, clBlack);
     Uhrenverbrauch = winnerLabel(Panel1, {236, 135, 117, 31}, QStringLiteral("Spieler 1"), Qt::AlignHCenter, clBlue);
 
-    connect(ok, &QPushButton::clicked, this, guarded([this] { OkClick(this); }));
+    ok->setFocus();
+    connect(ok, &QPushButton::clicked, this, guarded([this] { OkClick(ok); }));
 }
 
 void TGewonnen::ZeigeSieger(std::int32_t index)
 {
+    Q_ASSERT(index >= 0 && index < Konfiguration->AnzahlSpieler);
     const QString &name = Konfiguration->SpielerName[index];
     const std::int32_t punkte = Spielerliste[index]->Punkte;
     Label6->setText(name);
     Uhrenverbrauch->setText(QLatin1Char(' ') + QString::number(punkte));
     HighScore->Eintragen(QStringLiteral("Spektrolino.hsc"), name, punkte);
-    ok->setFocus();
     showModal();
 }
 

@@ -28,7 +28,8 @@ TNaechsterSpieler::TNaechsterSpieler(QWidget *parent)
     Image3 = makeImage(Panel1, {1, 1, 814, 253}, QStringLiteral(":/pictures/cards.png"));
     ok = makeButton(Panel1, {720, 200, 75, 25}, QStringLiteral("Ok"), true);
 
-    connect(ok, &QPushButton::clicked, this, guarded([this] { okClick(this); }));
+    ok->setFocus();
+    connect(ok, &QPushButton::clicked, this, guarded([this] { okClick(ok); }));
 }
 
 void TNaechsterSpieler::okClick(QObject *)

@@ -13,15 +13,7 @@ class QPushButton;
 class QWidget;
 
 // Small builders that let each screen's constructor read like its layout
-// table: parent, left, top, width, height, then the settings.
-
-// A widget placed at left, top with width x height inside its parent.
-template <typename Widget>
-Widget *place(Widget *widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
+// table: parent, {left, top, width, height}, then the settings.
 
 // A picture from the resources, unscaled at the control's top-left corner.
 ImageControl *makeImage(QWidget *parent, QRect geometry, const QString &picture);

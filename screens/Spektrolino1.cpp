@@ -84,7 +84,8 @@ void TSpektrolino::baueAnleitung()
 {
     TextAnleitung = makeGroupBox(Panel3, {12, 12, 287, 213});
     TextAnleitung->hide();
-    InhaltAnleitung = place(new QTextEdit(TextAnleitung), 8, 27, 273, 166);
+    InhaltAnleitung = new QTextEdit(TextAnleitung);
+    InhaltAnleitung->setGeometry(8, 27, 273, 166);
     InhaltAnleitung->setReadOnly(true);
     InhaltAnleitung->setFrameShape(QFrame::NoFrame);
     InhaltAnleitung->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -201,6 +201,10 @@ private slots:
         s.InhaltAnleitung->setFocus();
         QTest::keyClick(s.InhaltAnleitung, Qt::Key_Return);
         QVERIFY(!Farbabmusterung->SpielLaeuft());
+        // Back in a name field, Enter is the Ok button's again.
+        s.Spieler1Name->setFocus();
+        QTest::keyClick(s.Spieler1Name, Qt::Key_Return);
+        QVERIFY(Farbabmusterung->SpielLaeuft());
         QVERIFY(program.errors.texts.isEmpty());
     }
 };
