@@ -1,0 +1,133 @@
+// Idle cost of a running game: a game started through the screens as a
+// player would (xdotool), then the CPU time it takes over ten seconds while
+// nobody plays (its clock runs), and its peak memory against a bare Qt window.
+
+#include "bench/BenchSupport.h"
+#include "bench/RootPixel.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Point
+{
+    int x = 0;
+    int y = 0;
+};
+
+// The top-left corner of the visible top-level window whose title is exactly title.
+Point windowOrigin(const std::string &title, double timeoutMs)
+{
+    const double end = bench::nowMs() + timeoutMs;
+    for (;;) {
+        const std::string ids = bench::capture("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
+        if (ids.find_first_not_of('\n') != std::string::npos) {
+            // The last one listed, without its line end.
+            const std::string trimmed = ids.substr(0, ids.find_last_not_of('\n') + 1);
+            const std::string last = trimmed.substr(trimmed.rfind('\n') + 1);
+            const std::string shell = bench::capture("xdotool", {"getwindowgeometry", "--shell", last});
+            const std::size_t x = shell.find("X=");
+            const std::size_t y = shell.find("Y=");
+            if (x != std::string::npos && y != std::string::npos)
+                return {std::atoi(shell.c_str() + x + 2), std::atoi(shell.c_str() + y + 2)};
+        }
+        if (bench::nowMs() > end)
+            throw std::runtime_error("no visible window \"" + title + "\"");
+        bench::sleepMs(100);
+    }
+}
+
+void click(Point at)
+{
+    bench::runToEnd("xdotool", {"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"});
+}
+
+struct Reading
+{
+    double cpuPercent = 0;
+    long peakKiB = 0;
+};
+
+// CPU time over the window as percent of one core, then the peak memory.
+Reading measure(bench::Child &child, double settleMs, double windowMs, const std::string &label)
+{
+    bench::sleepMs(settleMs);
+    const double cpuBefore = bench::cpuSeconds(child.pid());
+    const double start = bench::nowMs();
+    bench::sleepMs(windowMs);
+    const double cpuAfter = bench::cpuSeconds(child.pid());
+    const double elapsed = bench::nowMs() - start;
+    if (!child.running() || cpuBefore < 0 || cpuAfter < 0)
+        throw std::runtime_error(label + " ended during the measurement");
+    return {100.0 * (cpuAfter - cpuBefore) * 1000.0 / elapsed, bench::statusKiB(child.pid(), "VmHWM")};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+try {
+    const bench::Options options(argc, argv,
+                                 {{"game", SPEKTROLINO_BINARY},
+                                  {"bare", BENCH_BARE_WINDOW},
+                                  {"run-dir", SPEKTROLINO_RUN_DIR},
+                                  {"settle", "2"},
+                                  {"window", "10"},
+                                  {"cpu-target", "2"},
+                                  {"memory-target", "1.5"}});
+    const double settleMs = options.number("settle") * 1000;
+    const double windowMs = options.number("window") * 1000;
+    const bench::RootPixel pixel;
+    auto painted = [](unsigned long value) { return value != 0; };
+
+    const bench::TemporaryDirectory work("spektrolino-bench-idle");
+    bench::copyMediaFiles(options.text("run-dir"), options.text("game"), work.path());
+    const std::vector<std::string> environment{"QT_QPA_PLATFORM=xcb", "TEMP=" + work.path()};
+    const std::string log = work.path() + "/program.log";
+
+    if (!pixel.black())
+        throw std::runtime_error("the X server's root must be black (Xvfb -br) with no window on it");
+    Reading bare;
+    {
+        bench::Child child(options.text("bare"), {}, work.path(), environment, log);
+        if (!pixel.waitFor(painted, 30000, 0.5, [&] { return child.running(); }))
+            throw std::runtime_error("the bare window did not show");
+        bare = measure(child, settleMs, windowMs, "the bare window");
+    }
+
+    if (!pixel.waitFor([](unsigned long value) { return value == 0; }, 10000))
+        throw std::runtime_error("the bare window did not go away");
+    Reading game;
+    {
+        bench::Child child(options.text("game"), {}, work.path(), environment, log);
+        if (!pixel.waitFor(painted, 30000, 0.5, [&] { return child.running(); }))
+            throw std::runtime_error("the start screen did not show:\n" + bench::fileContents(log));
+        const Point start = windowOrigin("SpektrolinoStart", 10000);
+        click({start.x + 757, start.y + 512}); // "Start"
+        const Point setup = windowOrigin("Spektrolino", 10000);
+        click({setup.x + 757, setup.y + 512}); // "Ok", with the setup screen's defaults
+        windowOrigin("Farbabmusterung", 10000);
+        game = measure(child, settleMs, windowMs, "spektrolino");
+        windowOrigin("Farbabmusterung", 1000); // the game still runs
+    }
+
+    const double cpuTarget = options.number("cpu-target");
+    const double memoryTarget = options.number("memory-target");
+    const double memoryRatio = double(game.peakKiB) / double(bare.peakKiB);
+    std::printf("Idle cost of a running game (%.0f s after the game screen showed, over %.0f s):\n",
+                settleMs / 1000, windowMs / 1000);
+    std::printf("  CPU, percent of one core:  spektrolino %.2f %%   bare Qt window %.2f %%   "
+                "(target below %.1f %%: %s)\n",
+                game.cpuPercent, bare.cpuPercent, cpuTarget, bench::verdict(game.cpuPercent < cpuTarget));
+    std::printf("  peak memory (VmHWM):       spektrolino %ld KiB   bare Qt window %ld KiB   ratio %.2f   "
+                "(target at most %.2f: %s)\n",
+                game.peakKiB, bare.peakKiB, memoryRatio, memoryTarget, bench::verdict(memoryRatio <= memoryTarget));
+    return 0;
+} catch (const std::exception &error) {
+    std::fprintf(stderr, "bench_idle: %s\n", error.what());
+    return 1;
+}

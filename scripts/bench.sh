@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the optimised build without sanitizers in
+# build/bench, starts a private Xvfb with a black root (and a PulseAudio null
+# sink, as a desktop would have a sound server), runs the benchmarks, stops
+# both again and prints the results (also kept in build/bench/bench-results.txt).
+#   scripts/bench.sh                  all four
+#   scripts/bench.sh startup answer   some of: startup idle highscore answer
+# BENCH_BUILD_DIR chooses another build directory.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+scripts/install-deps.sh
+packages=(xvfb xdotool libx11-dev pulseaudio)
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+if [[ ${#missing[@]} -gt 0 ]]; then
+    as_root=()
+    [[ $(id -u) -ne 0 ]] && as_root=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+benchmarks=("$@")
+[[ ${#benchmarks[@]} -eq 0 ]] && benchmarks=(startup idle highscore answer)
+
+build=${BENCH_BUILD_DIR:-build/bench}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPEKTROLINO_SANITIZE=OFF \
+    -DSPEKTROLINO_TESTS=OFF -DSPEKTROLINO_BENCHMARKS=ON >/dev/null
+cmake --build "$build" --target "${benchmarks[@]/#/bench_}"
+bin=$root/$build/bench
+
+services=$(mktemp -d /tmp/spektrolino-bench-services-XXXXXX)
+xvfb_pid=
+cleanup() {
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    tests/fixtures/pulse.sh stop "$services/pulse" >/dev/null 2>&1
+    rm -rf "$services"
+}
+trap cleanup EXIT
+
+# A free display: no socket and no lock file.
+display=90
+while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do
+    display=$((display + 1))
+done
+Xvfb ":$display" -screen 0 1280x1024x24 -br -nolisten tcp -noreset >"$services/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -S /tmp/.X11-unix/X$display ]] && break
+    sleep 0.1
+done
+[[ -S /tmp/.X11-unix/X$display ]] || { echo "Xvfb did not start:"; cat "$services/xvfb.log"; exit 1; }
+tests/fixtures/pulse.sh start "$services/pulse" >/dev/null
+export DISPLAY=:$display XDG_RUNTIME_DIR=$services/pulse PULSE_SERVER=unix:$services/pulse/pulse/native
+export QT_LOGGING_RULES="qt.multimedia*=false"
+
+results=$root/$build/bench-results.txt
+: >"$results"
+failed=0
+for name in "${benchmarks[@]}"; do
+    echo "== bench_$name"
+    if ! "$bin/bench_$name" 2>&1 | tee -a "$results"; then
+        failed=1
+    fi
+    echo >>"$results"
+done
+echo
+echo "Results (also in $results):"
+cat "$results"
+exit $failed
