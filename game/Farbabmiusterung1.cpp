@@ -1,1 +1,123 @@
 #include "game/Farbabmiusterung1.h"
+
+#include "platform/AnimationControl.h"
+#include "platform/BevelPanel.h"
+#include "platform/HandlerGuard.h"
+#include "platform/ImageControl.h"
+#include "platform/ProcessRandom.h"
+#include "platform/SoundPlayer.h"
+#include "platform/TitleStrip.h"
+
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+TFarbabmusterung *Farbabmusterung = nullptr;
+ImageControl **Uhren = nullptr;
+bool BossModus = false;
+std::int32_t UhrAngehalten = 0;
+
+TFarbabmusterung::TFarbabmusterung(QWidget *parent)
+    : FormWindow(QSize(808, 601), QStringLiteral("Farbabmusterung"), parent)
+{
+    baueLayout();
+    ProcessRandom::seedFromClock();
+}
+
+TFarbabmusterung::~TFarbabmusterung()
+{
+    // A game still running at program end goes with the screen; its model
+    // objects are released so that nothing points into the freed controls.
+    if (SpielLaeuft())
+        spielAbbrechen(false);
+    if (Farbabmusterung == this)
+        Farbabmusterung = nullptr;
+}
+
+void TFarbabmusterung::baueLayout()
+{
+    Image1 = new ImageControl(this);
+    Image1->setGeometry(0, 0, 816, 48);
+    Image1->setPicture(QImage(QStringLiteral(":/pictures/game_strip.png")));
+
+    Image2 = new ImageControl(this);
+    Image2->setGeometry(0, 553, 800, 48);
+    Image2->setPicture(QImage(QStringLiteral(":/pictures/footer.png")));
+
+    // An invisible hot spot over the footer that switches the answer display.
+    Boss = new QLabel(this);
+    Boss->setGeometry(32, 568, 33, 25);
+    Boss->installEventFilter(this);
+
+    Panel1 = new BevelPanel(this, QRect(0, 45, 816, 508));
+
+    MediaPlayer = new SoundPlayer(this);
+
+    GroupBox1 = makeGroupBox(Panel1, QRect(435, 371, 278, 127));
+    Uhr = new AnimationControl(GroupBox1);
+    Uhr->setGeometry(11, 18, 119, 99);
+    connect(Uhr, &AnimationControl::started, this, guarded([this] { UhrStart(Uhr); }));
+    connect(Uhr, &AnimationControl::stopped, this, guarded([this] { UhrStop(Uhr); }));
+
+    const TitleStrip uhrTitel = makeTitleStrip(Panel1, QRect(435, 355, 278, 25), QRect(2, 7, 274, 16),
+                                               QStringLiteral(" Verbleibende Zeit"), true);
+    GroupBox2 = uhrTitel.box;
+    StaticText1 = uhrTitel.text;
+
+    Testfeld = makeGroupBox(Panel1, QRect(15, 23, 407, 476));
+    Testfeld->installEventFilter(this);
+    setzeFeldfarbe(clBtnFace);
+
+    const TitleStrip feldTitel = makeTitleStrip(Panel1, QRect(15, 10, 407, 25), QRect(2, 7, 403, 16),
+                                                QStringLiteral(" Spielfeld"), true);
+    GroupBox3 = feldTitel.box;
+    StaticText2 = feldTitel.text;
+
+    Ende = new QPushButton(QStringLiteral("Zurück"), this);
+    Ende->setGeometry(720, 500, 75, 25);
+    connect(Ende, &QPushButton::clicked, this, guarded([this] { EndeClick(Ende); }));
+}
+
+void TFarbabmusterung::setzeFeldfarbe(PackedColour farbe)
+{
+    m_feldfarbe = farbe;
+    setBackgroundColour(Testfeld, farbe);
+}
+
+// A click is a press and a release of the left button on the control itself.
+// On the play field a press that reaches it from a control lying on it (a
+// mode label, which has no handler of its own) is no click on the field.
+bool TFarbabmusterung::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != Testfeld && watched != Boss)
+        return FormWindow::eventFilter(watched, event);
+
+    const QEvent::Type art = event->type();
+    if (art != QEvent::MouseButtonPress && art != QEvent::MouseButtonDblClick && art != QEvent::MouseButtonRelease)
+        return FormWindow::eventFilter(watched, event);
+
+    auto *maus = static_cast<QMouseEvent *>(event);
+    auto *control = static_cast<QWidget *>(watched);
+    const QPoint stelle = maus->position().toPoint();
+    if (maus->button() != Qt::LeftButton)
+        return false;
+
+    if (art != QEvent::MouseButtonRelease) {
+        const bool aufDemControl = control != Testfeld || !Testfeld->childAt(stelle);
+        m_gedrueckt = aufDemControl ? watched : nullptr;
+        return aufDemControl;
+    }
+
+    if (m_gedrueckt != watched)
+        return false;
+    m_gedrueckt = nullptr;
+    if (control->rect().contains(stelle)) {
+        if (watched == Testfeld)
+            HandlerGuard::run([this] { TestfeldClick(Testfeld); });
+        else
+            HandlerGuard::run([this] { BossClick(Boss); });
+    }
+    return true;
+}

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/FormWindow.h"
+#include "platform/PackedColour.h"
 
 #include <cstdint>
 
 class AnimationControl;
 class ImageControl;
 class SoundPlayer;
+class TSpieler;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -14,6 +16,11 @@ class BevelPanel;
 
 // The game screen: the play field with its patches, the player panels, the
 // clock with its icons, the back button and the sound player.
+//
+// The class is spread over four files by concern: Farbabmiusterung1.cpp (the
+// layout and the mouse hooks), Farbabmiusterung1Paare.cpp (colour pairs),
+// Farbabmiusterung1Urteil.cpp (judging answers) and Farbabmiusterung1Spiel.cpp
+// (the course of a game, its clock and turns).
 class TFarbabmusterung : public FormWindow
 {
     Q_OBJECT
@@ -60,7 +67,29 @@ public:
     void UhrStop(QObject *sender);
     void UhrenAnzeigen();
 
-    bool SpielLaeuft() const; // between Spielstart and Spielende
+    bool SpielLaeuft() const { return m_spielLaeuft; } // between Spielstart and Spielende
+    PackedColour Feldfarbe() const { return m_feldfarbe; } // the play field's background
+
+protected:
+    // Clicks on the empty play field and on the hidden hot spot Boss.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void baueLayout();
+    void setzeFeldfarbe(PackedColour farbe);
+    TSpieler &aktiverSpieler() const;
+    std::int32_t punkteSchritt() const;
+    void zaehleFehler(TSpieler &spieler);
+    void spieleTon(const QString &datei);
+    void starteUhr();
+    void versteckeUhren(int anzahl);
+    void spielFreigeben();
+    void spielAbbrechen(bool naechsterSpielerGezeigt);
+
+    bool m_spielLaeuft = false;
+    std::int32_t m_anzahlSpieler = 0; // players of the game that runs
+    PackedColour m_feldfarbe = clBtnFace;
+    QObject *m_gedrueckt = nullptr; // Testfeld or Boss while the left button is down on it
 };
 
 extern TFarbabmusterung *Farbabmusterung;

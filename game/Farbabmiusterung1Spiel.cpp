@@ -1,0 +1,215 @@
+// The course of a game on the game screen: start and end, the clock with its
+// icons, and the change of turns.
+#include "game/Farbabmiusterung1.h"
+
+#include "game/Hardware1.h"
+#include "game/Konfiguration1.h"
+#include "game/Level1.h"
+#include "game/Spieler1.h"
+#include "game/Tafel1.h"
+#include "platform/AnimationControl.h"
+#include "platform/ImageControl.h"
+#include "platform/SoundPlayer.h"
+#include "screens/NaechsterSpieler1.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <algorithm>
+
+namespace {
+
+const QString UhrFilm = QStringLiteral("SpektrolinoUhr.avi");
+const QString UhrBild = QStringLiteral("SpektrolinoUhr.bmp");
+constexpr int AnzahlUhren = 12;
+
+} // namespace
+
+void TFarbabmusterung::Spielstart()
+{
+    if (SpielLaeuft()) {
+        // Never two games at once: the old one ends as the back button ends it.
+        UhrAngehalten = 1;
+        Uhr->stop();
+        Spielende();
+    }
+
+    bool naechsterSpielerGezeigt = false;
+    try {
+        Uhr->setFileName(UhrFilm);
+        BossModus = false;
+
+        for (TTafel *&tafel : Tafeln)
+            tafel = new TTafel(Testfeld);
+
+        m_anzahlSpieler = Konfiguration->AnzahlSpieler;
+        Spielerliste = new TSpieler *[m_anzahlSpieler] {};
+        for (int i = 0; i < m_anzahlSpieler; ++i)
+            Spielerliste[i] = new TSpieler(i, this);
+
+        AktiverSpieler = 0;
+        naechsterSpielerGezeigt = m_anzahlSpieler > 1;
+        Spielerwechsel();
+
+        Uhren = new ImageControl *[AnzahlUhren] {};
+        for (int i = 0; i < AnzahlUhren; ++i) {
+            ImageControl *uhr = Uhren[i] = new ImageControl(GroupBox1);
+            uhr->loadFromFile(UhrBild);
+            uhr->setTransparent(true);
+            uhr->hide();
+            uhr->setGeometry(130 + 35 * (i / 3), 12 + 35 * (i % 3), uhr->picture().width(),
+                             uhr->picture().height());
+        }
+
+        m_spielLaeuft = true;
+        UhrAngehalten = 1;
+        starteUhr();
+        VerbrauchteUhren = 0;
+        UhrenAnzeigen();
+        NeueFarben();
+    } catch (...) {
+        // A game that could not start leaves nothing behind, and the next
+        // start begins afresh.
+        spielAbbrechen(naechsterSpielerGezeigt);
+        throw;
+    }
+    showModeless();
+}
+
+void TFarbabmusterung::Spielende()
+{
+    m_spielLaeuft = false;
+    if (Uhr->isPlaying()) {
+        // No clock event may reach a finished game.
+        UhrAngehalten = 1;
+        Uhr->stop();
+    }
+    spielFreigeben();
+    if (Tonausgabe && Tonausgabe->TonAn)
+        MediaPlayer->close();
+    close();
+}
+
+void TFarbabmusterung::spielFreigeben()
+{
+    if (Spielerliste) {
+        for (int i = 0; i < m_anzahlSpieler; ++i)
+            delete Spielerliste[i];
+        delete[] Spielerliste;
+        Spielerliste = nullptr;
+    }
+    m_anzahlSpieler = 0;
+
+    for (TTafel *&tafel : Tafeln) {
+        delete tafel;
+        tafel = nullptr;
+    }
+
+    if (Uhren) {
+        for (int i = 0; i < AnzahlUhren; ++i) {
+            if (Uhren[i]) {
+                Uhren[i]->hide();
+                Uhren[i]->deleteLater();
+            }
+        }
+        delete[] Uhren;
+        Uhren = nullptr;
+    }
+    m_gedrueckt = nullptr;
+}
+
+void TFarbabmusterung::spielAbbrechen(bool naechsterSpielerGezeigt)
+{
+    m_spielLaeuft = false;
+    if (Uhr->isPlaying()) {
+        UhrAngehalten = 1;
+        Uhr->stop();
+    }
+    spielFreigeben();
+    // The turn of a game that never started is not announced.
+    if (naechsterSpielerGezeigt && NaechsterSpieler)
+        NaechsterSpieler->hide();
+}
+
+void TFarbabmusterung::EndeClick(QObject *)
+{
+    UhrAngehalten = 1;
+    Uhr->stop();
+    if (SpielLaeuft())
+        Spielende();
+    else
+        close();
+}
+
+void TFarbabmusterung::Spielerwechsel()
+{
+    AktiverSpieler += 1;
+    if (AktiverSpieler > m_anzahlSpieler)
+        AktiverSpieler = 1;
+
+    if (m_anzahlSpieler > 1) {
+        NaechsterSpieler->Spielername->setText(Konfiguration->SpielerName[AktiverSpieler - 1]
+                                               + QStringLiteral(" ist an der Reihe "));
+        NaechsterSpieler->showModeless();
+        // A turn can change behind the modal winner screen: that screen must
+        // stay in front, or it could not be closed.
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->raise();
+    }
+
+    for (int i = 0; i < m_anzahlSpieler; ++i)
+        setBackgroundColour(Spielerliste[i]->Titel, clBtnFace);
+    TSpieler &spieler = aktiverSpieler();
+    setBackgroundColour(spieler.Titel, TitelBlau);
+    Levelstand->SetzeLevel(spieler.Level);
+    spieler.Hervorheben();
+}
+
+void TFarbabmusterung::starteUhr()
+{
+    Uhr->play(1, 15, Konfiguration->UhrWiederholungen);
+    Uhr->setTransparent(true);
+}
+
+void TFarbabmusterung::UhrStart(QObject *)
+{
+    UhrAngehalten = 0;
+}
+
+void TFarbabmusterung::UhrStop(QObject *)
+{
+    if (!SpielLaeuft() || UhrAngehalten == 1)
+        return;
+    VerbrauchteUhren += 1;
+    versteckeUhren(VerbrauchteUhren);
+    NeuesPaar();
+    if (VerbrauchteUhren < Konfiguration->UhrenProZug) {
+        starteUhr();
+        return;
+    }
+    Spielerwechsel();
+    VerbrauchteUhren = 0;
+    starteUhr();
+    UhrenAnzeigen();
+    NeueFarben();
+}
+
+void TFarbabmusterung::versteckeUhren(int anzahl)
+{
+    if (!Uhren)
+        return;
+    for (int i = 0; i < std::min(anzahl, AnzahlUhren); ++i)
+        Uhren[i]->hide();
+}
+
+void TFarbabmusterung::UhrenAnzeigen()
+{
+    if (!Uhren)
+        return;
+    const int proZug = std::clamp(Konfiguration->UhrenProZug, 0, AnzahlUhren);
+    for (int i = 0; i < proZug; ++i)
+        Uhren[i]->show();
+    for (int i = proZug; i < AnzahlUhren; ++i)
+        Uhren[i]->hide();
+    versteckeUhren(VerbrauchteUhren);
+}
