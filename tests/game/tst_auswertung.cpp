@@ -1,0 +1,394 @@
+#include "tests/support/GameFixtures.h"
+
+#include "platform/ProcessRandom.h"
+#include "platform/SoundPlayer.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+
+// Judging answers: right and wrong presses, clicks beside the patches,
+// points by grade, forfeited clocks, the rise from level to level, the win
+// and the sound cues.
+class AuswertungTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<GameFixture> m_spiel;
+
+    TFarbabmusterung *screen() const { return m_spiel->screen(); }
+    TSpieler &player() const { return m_spiel->activePlayer(); }
+
+    void startGame(int grade, bool sound = false, int players = 1)
+    {
+        GameFixture::Options options;
+        options.grade = grade;
+        options.sound = sound;
+        options.players = players;
+        m_spiel = std::make_unique<GameFixture>(options);
+        m_spiel->start();
+        QVERIFY(screen()->SpielLaeuft());
+    }
+
+    static int indexOfModus(int modus)
+    {
+        for (int i = 0; i < 3; ++i) {
+            if (Tafeln[i]->Modus == modus)
+                return i;
+        }
+        return -1;
+    }
+
+    // Puts the patches of the given modes on show, in this order.
+    void showPair(int modusErste, int modusZweite) const
+    {
+        const int erste = indexOfModus(modusErste);
+        const int zweite = indexOfModus(modusZweite);
+        std::vector<quint32> draws{quint32(erste), quint32(zweite), 0, 0, 0, 0, 0, 0};
+        ProcessRandom::Script script(draws);
+        screen()->NeuesPaar();
+        QCOMPARE(screen()->ErsteTafel, erste);
+        QCOMPARE(screen()->ZweiteTafel, zweite);
+    }
+
+    static QColor textColour(const QWidget *widget) { return widget->palette().color(QPalette::WindowText); }
+
+private slots:
+    void cleanup() { m_spiel.reset(); }
+
+    void brighterPatchIsTheRightAnswer_data()
+    {
+        QTest::addColumn<int>("modusErste");
+        QTest::addColumn<int>("modusZweite");
+        QTest::addColumn<bool>("ersteGedrueckt");
+        QTest::addColumn<bool>("richtig");
+        QTest::newRow("base, +1: press +1") << 0 << 1 << false << true;
+        QTest::newRow("base, +1: press base") << 0 << 1 << true << false;
+        QTest::newRow("-1, base: press base") << -1 << 0 << false << true;
+        QTest::newRow("-1, base: press -1") << -1 << 0 << true << false;
+        QTest::newRow("+1, -1: press +1") << 1 << -1 << true << true;
+        QTest::newRow("+1, -1: press -1") << 1 << -1 << false << false;
+    }
+    // The answer is right when the pressed patch has the larger Modus; it
+    // moves the points by the grade's step, counts a hit or an error, and a
+    // new pair comes on show.
+    void brighterPatchIsTheRightAnswer()
+    {
+        QFETCH(int, modusErste);
+        QFETCH(int, modusZweite);
+        QFETCH(bool, ersteGedrueckt);
+        QFETCH(bool, richtig);
+        startGame(2);
+        showPair(modusErste, modusZweite);
+        const std::uint64_t drawsBefore = ProcessRandom::drawCount();
+        GameFixture::press(ersteGedrueckt ? m_spiel->first() : m_spiel->second());
+
+        QCOMPARE(player().Punkte, richtig ? 30 : -30);
+        QCOMPARE(player().Treffer[0], richtig ? 1 : 0);
+        QCOMPARE(player().Fehler, richtig ? 0 : 1);
+        QCOMPARE(player().PunkteWert->text(), richtig ? QStringLiteral(" 30") : QStringLiteral(" -30"));
+        QCOMPARE(player().LevelBalken[0]->value(), richtig ? 1 : 0);
+        QCOMPARE(player().FehlerBalken->value(), richtig ? 0 : 1);
+        QVERIFY(ProcessRandom::drawCount() > drawsBefore); // a new pair
+        QVERIFY(m_spiel->first().Flaeche->isVisibleTo(screen()));
+        QVERIFY(m_spiel->second().Flaeche->isVisibleTo(screen()));
+        int gewaehlt = 0;
+        for (const TTafel *tafel : Tafeln)
+            gewaehlt += tafel->Gewaehlt;
+        QCOMPARE(gewaehlt, 1);
+    }
+
+    void pointsFollowTheGrade_data()
+    {
+        QTest::addColumn<int>("grade");
+        QTest::addColumn<int>("schritt");
+        for (int grade = 0; grade < 5; ++grade)
+            QTest::addRow("grade %d", grade) << grade << 10 * grade + 10;
+    }
+    // 10 to 50 points a step; a wrong start makes the score negative.
+    void pointsFollowTheGrade()
+    {
+        QFETCH(int, grade);
+        QFETCH(int, schritt);
+        startGame(grade);
+        m_spiel->pressDarker();
+        QCOMPARE(player().Punkte, -schritt);
+        m_spiel->clickField();
+        QCOMPARE(player().Punkte, -2 * schritt);
+        m_spiel->pressBrighter();
+        m_spiel->pressBrighter();
+        m_spiel->pressBrighter();
+        QCOMPARE(player().Punkte, schritt);
+    }
+
+    // A click beside the patches is a wrong answer with a new pair; it never
+    // raises a level.
+    void clickBesideThePatchesIsAnError()
+    {
+        startGame(2);
+        player().Treffer[0] = 5;
+        const std::uint64_t drawsBefore = ProcessRandom::drawCount();
+        m_spiel->clickField();
+        QCOMPARE(player().Punkte, -30);
+        QCOMPARE(player().Fehler, 1);
+        QCOMPARE(player().Level, 1);
+        QCOMPARE(player().PunkteWert->text(), QStringLiteral(" -30"));
+        QVERIFY(ProcessRandom::drawCount() > drawsBefore);
+
+        // A right press, a press and release elsewhere, or a drag off the
+        // field is no click on the field.
+        QTest::mouseClick(screen()->Testfeld, Qt::RightButton, {}, QPoint(5, 240));
+        QTest::mousePress(screen()->Testfeld, Qt::LeftButton, {}, QPoint(5, 240));
+        QTest::mouseRelease(screen()->Testfeld, Qt::LeftButton, {}, QPoint(500, 240));
+        QCOMPARE(player().Fehler, 1);
+    }
+
+    void sixthErrorForfeitsAClock_data()
+    {
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("wrong presses") << false;
+        QTest::newRow("clicks beside") << true;
+    }
+    // Five errors are tolerated; the sixth forfeits a clock and the count
+    // starts again, and the panel's error bar follows.
+    void sixthErrorForfeitsAClock()
+    {
+        QFETCH(bool, beside);
+        startGame(0);
+        const auto fehler = [&] { beside ? m_spiel->clickField() : m_spiel->pressDarker(); };
+        for (int i = 0; i < 5; ++i)
+            fehler();
+        QCOMPARE(player().Fehler, 5);
+        QCOMPARE(player().FehlerBalken->value(), 5);
+        QCOMPARE(screen()->VerbrauchteUhren, 0);
+        fehler();
+        QCOMPARE(player().Fehler, 0);
+        QCOMPARE(player().FehlerBalken->value(), 0);
+        QCOMPARE(screen()->VerbrauchteUhren, 1);
+        QCOMPARE(player().Punkte, -60);
+    }
+
+    // The fifth hit at a level raises the player with a narrower step and a
+    // new colour set (two reveals in a row); the panel still marks the old
+    // level with its five hits until the next judged answer.
+    void fifthHitRaisesTheLevel()
+    {
+        startGame(2);
+        player().Treffer[0] = 4;
+        showPair(1, 0);
+        {
+            // The right answer: base colour, sign, two channels, a pair, and
+            // then another pair of the new set.
+            ProcessRandom::Script script{0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 0};
+            m_spiel->press(*Tafeln[indexOfModus(1)]);
+            QCOMPARE(script.drawsMade(), 16);
+            QCOMPARE(script.overruns(), 0);
+        }
+        QCOMPARE(player().Level, 2);
+        QCOMPARE(player().Treffer[0], 5);
+        QCOMPARE(Konfiguration->Farbabstand, 13);
+        QCOMPARE(Tafeln[1]->Rot, 13);
+        QCOMPARE(Tafeln[0]->Rot, 26); // shifted by the new step
+        QCOMPARE(screen()->ErsteTafel, 2);
+        QCOMPARE(screen()->ZweiteTafel, 0);
+        QCOMPARE(textColour(player().LevelText[0]), toQColor(clRed));
+        QCOMPARE(textColour(player().LevelText[1]), toQColor(clBlack));
+        QCOMPARE(player().LevelBalken[0]->value(), 5);
+
+        m_spiel->pressBrighter();
+        QCOMPARE(player().Treffer[1], 1);
+        QCOMPARE(textColour(player().LevelText[0]), toQColor(clBlack));
+        QCOMPARE(textColour(player().LevelText[1]), toQColor(clRed));
+    }
+
+    // Hits count for the player whose turn it is, at that player's level.
+    void hitsCountForTheActivePlayer()
+    {
+        startGame(0, false, 2);
+        screen()->Spielerwechsel();
+        QCOMPARE(screen()->AktiverSpieler, 2);
+        m_spiel->player(1).Level = 3;
+        m_spiel->pressBrighter();
+        QCOMPARE(m_spiel->player(1).Treffer[2], 1);
+        QCOMPARE(m_spiel->player(1).Punkte, 10);
+        QCOMPARE(m_spiel->player(0).Punkte, 0);
+        QCOMPARE(m_spiel->player(0).Treffer[0], 0);
+    }
+
+    void cuesFollowTheAnswer_data()
+    {
+        QTest::addColumn<bool>("ton");
+        QTest::addColumn<int>("antwort"); // 0 right, 1 wrong press, 2 beside
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("right") << true << 0 << "SpektrolinoRichtig.wav";
+        QTest::newRow("wrong") << true << 1 << "SpektrolinoFalsch.wav";
+        QTest::newRow("beside") << true << 2 << "SpektrolinoFalsch.wav";
+        QTest::newRow("sound off") << false << 0 << "";
+    }
+    // Each answer plays its cue (file name, open, play) while sound is on;
+    // with sound off the player is not touched.
+    void cuesFollowTheAnswer()
+    {
+        QFETCH(bool, ton);
+        QFETCH(int, antwort);
+        QFETCH(QString, datei);
+        startGame(0, ton);
+        if (antwort == 0)
+            m_spiel->pressBrighter();
+        else if (antwort == 1)
+            m_spiel->pressDarker();
+        else
+            m_spiel->clickField();
+        QCOMPARE(screen()->MediaPlayer->fileName(), datei);
+        QCOMPARE(screen()->MediaPlayer->openCount(), ton ? 1 : 0);
+        QCOMPARE(screen()->MediaPlayer->playCount(), ton ? 1 : 0);
+        QVERIFY(m_spiel->errors.texts.isEmpty());
+    }
+
+    // A cue that cannot be opened ends the handling with the error shown:
+    // the points stay counted and the field shows no patch until the clock's
+    // time unit ends and brings a new pair.
+    void missingCueEndsTheHandling()
+    {
+        startGame(0, true);
+        QFile::remove(m_spiel->dir.filePath(QStringLiteral("SpektrolinoRichtig.wav")));
+        m_spiel->pressBrighter();
+        QCOMPARE(m_spiel->errors.texts.size(), 1);
+        QVERIFY(m_spiel->errors.texts[0].contains(QStringLiteral("SpektrolinoRichtig.wav")));
+        QCOMPARE(player().Punkte, 10);
+        for (const TTafel *tafel : Tafeln)
+            QVERIFY(!tafel->Flaeche->isVisibleTo(screen()));
+        GameFixture::endClockUnit();
+        QVERIFY(m_spiel->first().Flaeche->isVisibleTo(screen()));
+        QVERIFY(m_spiel->second().Flaeche->isVisibleTo(screen()));
+        QVERIFY(screen()->SpielLaeuft());
+    }
+
+    // Rising beyond level 10 wins: the win cue after the right-answer cue,
+    // the winner screen for the active player while the game still stands,
+    // the record in the high score file, and after the screen is closed the
+    // clock stopped and the game ended. The pressed patch goes with the game
+    // and nothing of it is touched afterwards (address sanitizer).
+    void fifthHitAtLevelTenWins()
+    {
+        startGame(3, true, 2);
+        screen()->Spielerwechsel();
+        TSpieler &bernd = player();
+        bernd.Level = 10;
+        bernd.Treffer[9] = 4;
+        bernd.Punkte = 860;
+        QPointer<ShapeControl> gedrueckt = m_spiel->brighter().Flaeche;
+
+        bool geprueft = false;
+        WinnerScreenCloser closer([&] {
+            geprueft = true;
+            QVERIFY(screen()->SpielLaeuft());
+            QCOMPARE(screen()->MediaPlayer->fileName(), QStringLiteral("SpektrolinoGewonnen.wav"));
+            QCOMPARE(screen()->MediaPlayer->playCount(), 2);
+            QCOMPARE(Gewonnen->Label6->text(), QStringLiteral("Bernd"));
+            QCOMPARE(Gewonnen->Uhrenverbrauch->text(), QStringLiteral(" 900"));
+            QVERIFY(QFile::exists(m_spiel->dir.filePath(QStringLiteral("Spektrolino.hsc"))));
+        });
+        m_spiel->pressBrighter();
+
+        QCOMPARE(closer.shown, 1);
+        QVERIFY(geprueft);
+        QVERIFY(!screen()->SpielLaeuft());
+        QVERIFY(!screen()->isVisible());
+        QVERIFY(!screen()->Uhr->isPlaying());
+        QCOMPARE(UhrAngehalten, 1);
+        QVERIFY(Spielerliste == nullptr);
+        QVERIFY(Uhren == nullptr);
+        for (const TTafel *tafel : Tafeln)
+            QVERIFY(tafel == nullptr);
+        QVERIFY(!screen()->MediaPlayer->isOpen());
+        QVERIFY(m_spiel->errors.texts.isEmpty());
+        QFile datei(m_spiel->dir.filePath(QStringLiteral("Spektrolino.hsc")));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.size(), 150);
+
+        // The pressed patch's controls are deleted by the event loop.
+        QVERIFY(gedrueckt);
+        QVERIFY(!gedrueckt->isVisibleTo(screen()));
+        GameFixture::flushDeletes();
+        QVERIFY(!gedrueckt);
+        QVERIFY(screen()->Testfeld->findChildren<QWidget *>().isEmpty());
+    }
+
+    // The clock goes on behind the modal winner screen: a time unit that
+    // ends meanwhile is handled at once, and nothing of it survives the end.
+    void clockEventsAreHandledBehindTheWinnerScreen()
+    {
+        startGame(0);
+        player().Level = 10;
+        player().Treffer[9] = 4;
+        int uhrenImGewinnbild = -1;
+        WinnerScreenCloser closer([&] {
+            GameFixture::endClockUnit();
+            uhrenImGewinnbild = screen()->VerbrauchteUhren;
+            QVERIFY(screen()->Uhr->isPlaying());
+        });
+        m_spiel->pressBrighter();
+        QCOMPARE(uhrenImGewinnbild, 1);
+        QVERIFY(!screen()->SpielLaeuft());
+        QVERIFY(!screen()->Uhr->isPlaying());
+        QCOMPARE(HandlerGuard::pendingCount(), 0);
+    }
+
+    // The same with the real clock: units of a fast clip end by themselves
+    // while the winner screen is up.
+    void realClockRunsBehindTheWinnerScreen()
+    {
+        GameFixture::Options options;
+        options.clockMicrosecondsPerFrame = gamemedia::FastFrameMicroseconds;
+        m_spiel = std::make_unique<GameFixture>(options);
+        m_spiel->start();
+        player().Level = 10;
+        player().Treffer[9] = 4;
+        int uhrenImGewinnbild = 0;
+        WinnerScreenCloser closer([&] {
+            const int vorher = screen()->VerbrauchteUhren;
+            QVERIFY(QTest::qWaitFor([&] { return screen()->VerbrauchteUhren > vorher; }, 10000));
+            uhrenImGewinnbild = screen()->VerbrauchteUhren - vorher;
+        });
+        m_spiel->pressBrighter();
+        QVERIFY(uhrenImGewinnbild > 0);
+        QVERIFY(!screen()->SpielLaeuft());
+        QVERIFY(!screen()->Uhr->isPlaying());
+        QTest::qWait(50);
+        QVERIFY(!screen()->SpielLaeuft());
+        QVERIFY(m_spiel->errors.texts.isEmpty());
+    }
+
+    // A new game after a win starts afresh.
+    void newGameAfterAWinStartsAfresh()
+    {
+        startGame(0, false, 2);
+        screen()->Spielerwechsel();
+        player().Level = 10;
+        player().Treffer[9] = 4;
+        {
+            WinnerScreenCloser closer;
+            QTest::mouseClick(screen()->Boss, Qt::LeftButton);
+            m_spiel->pressBrighter();
+        }
+        QVERIFY(!screen()->SpielLaeuft());
+        m_spiel->start();
+        QVERIFY(screen()->SpielLaeuft());
+        QVERIFY(screen()->isVisible());
+        QCOMPARE(screen()->AktiverSpieler, 1);
+        QCOMPARE(Konfiguration->Farbabstand, 14);
+        QVERIFY(!BossModus);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(m_spiel->player(i).Punkte, 0);
+            QCOMPARE(m_spiel->player(i).Level, 1);
+            QCOMPARE(m_spiel->player(i).Treffer[9], 0);
+        }
+        QVERIFY(screen()->Uhr->isPlaying());
+        QCOMPARE(UhrAngehalten, 0);
+    }
+};
+
+QTEST_MAIN(AuswertungTest)
+#include "tst_auswertung.moc"
