@@ -6,6 +6,8 @@
 #include "screens/ScreenLayout.h"
 #include "screens/Spektrolino1.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPushButton>
 
@@ -29,4 +31,11 @@ TSpektrolinoStart::TSpektrolinoStart(QWidget *parent)
 void TSpektrolinoStart::OkClick(QObject *)
 {
     Spektrolino->showModeless();
+}
+
+void TSpektrolinoStart::closeEvent(QCloseEvent *event)
+{
+    FormWindow::closeEvent(event);
+    if (event->isAccepted())
+        QCoreApplication::exit(0);
 }

@@ -4,6 +4,7 @@
 
 class BevelPanel;
 class ImageControl;
+class QCloseEvent;
 class QPushButton;
 
 // The start screen and main window: the title, the colour cards and "Start",
@@ -21,6 +22,10 @@ public:
     QPushButton *Ok = nullptr;
 
     void OkClick(QObject *sender);
+
+protected:
+    // The main window: closing it (the window manager may) ends the program.
+    void closeEvent(QCloseEvent *event) override;
 };
 
 extern TSpektrolinoStart *SpektrolinoStart;

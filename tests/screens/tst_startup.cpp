@@ -13,7 +13,27 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+
 using screensfixture::Program;
+
+namespace {
+
+// Runs the application's event loop, does what from inside it and returns
+// the loop's result: 0 when what ended the loop, 1 when it went on running.
+int runLoopWith(const std::function<void()> &what)
+{
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    QObject::connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(0, &stillRunning, [&] {
+        what();
+        stillRunning.start(0);
+    });
+    return QApplication::exec();
+}
+
+} // namespace
 
 // Start-up builds the six screens in their order, each centred and in its
 // global pointer; only the start screen shows; the end takes them all down.
@@ -65,8 +85,7 @@ private slots:
         Program program;
         program.anwendung->starten();
         SpektrolinoStart->Ok->click();
-        QTimer::singleShot(0, Spektrolino, [] { Spektrolino->Ende->click(); });
-        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(runLoopWith([] { Spektrolino->Ende->click(); }), 0);
         QVERIFY(SpektrolinoStart->isVisible());
 
         program.anwendung.reset();
@@ -79,6 +98,16 @@ private slots:
         QCOMPARE(Konfiguration, nullptr);
         QCOMPARE(Levelstand, nullptr);
         QCOMPARE(Tonausgabe, nullptr);
+    }
+
+    // Closing the main window, as a window manager may, ends the program too.
+    void closingTheStartScreenEndsTheProgram()
+    {
+        Program program;
+        program.anwendung->starten();
+        SpektrolinoStart->Ok->click();
+        QCOMPARE(runLoopWith([] { SpektrolinoStart->close(); }), 0);
+        QVERIFY(program.errors.texts.isEmpty());
     }
 
     // A game still running when the program ends goes down with the screens.
