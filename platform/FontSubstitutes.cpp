@@ -3,10 +3,12 @@
 #include <QFont>
 #include <QStringList>
 
+// Liberation Sans has Arial's metrics, close to the narrow Windows sans serif
+// the layouts were measured with; DejaVu Sans runs wider and cuts captions.
 void installFontSubstitutes()
 {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }

@@ -18,8 +18,8 @@ TitleStrip makeTitleStrip(QWidget *parent, QRect box, QRect text, const QString 
     strip.box = makeGroupBox(parent, box);
     strip.text = new QLabel(caption, strip.box);
     QRect textGeometry = text;
-    if (alignBottom)
-        textGeometry.moveBottom(box.height() - 1 - (box.height() - 1 - text.bottom() > 2 ? 2 : 0));
+    if (alignBottom) // against the inner edge of the box's 2-pixel frame
+        textGeometry.moveTop(box.height() - 2 - text.height());
     strip.text->setGeometry(textGeometry);
     strip.text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont font(QStringLiteral("MS Sans Serif"));
