@@ -3,6 +3,7 @@
 #include "platform/ProcessRandom.h"
 #include "platform/SoundPlayer.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -334,6 +335,29 @@ private slots:
         QVERIFY(!screen()->SpielLaeuft());
         QVERIFY(!screen()->Uhr->isPlaying());
         QCOMPARE(HandlerGuard::pendingCount(), 0);
+    }
+
+    // A turn that ends behind the winner screen is announced, and the
+    // winner screen stays the one that takes input until it is closed.
+    void turnChangeBehindTheWinnerScreen()
+    {
+        startGame(0, false, 2);
+        NaechsterSpieler->hide();
+        player().Level = 10;
+        player().Treffer[9] = 4;
+        screen()->VerbrauchteUhren = 8;
+        WinnerScreenCloser closer([&] {
+            GameFixture::endClockUnit();
+            QCOMPARE(screen()->AktiverSpieler, 2);
+            QVERIFY(NaechsterSpieler->isVisible());
+            QCOMPARE(NaechsterSpieler->Spielername->text(), QStringLiteral("Bernd ist an der Reihe "));
+            QCOMPARE(QApplication::activeModalWidget(), Gewonnen);
+        });
+        m_spiel->pressBrighter();
+        QCOMPARE(closer.shown, 1);
+        QCOMPARE(Gewonnen->Label6->text(), QStringLiteral("Anna"));
+        QVERIFY(!Gewonnen->isVisible());
+        QVERIFY(!screen()->SpielLaeuft());
     }
 
     // The same with the real clock: units of a fast clip end by themselves

@@ -247,6 +247,7 @@ private slots:
         GameFixture::endClockUnit();
         QTest::mouseClick(screen()->Ende, Qt::LeftButton);
         QCOMPARE(UhrAngehalten, 1);
+        QCOMPARE(screen()->VerbrauchteUhren, 1);
         verifyNoGame();
         QVERIFY(m_spiel->errors.texts.isEmpty());
     }
@@ -384,7 +385,9 @@ private slots:
         HandlerGuard::run([&] {
             vorher = screen()->VerbrauchteUhren;
             screen()->TestfeldClick(screen()->Testfeld);
-            QVERIFY(QTest::qWaitFor([] { return HandlerGuard::pendingCount() > 0; }, 10000));
+            // The clip has ended by itself; its stop event waits in the queue.
+            QVERIFY(QTest::qWaitFor([&] { return !screen()->Uhr->isPlaying(); }, 10000));
+            QVERIFY(HandlerGuard::pendingCount() > 0);
             imHandler = screen()->VerbrauchteUhren;
         });
         QCOMPARE(imHandler, vorher);
