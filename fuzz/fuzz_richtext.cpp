@@ -13,7 +13,9 @@
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication application(*argc, *argv);
+    // Never destroyed: at exit the font caches would go before a static
+    // application, and what they hold would show up as leaks.
+    new QGuiApplication(*argc, *argv);
     return 0;
 }
 

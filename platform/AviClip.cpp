@@ -15,7 +15,9 @@
 namespace {
 
 constexpr qint64 MaxSide = 4096;
-constexpr qint64 MaxDecodedBytes = qint64(256) * 1024 * 1024;
+// Our clips decode to well under a megabyte. RLE8 lets a few bytes ask for a
+// whole frame, so this bound alone limits the work a small forged file causes.
+constexpr qint64 MaxDecodedBytes = qint64(64) * 1024 * 1024;
 constexpr qint64 MaxFileBytes = qint64(256) * 1024 * 1024;
 constexpr qint64 MaxFrames = 100000;
 constexpr qint64 FrameOverheadBytes = 256; // what a repeated frame costs besides its pixels

@@ -363,6 +363,10 @@ private slots:
         s.compression = 1;
         s.movi = QList<QByteArray>(5, chunk("00dc", bytes({0, 1})));
         QTest::newRow("decoded frames beyond the memory bound") << buildAvi(s) << "die Animation ist zu groß";
+        s.width = 2048;
+        s.height = 2048;
+        s.movi = QList<QByteArray>(4, chunk("00dc", bytes({0, 1})));
+        QTest::newRow("tiny RLE8 frames asking for 68 MB") << buildAvi(s) << "die Animation ist zu groß";
 
         s = spec;
         s.compression = 0x47504a4d; // 'MJPG'
