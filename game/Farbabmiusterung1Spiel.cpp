@@ -42,7 +42,8 @@ void TFarbabmusterung::Spielstart()
         for (TTafel *&tafel : Tafeln)
             tafel = new TTafel(Testfeld);
 
-        m_anzahlSpieler = Konfiguration->AnzahlSpieler;
+        // One or two: there are two names, and the turn order indexes them.
+        m_anzahlSpieler = std::clamp(Konfiguration->AnzahlSpieler, 1, 2);
         Spielerliste = new TSpieler *[m_anzahlSpieler] {};
         for (int i = 0; i < m_anzahlSpieler; ++i)
             Spielerliste[i] = new TSpieler(i, this);
