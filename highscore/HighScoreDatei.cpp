@@ -72,6 +72,26 @@ bool istWeissraum(char byte)
     return byte == ' ' || (byte >= '\t' && byte <= '\r');
 }
 
+// The score at the start of a piece: leading white space skipped, an
+// optional sign, the digits up to the first other character; none give 0.
+std::int32_t punkteAus(const char *stueck, std::size_t laenge)
+{
+    std::size_t i = 0;
+    while (i < laenge && istWeissraum(stueck[i]))
+        ++i;
+    bool negativ = false;
+    if (i < laenge && (stueck[i] == '+' || stueck[i] == '-'))
+        negativ = stueck[i++] == '-';
+    // Scores beyond the 32-bit range are held at its ends.
+    constexpr std::int64_t grenze = std::int64_t(std::numeric_limits<std::int32_t>::max()) + 1;
+    std::int64_t betrag = 0;
+    for (; i < laenge && stueck[i] >= '0' && stueck[i] <= '9'; ++i)
+        betrag = std::min(betrag * 10 + (stueck[i] - '0'), grenze);
+    const std::int64_t wert = negativ ? -betrag : betrag;
+    return std::int32_t(std::clamp<std::int64_t>(wert, std::numeric_limits<std::int32_t>::min(),
+                                                 std::numeric_limits<std::int32_t>::max()));
+}
+
 // The thirty highest entries, kept in order: highest first, equal scores in
 // the order they came. An entry no higher than the lowest of a full list
 // changes nothing, so earlier entries win ties.
@@ -80,10 +100,15 @@ class Bestenliste
 public:
     Bestenliste() { m_eintraege.reserve(HighScoreDatei::MaxEintraege + 1); }
 
+    // Whether an entry with this score would be kept; anbieten drops the others.
+    bool nimmtAuf(std::int32_t punkte) const
+    {
+        return m_eintraege.size() < std::size_t(HighScoreDatei::MaxEintraege) || punkte > m_eintraege.back().Punkte;
+    }
+
     void anbieten(EINTRAG eintrag)
     {
-        if (m_eintraege.size() == std::size_t(HighScoreDatei::MaxEintraege)
-            && eintrag.Punkte <= m_eintraege.back().Punkte)
+        if (!nimmtAuf(eintrag.Punkte))
             return;
         const auto stelle = std::upper_bound(m_eintraege.begin(), m_eintraege.end(), eintrag.Punkte,
                                              [](std::int32_t punkte, const EINTRAG &gehalten) {
@@ -133,21 +158,7 @@ QByteArray HighScoreDatei::satz(std::int32_t punkte, const QString &name)
 EINTRAG HighScoreDatei::eintrag(const char *stueck, std::size_t laenge)
 {
     EINTRAG eintrag;
-
-    std::size_t i = 0;
-    while (i < laenge && istWeissraum(stueck[i]))
-        ++i;
-    bool negativ = false;
-    if (i < laenge && (stueck[i] == '+' || stueck[i] == '-'))
-        negativ = stueck[i++] == '-';
-    // Scores beyond the 32-bit range are held at its ends.
-    constexpr std::int64_t grenze = std::int64_t(std::numeric_limits<std::int32_t>::max()) + 1;
-    std::int64_t betrag = 0;
-    for (; i < laenge && stueck[i] >= '0' && stueck[i] <= '9'; ++i)
-        betrag = std::min(betrag * 10 + (stueck[i] - '0'), grenze);
-    const std::int64_t wert = negativ ? -betrag : betrag;
-    eintrag.Punkte = std::int32_t(std::clamp<std::int64_t>(wert, std::numeric_limits<std::int32_t>::min(),
-                                                           std::numeric_limits<std::int32_t>::max()));
+    eintrag.Punkte = punkteAus(stueck, laenge);
 
     constexpr std::size_t namensAnfang = 11;
     if (laenge > namensAnfang) {
@@ -213,8 +224,13 @@ HighScoreDatei::Liste HighScoreDatei::lesen(const QString &pfad)
                 break;
             gefuellt += std::size_t(gelesen);
             std::size_t anfang = 0;
-            for (; gefuellt - anfang >= std::size_t(Satzlaenge); anfang += Satzlaenge)
-                beste.anbieten(eintrag(block.data() + anfang, Satzlaenge));
+            // Most records of a long file are not among the thirty: their
+            // score alone tells, and their names are never decoded.
+            for (; gefuellt - anfang >= std::size_t(Satzlaenge); anfang += Satzlaenge) {
+                const char *stueck = block.data() + anfang;
+                if (beste.nimmtAuf(punkteAus(stueck, Satzlaenge)))
+                    beste.anbieten(eintrag(stueck, Satzlaenge));
+            }
             std::copy(block.begin() + anfang, block.begin() + gefuellt, block.begin());
             gefuellt -= anfang;
         }
