@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSPEKTROLINO_SANITIZE=ON -DSPEKTROLINO_BENCHMARKS=OFF >/dev/null
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSPEKTROLINO_SANITIZE=ON -DSPEKTROLINO_BENCHMARKS=OFF \
+    -DCMAKE_CXX_FLAGS_DEBUG="-g1" >/dev/null
 cmake --build build/test
 cd build/test
 ctest --output-on-failure -j "$(nproc)"
