@@ -53,7 +53,7 @@ ImageControl *bild(QWidget *parent, QRect geometry, const QString &picture)
 {
     auto *image = new ImageControl(parent);
     image->setGeometry(geometry);
-    image->setPicture(QImage(picture));
+    image->setPicture(ImageControl::sharedPicture(picture));
     return image;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/PlatformError.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QPainter>
 
 ImageControl::ImageControl(QWidget *parent)
@@ -15,6 +16,15 @@ void ImageControl::setPicture(const QImage &picture)
 {
     m_picture = picture;
     prepare();
+}
+
+QImage ImageControl::sharedPicture(const QString &fileName)
+{
+    static QHash<QString, QImage> decoded;
+    auto found = decoded.constFind(fileName);
+    if (found == decoded.constEnd())
+        found = decoded.insert(fileName, QImage(fileName));
+    return *found;
 }
 
 void ImageControl::loadFromFile(const QString &fileName)

@@ -12,6 +12,9 @@ public:
     explicit ImageControl(QWidget *parent = nullptr);
 
     void setPicture(const QImage &picture);
+    // A picture decoded once per process and shared by every control that
+    // shows it (the screens repeat the same title and footer pictures).
+    static QImage sharedPicture(const QString &fileName);
     // Throws PlatformError naming the file when it is missing or no picture.
     void loadFromFile(const QString &fileName);
     const QImage &picture() const { return m_picture; }

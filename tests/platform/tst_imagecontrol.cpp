@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -94,6 +95,21 @@ private slots:
             directory.write("SpektrolinoUhr.bmp", content);
         const QString message = loadingFails("SpektrolinoUhr.bmp");
         QVERIFY2(message.contains("\"SpektrolinoUhr.bmp\""), qPrintable(message));
+    }
+
+    // A picture shown by several screens is decoded once and shared.
+    void sharedPictureIsDecodedOnceAndShared()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("bild.png");
+        QImage picture(8, 4, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(file));
+
+        const QImage first = ImageControl::sharedPicture(file);
+        const QImage second = ImageControl::sharedPicture(file);
+        QCOMPARE(first.size(), QSize(8, 4));
+        QCOMPARE(first.cacheKey(), second.cacheKey());
     }
 };
 
