@@ -143,11 +143,19 @@ private slots:
         }
 
         m_player->click(game.topLeft() + QPoint(757, 512)); // "Zurück"
+        QVERIFY2(PlayerDriver::waitUntil([&] { return m_player->visibleWindowCount("Farbabmusterung") == 0; }, 5000),
+                 "the game screen did not close");
         const QRect next = m_player->window("NaechsterSpieler");
         QVERIFY2(next.isValid(), "the next-player screen is not uncovered");
         if (PlayerDriver::hasOcr()) {
-            const QString text = m_player->readText(QRect(next.topLeft() + QPoint(270, 255), QSize(530, 36)));
-            QVERIFY2(text.contains("Anna") && text.contains("Reihe"), qPrintable(text));
+            QString text;
+            const bool named = PlayerDriver::waitUntil(
+                [&] {
+                    text = m_player->readText(QRect(next.topLeft() + QPoint(270, 255), QSize(530, 36)));
+                    return text.contains("Anna") && text.contains("Reihe");
+                },
+                5000);
+            QVERIFY2(named, qPrintable(text));
         }
         m_player->click(next.topLeft() + QPoint(712 + 37, 512)); // its "Ok"
         QVERIFY(PlayerDriver::waitUntil([&] { return m_player->visibleWindowCount("NaechsterSpieler") == 0; }, 5000));
