@@ -2,6 +2,7 @@
 // icons, and the change of turns.
 #include "game/Farbabmiusterung1.h"
 
+#include "game/Freigabe.h"
 #include "game/Hardware1.h"
 #include "game/Konfiguration1.h"
 #include "game/Level1.h"
@@ -108,10 +109,7 @@ void TFarbabmusterung::spielFreigeben()
 
     if (Uhren) {
         for (int i = 0; i < AnzahlUhren; ++i) {
-            if (Uhren[i]) {
-                Uhren[i]->hide();
-                Uhren[i]->deleteLater();
-            }
+            freigeben(Uhren[i]);
         }
         delete[] Uhren;
         Uhren = nullptr;

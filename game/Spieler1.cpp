@@ -1,5 +1,6 @@
 #include "game/Spieler1.h"
 
+#include "game/Freigabe.h"
 #include "game/Konfiguration1.h"
 #include "platform/PackedColour.h"
 
@@ -54,14 +55,6 @@ void setzeText(QLabel *label, const QString &text)
     label->adjustSize();
 }
 
-// Hidden now, deleted by the event loop, like every control of a game.
-void freigeben(QWidget *control)
-{
-    if (!control)
-        return;
-    control->hide();
-    control->deleteLater();
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "game/Tafel1.h"
 
 #include "game/Farbabmiusterung1.h"
+#include "game/Freigabe.h"
 #include "game/Konfiguration1.h"
 #include "platform/AnimationControl.h"
 #include "platform/HandlerGuard.h"
@@ -15,16 +16,6 @@ TTafel *Tafeln[3] = {};
 namespace {
 
 const QString Enthuellungsfilm = QStringLiteral("Spektrolino.avi");
-
-// Hidden now, deleted by the event loop: the control may be the one whose
-// event is being handled further up the stack.
-void freigeben(QWidget *control)
-{
-    if (!control)
-        return;
-    control->hide();
-    control->deleteLater();
-}
 
 } // namespace
 

@@ -1,22 +1,6 @@
 #include "media/writers/WavWriter.h"
 
-#include <QtEndian>
-
-namespace {
-void appendLe16(QByteArray &bytes, quint16 value)
-{
-    char raw[2];
-    qToLittleEndian(value, raw);
-    bytes.append(raw, 2);
-}
-
-void appendLe32(QByteArray &bytes, quint32 value)
-{
-    char raw[4];
-    qToLittleEndian(value, raw);
-    bytes.append(raw, 4);
-}
-} // namespace
+#include "media/writers/LittleEndian.h"
 
 QByteArray writeWav(const QList<qint16> &samples, int sampleRate, int channels)
 {
