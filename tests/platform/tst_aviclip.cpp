@@ -41,7 +41,7 @@ QByteArray list(const char *type, const QByteArray &content)
     return chunk("LIST", QByteArray(type, 4) + content);
 }
 
-struct ClipSpec
+struct ClipLayout
 {
     qint32 width = 4;
     qint32 height = 2;
@@ -57,25 +57,25 @@ struct ClipSpec
     QList<QByteArray> movi; // whole chunks
 };
 
-QByteArray buildAvi(const ClipSpec &spec)
+QByteArray buildAvi(const ClipLayout &layout)
 {
     qint64 frameChunks = 0;
-    for (const QByteArray &entry : spec.movi)
+    for (const QByteArray &entry : layout.movi)
         frameChunks += entry.startsWith("00d") ? 1 : 0;
-    const quint32 total = quint32(spec.totalFrames >= 0 ? spec.totalFrames : frameChunks);
-    QByteArray avih = u32(spec.microsecondsPerFrame) + u32(0) + u32(0) + u32(0x10) + u32(total) + u32(0)
-                      + u32(1) + u32(0) + u32(quint32(spec.width)) + u32(quint32(spec.height))
+    const quint32 total = quint32(layout.totalFrames >= 0 ? layout.totalFrames : frameChunks);
+    QByteArray avih = u32(layout.microsecondsPerFrame) + u32(0) + u32(0) + u32(0x10) + u32(total) + u32(0)
+                      + u32(1) + u32(0) + u32(quint32(layout.width)) + u32(quint32(layout.height))
                       + QByteArray(16, '\0');
-    QByteArray strh = QByteArray(spec.streamType, 4) + QByteArray("DIB ") + u32(0) + u16(0) + u16(0) + u32(0)
-                      + u32(spec.scale) + u32(spec.rate) + u32(0) + u32(total) + u32(0) + u32(0xffffffffu)
+    QByteArray strh = QByteArray(layout.streamType, 4) + QByteArray("DIB ") + u32(0) + u16(0) + u16(0) + u32(0)
+                      + u32(layout.scale) + u32(layout.rate) + u32(0) + u32(total) + u32(0) + u32(0xffffffffu)
                       + u32(0) + QByteArray(8, '\0');
-    const quint32 coloursUsed = quint32(spec.coloursUsed >= 0 ? spec.coloursUsed : spec.palette.size());
-    QByteArray strf = u32(40) + u32(quint32(spec.width)) + u32(quint32(spec.height)) + u16(1) + u16(spec.bitCount)
-                      + u32(spec.compression) + u32(0) + u32(0) + u32(0) + u32(coloursUsed) + u32(0);
-    for (QRgb colour : spec.palette)
+    const quint32 coloursUsed = quint32(layout.coloursUsed >= 0 ? layout.coloursUsed : layout.palette.size());
+    QByteArray strf = u32(40) + u32(quint32(layout.width)) + u32(quint32(layout.height)) + u16(1) + u16(layout.bitCount)
+                      + u32(layout.compression) + u32(0) + u32(0) + u32(0) + u32(coloursUsed) + u32(0);
+    for (QRgb colour : layout.palette)
         strf += QByteArray(1, char(qBlue(colour))) + char(qGreen(colour)) + char(qRed(colour)) + '\0';
     const QByteArray hdrl = list("hdrl", chunk("avih", avih) + list("strl", chunk("strh", strh) + chunk("strf", strf)));
-    const QByteArray body = QByteArray("AVI ") + hdrl + list("movi", spec.movi.join());
+    const QByteArray body = QByteArray("AVI ") + hdrl + list("movi", layout.movi.join());
     return QByteArray("RIFF") + u32(quint32(body.size())) + body;
 }
 
@@ -118,12 +118,12 @@ QString parseError(const QByteArray &bytes, const QString &name)
 
 QByteArray rle8Clip(const QByteArray &frame, qint32 width = 4, qint32 height = 2)
 {
-    ClipSpec spec;
-    spec.compression = 1;
-    spec.width = width;
-    spec.height = height;
-    spec.movi = {chunk("00dc", frame)};
-    return buildAvi(spec);
+    ClipLayout layout;
+    layout.compression = 1;
+    layout.width = width;
+    layout.height = height;
+    layout.movi = {chunk("00dc", frame)};
+    return buildAvi(layout);
 }
 
 } // namespace
@@ -197,21 +197,21 @@ private slots:
     // Without a main-header frame time, the stream's rate gives it.
     void frameTimeFallsBackToTheStreamRate()
     {
-        ClipSpec spec;
-        spec.microsecondsPerFrame = 0;
-        spec.scale = 1001;
-        spec.rate = 30000;
-        spec.movi = {chunk("00db", QByteArray(8, '\0'))};
-        QCOMPARE(AviClip::parse(buildAvi(spec), "x").microsecondsPerFrame, 33367);
+        ClipLayout layout;
+        layout.microsecondsPerFrame = 0;
+        layout.scale = 1001;
+        layout.rate = 30000;
+        layout.movi = {chunk("00db", QByteArray(8, '\0'))};
+        QCOMPARE(AviClip::parse(buildAvi(layout), "x").microsecondsPerFrame, 33367);
     }
 
     // A negative height stores the rows top-down.
     void topDownFramesKeepTheirOrientation()
     {
-        ClipSpec spec;
-        spec.height = -2;
-        spec.movi = {chunk("00db", bytes({1, 0, 0, 0, 2, 2, 2, 2}))};
-        const AviClip clip = AviClip::parse(buildAvi(spec), "x");
+        ClipLayout layout;
+        layout.height = -2;
+        layout.movi = {chunk("00db", bytes({1, 0, 0, 0, 2, 2, 2, 2}))};
+        const AviClip clip = AviClip::parse(buildAvi(layout), "x");
         QCOMPARE(clip.frameSize, QSize(4, 2));
         QCOMPARE(clip.frames[0].pixel(0, 0), qRgb(0, 0, 255));
         QCOMPARE(clip.frames[0].pixel(1, 0), qRgb(255, 0, 255));
@@ -222,16 +222,16 @@ private slots:
     // is padded to an even length.
     void rle8DeltaAndAbsoluteModeDrawOverThePreviousFrame()
     {
-        ClipSpec spec;
-        spec.compression = 1;
-        spec.width = 5;
-        spec.height = 2;
-        spec.movi = {
+        ClipLayout layout;
+        layout.compression = 1;
+        layout.width = 5;
+        layout.height = 2;
+        layout.movi = {
             chunk("00dc", bytes({5, 1, 0, 0, 5, 2, 0, 1})),                 // bottom blue, top green
             chunk("00dc", bytes({0, 2, 1, 1, 0, 3, 0, 1, 0, 0, 0, 1})),     // top row, x 1..3: magenta, blue, magenta
             chunk("00dc", QByteArray()),                                    // dropped frame
         };
-        const AviClip clip = AviClip::parse(buildAvi(spec), "x");
+        const AviClip clip = AviClip::parse(buildAvi(layout), "x");
         QCOMPARE(clip.frames.size(), 3);
         const QRgb m = qRgb(255, 0, 255), b = qRgb(0, 0, 255), g = qRgb(0, 255, 0);
         const QList<QRgb> top{g, m, b, m, g};
@@ -248,8 +248,8 @@ private slots:
     // and index chunks are passed over, 'rec ' lists looked into.
     void framesComeInOrderPastOtherChunks()
     {
-        ClipSpec spec;
-        spec.movi = {
+        ClipLayout layout;
+        layout.movi = {
             chunk("JUNK", QByteArray(5, 'x')),
             chunk("00db", QByteArray(8, char(1))),
             chunk("01wb", QByteArray(3, char(2))),
@@ -257,7 +257,7 @@ private slots:
             chunk("10db", QByteArray(8, char(0))),
             chunk("00db", QByteArray(8, char(0))),
         };
-        const AviClip clip = AviClip::parse(buildAvi(spec), "x");
+        const AviClip clip = AviClip::parse(buildAvi(layout), "x");
         QCOMPARE(clip.frames.size(), 3);
         QCOMPARE(clip.frames[0].pixel(0, 0), qRgb(0, 0, 255));
         QCOMPARE(clip.frames[1].pixel(0, 0), qRgb(0, 255, 0));
@@ -287,36 +287,36 @@ private slots:
         QTest::newRow("no header list") << QByteArray("RIFF") + u32(quint32(moviOnly.size())) + moviOnly
                                         << "der Kopf der Datei fehlt";
 
-        ClipSpec spec;
-        spec.movi = {chunk("00db", QByteArray(8, '\0'))};
-        ClipSpec s = spec;
+        ClipLayout layout;
+        layout.movi = {chunk("00db", QByteArray(8, '\0'))};
+        ClipLayout s = layout;
         s.totalFrames = 0;
         QTest::newRow("zero frame count") << buildAvi(s) << "die Datei enthält keine Bilder";
-        s = spec;
+        s = layout;
         s.movi = {chunk("01wb", QByteArray(8, '\0'))};
         s.totalFrames = 1;
         QTest::newRow("no frame chunks") << buildAvi(s) << "die Datei enthält keine Bilder";
-        s = spec;
+        s = layout;
         s.streamType = "auds";
         QTest::newRow("no video stream") << buildAvi(s) << "die Datei enthält keinen Film";
-        s = spec;
+        s = layout;
         s.movi = {chunk("00db", QByteArray())};
         QTest::newRow("first frame empty") << buildAvi(s) << "das erste Bild ist leer";
-        s = spec;
+        s = layout;
         s.movi = {chunk("00db", QByteArray(7, '\0'))};
         QTest::newRow("frame too short") << buildAvi(s) << "ein Bild ist unvollständig";
 
-        s = spec;
+        s = layout;
         s.movi = {chunk("00db", bytes({0, 1, 2, 3, 0, 0, 0, 0}))};
         QTest::newRow("palette index beyond the palette") << buildAvi(s)
                                                           << "ein Bild verwendet die Farbe 3, die Farbpalette hat aber nur 3 Einträge";
-        s = spec;
+        s = layout;
         s.coloursUsed = 257;
         QTest::newRow("palette of 257") << buildAvi(s) << "die Farbpalette hat mehr als 256 Einträge";
-        s = spec;
+        s = layout;
         s.coloursUsed = 4;
         QTest::newRow("palette shorter than stated") << buildAvi(s) << "die Farbpalette ist unvollständig";
-        s = spec;
+        s = layout;
         s.palette.clear();
         s.coloursUsed = 0;
         QTest::newRow("no palette") << buildAvi(s) << "die Farbpalette fehlt";
@@ -331,12 +331,12 @@ private slots:
             << rle8Clip(bytes({2, 9, 0, 1})) << "ein Bild verwendet die Farbe 9, die Farbpalette hat aber nur 3 Einträge";
         QTest::newRow("RLE8 absolute run cut off") << rle8Clip(bytes({0, 4, 1, 1})) << "ein RLE8-Bild ist unvollständig";
         QTest::newRow("RLE8 delta cut off") << rle8Clip(bytes({0, 2, 1})) << "ein RLE8-Bild ist unvollständig";
-        s = spec;
+        s = layout;
         s.compression = 1;
         s.height = -2;
         QTest::newRow("RLE8 top-down") << buildAvi(s) << "RLE8-Bilder müssen von unten nach oben gespeichert sein";
 
-        s = spec;
+        s = layout;
         s.width = 100000;
         s.height = 100000;
         QTest::newRow("100000 x 100000") << buildAvi(s) << "die Bildgröße 100000 × 100000 ist zu groß";
@@ -352,12 +352,12 @@ private slots:
         s.width = 4;
         s.height = 0;
         QTest::newRow("zero height") << buildAvi(s) << "die Bildgröße 4 × 0 ist ungültig";
-        s = spec;
+        s = layout;
         s.width = 1;
         s.height = 1;
         s.movi = QList<QByteArray>(100001, chunk("00db", QByteArray(4, '\0')));
         QTest::newRow("more frames than a clip may have") << buildAvi(s) << "die Animation hat zu viele Bilder";
-        s = spec;
+        s = layout;
         s.width = 4096;
         s.height = 4096;
         s.compression = 1;
@@ -368,18 +368,18 @@ private slots:
         s.movi = QList<QByteArray>(4, chunk("00dc", bytes({0, 1})));
         QTest::newRow("tiny RLE8 frames asking for 68 MB") << buildAvi(s) << "die Animation ist zu groß";
 
-        s = spec;
+        s = layout;
         s.compression = 0x47504a4d; // 'MJPG'
         QTest::newRow("MJPG") << buildAvi(s) << "die Kompression \"MJPG\" wird nicht unterstützt";
         s.compression = 3;
         QTest::newRow("bit fields") << buildAvi(s) << "die Kompression 3 wird nicht unterstützt";
-        s = spec;
+        s = layout;
         s.bitCount = 16;
         QTest::newRow("16 bits") << buildAvi(s) << "die Farbtiefe von 16 Bit wird nicht unterstützt";
         s.compression = 1;
         s.bitCount = 24;
         QTest::newRow("RLE8 of 24 bits") << buildAvi(s) << "die Farbtiefe von 24 Bit wird nicht unterstützt";
-        s = spec;
+        s = layout;
         s.microsecondsPerFrame = 0;
         s.rate = 0;
         QTest::newRow("no frame rate") << buildAvi(s) << "die Bildrate fehlt";
