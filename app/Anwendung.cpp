@@ -8,28 +8,29 @@
 #include "screens/SpektrolinoStart1.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QPalette>
 #include <QStyle>
 
+#include <utility>
+
+namespace {
+
+constexpr std::size_t alleSechs = 6;
+
+} // namespace
+
 Anwendung::Anwendung()
 {
-    try {
-        erzeuge(SpektrolinoStart);
-        erzeuge(Spektrolino);
-        erzeuge(Farbabmusterung);
-        erzeuge(Gewonnen);
-        erzeuge(HighScore);
-        erzeuge(NaechsterSpieler);
-    } catch (...) {
-        abbauen(); // the screens made so far, in reverse order
-        throw;
-    }
+    erzeuge(SpektrolinoStart);
 }
 
 Anwendung::~Anwendung()
 {
-    abbauen();
+    if (m_wartetAufErstesBild)
+        qApp->removeEventFilter(this);
+    abbauen(0);
 }
 
 template <typename Screen>
@@ -40,9 +41,25 @@ void Anwendung::erzeuge(Screen *&global)
     m_screens.push_back({std::move(screen), [&global] { global = nullptr; }});
 }
 
-void Anwendung::abbauen()
+void Anwendung::restlicheErzeugen()
 {
-    while (!m_screens.empty()) {
+    if (m_screens.size() == alleSechs)
+        return;
+    try {
+        erzeuge(Spektrolino);
+        erzeuge(Farbabmusterung);
+        erzeuge(Gewonnen);
+        erzeuge(HighScore);
+        erzeuge(NaechsterSpieler);
+    } catch (...) {
+        abbauen(1); // the screens made so far, in reverse order
+        throw;
+    }
+}
+
+void Anwendung::abbauen(std::size_t bisAuf)
+{
+    while (m_screens.size() > bisAuf) {
         m_screens.back().screen.reset();
         m_screens.back().vergessen();
         m_screens.pop_back();
@@ -58,12 +75,77 @@ void Anwendung::einheitlichesAussehen()
     palette.setColor(QPalette::Highlight, QColor(0, 120, 215));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     QApplication::setPalette(palette);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.png")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.bmp")));
 }
 
 void Anwendung::starten()
 {
+    if (m_screens.size() < alleSechs && !m_wartetAufErstesBild) {
+        m_wartetAufErstesBild = true;
+        qApp->installEventFilter(this);
+    }
     SpektrolinoStart->show();
+}
+
+bool Anwendung::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_wartetAufErstesBild)
+        return false;
+    if (event->type() == QEvent::Paint && watched == SpektrolinoStart) {
+        // Queued, so that the frame reaches the display first.
+        QMetaObject::invokeMethod(this, &Anwendung::aufgeschobenErzeugen, Qt::QueuedConnection);
+        return false;
+    }
+    if (istEingabe(event)) {
+        // The press must find the screens it may open.
+        aufgeschobenErzeugen();
+        return static_cast<bool>(m_fehler);
+    }
+    return false;
+}
+
+bool Anwendung::istEingabe(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Anwendung::aufgeschobenErzeugen()
+{
+    if (!m_wartetAufErstesBild)
+        return;
+    m_wartetAufErstesBild = false;
+    qApp->removeEventFilter(this);
+    try {
+        restlicheErzeugen();
+    } catch (...) {
+        m_fehler = std::current_exception();
+        nachAbbruchBeenden();
+    }
+}
+
+// Start-up failed: the program ends as it would had the failure come before
+// the event loop, and main() shows the error once the loop has returned.
+void Anwendung::nachAbbruchBeenden()
+{
+    SpektrolinoStart->hide();
+    QCoreApplication::exit(0);
+}
+
+void Anwendung::fehlerWeitergeben()
+{
+    if (m_fehler)
+        std::rethrow_exception(std::exchange(m_fehler, nullptr));
 }
 
 std::vector<FormWindow *> Anwendung::screens() const

@@ -16,6 +16,7 @@ int main(int argc, char *argv[])
         Anwendung anwendung;
         anwendung.starten();
         QApplication::exec();
+        anwendung.fehlerWeitergeben();
     } catch (const PlatformError &error) {
         ErrorDisplay::showMessage(error.message());
     } catch (const std::exception &error) {

@@ -68,8 +68,8 @@ QPushButton *knopf(QWidget *parent, QRect geometry, const QString &caption)
 THighScore::THighScore(QWidget *parent)
     : FormWindow(QSize(810, 601), QStringLiteral("#"), parent)
 {
-    Image1 = bild(this, {0, 0, 802, 300}, QStringLiteral(":/pictures/highscore_title.png"));
-    Image2 = bild(this, {0, 553, 800, 48}, QStringLiteral(":/pictures/footer.png"));
+    Image1 = bild(this, {0, 0, 802, 300}, QStringLiteral(":/pictures/highscore_title.bmp"));
+    Image2 = bild(this, {0, 553, 800, 48}, QStringLiteral(":/pictures/footer.bmp"));
     Label1 = beschriftung(this, {33, 242, 106, 61}, QStringLiteral("High"), schrift(QStringLiteral("Arial"), 43));
     Label2 = beschriftung(this, {125, 242, 135, 61}, QStringLiteral("Score"),
                           schrift(QStringLiteral("Arial"), 43, true));

@@ -13,7 +13,8 @@ public:
 
     void setPicture(const QImage &picture);
     // A picture decoded once per process and shared by every control that
-    // shows it (the screens repeat the same title and footer pictures).
+    // shows it (the screens repeat the same title and footer pictures). The
+    // program's own top-down bitmaps are not decoded at all but shown in place.
     static QImage sharedPicture(const QString &fileName);
     // Throws PlatformError naming the file when it is missing or no picture.
     void loadFromFile(const QString &fileName);

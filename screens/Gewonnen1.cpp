@@ -29,7 +29,7 @@ QLabel *winnerLabel(QWidget *panel, QRect geometry, const QString &caption, Qt::
 TGewonnen::TGewonnen(QWidget *parent)
     : FormWindow(QSize(808, 601), QStringLiteral("Gewonnen"), parent)
 {
-    Image1 = makeImage(this, {0, 0, 816, 300}, QStringLiteral(":/pictures/title.png"));
+    Image1 = makeImage(this, {0, 0, 816, 300}, QStringLiteral(":/pictures/title.bmp"));
     v = makeFooter(this);
     Panel2 = makePanel(this, {0, 300, 816, 255});
     ok = makeButton(Panel2, {720, 200, 75, 25}, QStringLiteral("Ok"), true);

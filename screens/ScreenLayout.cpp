@@ -18,7 +18,7 @@ ImageControl *makeImage(QWidget *parent, QRect geometry, const QString &picture)
 
 ImageControl *makeFooter(QWidget *parent)
 {
-    return makeImage(parent, QRect(0, 553, 800, 48), QStringLiteral(":/pictures/footer.png"));
+    return makeImage(parent, QRect(0, 553, 800, 48), QStringLiteral(":/pictures/footer.bmp"));
 }
 
 QLabel *makeLabel(QWidget *parent, QRect geometry, const QString &caption, Qt::Alignment horizontal,

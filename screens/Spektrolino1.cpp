@@ -50,12 +50,23 @@ TSpektrolino::TSpektrolino(QWidget *parent)
     : FormWindow(QSize(808, 601), QStringLiteral("Spektrolino"), parent)
 {
     baueLayout();
-    Levelstand = new TLevel;
-    Konfiguration = new TKonfiguration;
-    Tonausgabe = new THardware(Ton);
+    try {
+        Levelstand = new TLevel;
+        Konfiguration = new TKonfiguration;
+        Tonausgabe = new THardware(Ton);
+    } catch (...) {
+        // No destructor runs for a half-built screen.
+        modelleFreigeben();
+        throw;
+    }
 }
 
 TSpektrolino::~TSpektrolino()
+{
+    modelleFreigeben();
+}
+
+void TSpektrolino::modelleFreigeben()
 {
     delete Levelstand;
     Levelstand = nullptr;
@@ -68,7 +79,7 @@ TSpektrolino::~TSpektrolino()
 // Controls in the order of the layout: later ones lie above earlier ones.
 void TSpektrolino::baueLayout()
 {
-    Image1 = makeImage(this, {0, 0, 816, 300}, QStringLiteral(":/pictures/title.png"));
+    Image1 = makeImage(this, {0, 0, 816, 300}, QStringLiteral(":/pictures/title.bmp"));
     v = makeFooter(this);
     Panel3 = makePanel(this, {0, 300, 816, 255});
     baueAnleitung();

@@ -66,6 +66,7 @@ private:
     void baueKnoepfe();
     void setzeTabReihenfolge();
     void verbindeKnoepfe();
+    static void modelleFreigeben();
 };
 
 extern TSpektrolino *Spektrolino;

@@ -16,12 +16,12 @@ TSpektrolinoStart *SpektrolinoStart = nullptr;
 TSpektrolinoStart::TSpektrolinoStart(QWidget *parent)
     : FormWindow(QSize(807, 601), QStringLiteral("SpektrolinoStart"), parent)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.bmp")));
 
-    Image1 = makeImage(this, {0, 0, 816, 300}, QStringLiteral(":/pictures/title.png"));
+    Image1 = makeImage(this, {0, 0, 816, 300}, QStringLiteral(":/pictures/title.bmp"));
     Image2 = makeFooter(this);
     Panel1 = makePanel(this, {0, 300, 816, 255});
-    Image3 = makeImage(Panel1, {1, 1, 814, 253}, QStringLiteral(":/pictures/cards.png"));
+    Image3 = makeImage(Panel1, {1, 1, 814, 253}, QStringLiteral(":/pictures/cards.bmp"));
     Ok = makeButton(Panel1, {720, 200, 75, 25}, QStringLiteral("Start"), true);
     Ok->setFocus();
 

@@ -1,20 +1,25 @@
 #include "media/generator/Pictures.h"
 
 #include "media/generator/Artwork.h"
+#include "media/writers/BmpWriter.h"
 
 namespace Pictures {
 
+// The program's own pictures are uncompressed top-down bitmaps: the program
+// shows them straight from its own image, without decoding or copying them.
+// The icon is also a PNG, for the desktop.
 QList<MediaFile> files()
 {
-    using Artwork::png;
+    const QImage icon = appIcon();
     return {
-        {QStringLiteral("title.png"), png(title())},
-        {QStringLiteral("footer.png"), png(footer())},
-        {QStringLiteral("cards.png"), png(cards())},
-        {QStringLiteral("highscore_title.png"), png(highscoreTitle())},
-        {QStringLiteral("nextplayer_title.png"), png(nextPlayerTitle())},
-        {QStringLiteral("game_strip.png"), png(gameStrip())},
-        {QStringLiteral("app_icon.png"), png(appIcon())},
+        {QStringLiteral("title.bmp"), writeBmp24(title(), BmpRows::TopDown)},
+        {QStringLiteral("footer.bmp"), writeBmp24(footer(), BmpRows::TopDown)},
+        {QStringLiteral("cards.bmp"), writeBmp24(cards(), BmpRows::TopDown)},
+        {QStringLiteral("highscore_title.bmp"), writeBmp24(highscoreTitle(), BmpRows::TopDown)},
+        {QStringLiteral("nextplayer_title.bmp"), writeBmp24(nextPlayerTitle(), BmpRows::TopDown)},
+        {QStringLiteral("game_strip.bmp"), writeBmp24(gameStrip(), BmpRows::TopDown)},
+        {QStringLiteral("app_icon.bmp"), writeBmp24(icon, BmpRows::TopDown)},
+        {QStringLiteral("app_icon.png"), Artwork::png(icon)},
     };
 }
 

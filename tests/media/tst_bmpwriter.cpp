@@ -29,6 +29,8 @@ QImage pattern(QSize size)
 
 } // namespace
 
+Q_DECLARE_METATYPE(BmpRows)
+
 class BmpWriterTest : public QObject
 {
     Q_OBJECT
@@ -37,26 +39,32 @@ private slots:
     void picturesReadBackPixelForPixel_data();
     void picturesReadBackPixelForPixel();
     void headerDescribesBottomUpPaddedRows();
+    void topDownRowsStartAlignedWithTheTopRow();
     void nullPictureGivesNoBytes();
 };
 
 void BmpWriterTest::picturesReadBackPixelForPixel_data()
 {
     QTest::addColumn<QSize>("size");
-    // Widths whose rows need 0, 3, 2 and 1 bytes of padding.
-    QTest::newRow("4 wide") << QSize(4, 3);
-    QTest::newRow("5 wide") << QSize(5, 2);
-    QTest::newRow("6 wide") << QSize(6, 4);
-    QTest::newRow("7 wide") << QSize(7, 1);
-    QTest::newRow("icon size") << QSize(32, 32);
+    QTest::addColumn<BmpRows>("order");
+    // Widths whose rows need 0, 3, 2 and 1 bytes of padding, in both orders.
+    for (BmpRows order : {BmpRows::BottomUp, BmpRows::TopDown}) {
+        const char *name = order == BmpRows::TopDown ? "top-down" : "bottom-up";
+        QTest::addRow("4 wide, %s", name) << QSize(4, 3) << order;
+        QTest::addRow("5 wide, %s", name) << QSize(5, 2) << order;
+        QTest::addRow("6 wide, %s", name) << QSize(6, 4) << order;
+        QTest::addRow("7 wide, %s", name) << QSize(7, 1) << order;
+        QTest::addRow("icon size, %s", name) << QSize(32, 32) << order;
+    }
 }
 
 void BmpWriterTest::picturesReadBackPixelForPixel()
 {
     QFETCH(QSize, size);
+    QFETCH(BmpRows, order);
     const QImage original = pattern(size);
     QImage read;
-    QVERIFY(read.loadFromData(writeBmp24(original), "BMP"));
+    QVERIFY(read.loadFromData(writeBmp24(original, order), "BMP"));
     QCOMPARE(read.size(), size);
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
@@ -83,6 +91,22 @@ void BmpWriterTest::headerDescribesBottomUpPaddedRows()
     QCOMPARE(le32(bytes, 34), quint32(32));
     QCOMPARE(bytes.mid(54, 3), QByteArray("\x03\x02\x01", 3)); // blue, green, red
     QCOMPARE(bytes.mid(54 + 15, 1), QByteArray(1, '\0'));
+}
+
+// Top-down rows start at 56, a multiple of four, with the top row first; the
+// file stays a multiple of four bytes long.
+void BmpWriterTest::topDownRowsStartAlignedWithTheTopRow()
+{
+    QImage image(5, 2, QImage::Format_RGB32);
+    image.fill(qRgb(10, 20, 30));
+    image.setPixel(0, 0, qRgb(1, 2, 3)); // top left
+    const QByteArray bytes = writeBmp24(image, BmpRows::TopDown);
+    QCOMPARE(bytes.size(), 56 + 2 * 16);
+    QCOMPARE(le32(bytes, 2), quint32(bytes.size()));
+    QCOMPARE(le32(bytes, 10), quint32(56));
+    QCOMPARE(qint32(le32(bytes, 22)), -2);
+    QCOMPARE(le32(bytes, 34), quint32(32));
+    QCOMPARE(bytes.mid(56, 3), QByteArray("\x03\x02\x01", 3));
 }
 
 void BmpWriterTest::nullPictureGivesNoBytes()

@@ -257,13 +257,14 @@ void GeneratedMediaTest::picturesHaveTheirSizesAndRealContent_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("title") << "title.png" << QSize(800, 300);
-    QTest::newRow("footer") << "footer.png" << QSize(800, 45);
-    QTest::newRow("cards") << "cards.png" << QSize(800, 255);
-    QTest::newRow("high score title") << "highscore_title.png" << QSize(800, 300);
-    QTest::newRow("next player title") << "nextplayer_title.png" << QSize(800, 300);
-    QTest::newRow("game strip") << "game_strip.png" << QSize(800, 45);
-    QTest::newRow("application icon") << "app_icon.png" << QSize(288, 145);
+    QTest::newRow("title") << "title.bmp" << QSize(800, 300);
+    QTest::newRow("footer") << "footer.bmp" << QSize(800, 45);
+    QTest::newRow("cards") << "cards.bmp" << QSize(800, 255);
+    QTest::newRow("high score title") << "highscore_title.bmp" << QSize(800, 300);
+    QTest::newRow("next player title") << "nextplayer_title.bmp" << QSize(800, 300);
+    QTest::newRow("game strip") << "game_strip.bmp" << QSize(800, 45);
+    QTest::newRow("application icon") << "app_icon.bmp" << QSize(288, 145);
+    QTest::newRow("desktop icon") << "app_icon.png" << QSize(288, 145);
 }
 
 // The screens draw the pictures unscaled, so the sizes are part of the
@@ -290,9 +291,9 @@ void GeneratedMediaTest::labelAreasOfTitlePicturesStayCalm_data()
     QTest::addColumn<QColor>("ground");
     // "High Score" and "Wer ist der Beste ?" lie over the high score title,
     // the next player's name over the next-player title, buttons over the cards.
-    QTest::newRow("high score labels") << "highscore_title.png" << QRect(20, 236, 490, 64) << QColor(Qt::white);
-    QTest::newRow("next player name") << "nextplayer_title.png" << QRect(270, 250, 530, 50) << QColor(Qt::white);
-    QTest::newRow("buttons on the cards") << "cards.png" << QRect(700, 150, 100, 105) << QColor(240, 240, 240);
+    QTest::newRow("high score labels") << "highscore_title.bmp" << QRect(20, 236, 490, 64) << QColor(Qt::white);
+    QTest::newRow("next player name") << "nextplayer_title.bmp" << QRect(270, 250, 530, 50) << QColor(Qt::white);
+    QTest::newRow("buttons on the cards") << "cards.bmp" << QRect(700, 150, 100, 105) << QColor(240, 240, 240);
 }
 
 void GeneratedMediaTest::labelAreasOfTitlePicturesStayCalm()
@@ -345,7 +346,7 @@ void GeneratedMediaTest::generatorMakesTheSameBytesEveryTime()
             ++compared;
         }
     }
-    QCOMPARE(compared, 14);
+    QCOMPARE(compared, 15); // seven run files, seven pictures and the desktop icon
 }
 
 QTEST_MAIN(GeneratedMediaTest)

@@ -397,6 +397,7 @@ private slots:
 
         Anwendung anwendung;
         anwendung.starten();
+        QTRY_COMPARE(anwendung.screens().size(), std::size_t(6)); // built after the first frame
 
         QElapsedTimer clock;
         clock.start();

@@ -1,8 +1,10 @@
+#include "media/writers/BmpWriter.h"
 #include "platform/ImageControl.h"
 #include "platform/PackedColour.h"
 #include "platform/PlatformError.h"
 #include "tests/support/TestSupport.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -110,6 +112,29 @@ private slots:
         const QImage second = ImageControl::sharedPicture(file);
         QCOMPARE(first.size(), QSize(8, 4));
         QCOMPARE(first.cacheKey(), second.cacheKey());
+    }
+
+    // A bitmap file outside the program is decoded, whichever its row order.
+    void sharedPictureReadsBitmapFilesInEitherRowOrder_data()
+    {
+        QTest::addColumn<bool>("topDown");
+        QTest::newRow("bottom-up") << false;
+        QTest::newRow("top-down") << true;
+    }
+    void sharedPictureReadsBitmapFilesInEitherRowOrder()
+    {
+        QFETCH(bool, topDown);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(topDown ? "oben.bmp" : "unten.bmp");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(writeBmp24(picture(), topDown ? BmpRows::TopDown : BmpRows::BottomUp));
+        out.close();
+
+        const QImage shared = ImageControl::sharedPicture(file);
+        QCOMPARE(shared.size(), QSize(12, 10));
+        QCOMPARE(shared.pixelColor(5, 4), drawing);
+        QCOMPARE(shared.pixelColor(0, 9), pictureBackground);
     }
 };
 

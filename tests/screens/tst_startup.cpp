@@ -8,9 +8,13 @@
 #include "screens/NaechsterSpieler1.h"
 #include "screens/Spektrolino1.h"
 #include "screens/SpektrolinoStart1.h"
+#include "platform/PlatformError.h"
+#include "platform/SoundDevices.h"
 #include "tests/support/ScreensFixtures.h"
 
+#include <QEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -32,6 +36,34 @@ int runLoopWith(const std::function<void()> &what)
     });
     return QApplication::exec();
 }
+
+// Notes whether the setup screen existed when the start screen first painted.
+class FirstFrameWatcher : public QObject
+{
+public:
+    bool painted = false;
+    bool setupScreenExisted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            setupScreenExisted = Spektrolino != nullptr;
+        }
+        return false;
+    }
+};
+
+// A sound system whose query fails, as a broken driver might.
+class FailingSoundDevices : public SoundDeviceQuery
+{
+public:
+    int waveOutputCount() const override { throw PlatformError(QStringLiteral("Kein Klang")); }
+    int midiOutputCount() const override { return 0; }
+};
+
+const Program::Options startScreenOnly{.hiddenScreens = false};
 
 } // namespace
 
@@ -56,6 +88,61 @@ private slots:
         QVERIFY(qobject_cast<THighScore *>(screens[4]));
         QVERIFY(qobject_cast<TNaechsterSpieler *>(screens[5]));
         QVERIFY(Konfiguration && Levelstand && Tonausgabe);
+    }
+
+    // The first frame is the start screen's alone; right after it the other
+    // five follow, in their order, hidden.
+    void buildsTheHiddenScreensAfterTheFirstFrame()
+    {
+        Program program(startScreenOnly);
+        FirstFrameWatcher watcher;
+        SpektrolinoStart->installEventFilter(&watcher);
+        program.anwendung->starten();
+        QCOMPARE(program.anwendung->screens().size(), std::size_t(1));
+
+        QTRY_COMPARE(program.anwendung->screens().size(), std::size_t(6));
+        QVERIFY(watcher.painted);
+        QVERIFY(!watcher.setupScreenExisted);
+        const std::vector<FormWindow *> expected = {SpektrolinoStart, Spektrolino, Farbabmusterung,
+                                                    Gewonnen, HighScore, NaechsterSpieler};
+        QCOMPARE(program.anwendung->screens(), expected);
+        for (FormWindow *screen : program.anwendung->screens())
+            QCOMPARE(screen->isVisible(), screen == SpektrolinoStart);
+    }
+
+    // A press that comes before the first frame finds the screen it opens.
+    void aPressBeforeTheFirstFrameFindsTheSetupScreen()
+    {
+        Program program(startScreenOnly);
+        program.anwendung->starten();
+        QTest::mouseClick(SpektrolinoStart->Ok, Qt::LeftButton);
+        QVERIFY(Spektrolino);
+        QVERIFY(Spektrolino->isVisible());
+        QCOMPARE(program.anwendung->screens().size(), std::size_t(6));
+        QVERIFY(program.errors.texts.isEmpty());
+    }
+
+    // A screen that cannot be built ends the program as a failure before the
+    // event loop would: the loop ends with 0, the error comes out afterwards
+    // for the entry point to show, and nothing of the half-built run is left.
+    void aFailingHiddenScreenEndsTheProgramWithItsError()
+    {
+        Program program(startScreenOnly);
+        FailingSoundDevices failing;
+        SoundDeviceQuery::install(&failing);
+        program.anwendung->starten();
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!SpektrolinoStart->isVisible());
+        QCOMPARE(Spektrolino, nullptr);
+        QCOMPARE(Konfiguration, nullptr);
+        try {
+            program.anwendung->fehlerWeitergeben();
+            QFAIL("the error was not passed on");
+        } catch (const PlatformError &error) {
+            QCOMPARE(error.message(), QStringLiteral("Kein Klang"));
+        }
+        program.anwendung->fehlerWeitergeben(); // once only
+        QCOMPARE(program.anwendung->screens().size(), std::size_t(1));
     }
 
     // On a 1024 x 768 desktop; the wider high score screen one pixel further left.

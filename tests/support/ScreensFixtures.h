@@ -82,6 +82,7 @@ public:
         int wave = 0;
         int midi = 0;
         bool media = true;
+        bool hiddenScreens = true; // build the five hidden screens at once
     };
 
     Program() : Program(Options{}) {}
@@ -91,6 +92,8 @@ public:
         if (options.media)
             writeGameMedia(dir);
         anwendung = std::make_unique<Anwendung>();
+        if (options.hiddenScreens)
+            anwendung->restlicheErzeugen();
     }
 
     // Shows a screen and waits until it has the keyboard.
