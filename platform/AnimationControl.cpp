@@ -24,20 +24,17 @@ void AnimationControl::setFileName(const QString &fileName)
     closeClip();
     if (fileName.isEmpty())
         return;
-    m_clip = AviClip::read(fileName); // on error the control stays without a clip
+    m_clip = SharedClip::open(fileName); // on error the control stays without a clip
     m_fileName = fileName;
     m_currentFrame = 1;
-    if (m_transparent)
-        prepareMaskedFrames();
-    resize(m_clip.frameSize);
+    resize(m_clip->frameSize());
     updateGeometry();
     update();
 }
 
 void AnimationControl::closeClip()
 {
-    m_clip = AviClip();
-    m_maskedFrames.clear();
+    m_clip.reset();
     m_fileName.clear();
     m_currentFrame = 0;
     update();
@@ -48,38 +45,14 @@ void AnimationControl::setTransparent(bool transparent)
     if (m_transparent == transparent)
         return;
     m_transparent = transparent;
-    if (m_transparent)
-        prepareMaskedFrames();
-    else
-        m_maskedFrames.clear();
     update();
-}
-
-// Made once per clip, so painting a frame is a plain blit.
-void AnimationControl::prepareMaskedFrames()
-{
-    m_maskedFrames.clear();
-    if (m_clip.frames.isEmpty())
-        return;
-    const QRgb background = m_clip.backgroundColour() | 0xff000000u;
-    for (const QImage &frame : std::as_const(m_clip.frames)) {
-        QImage masked = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < masked.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(masked.scanLine(y));
-            for (int x = 0; x < masked.width(); ++x) {
-                if (line[x] == background)
-                    line[x] = 0;
-            }
-        }
-        m_maskedFrames.append(masked);
-    }
 }
 
 void AnimationControl::play(int fromFrame, int toFrame, int repeat)
 {
-    if (m_clip.frames.isEmpty())
+    if (frameCount() == 0)
         throw PlatformError(QStringLiteral("Die Animation kann nicht abgespielt werden: es ist keine Datei geöffnet."));
-    const int last = int(m_clip.frames.size());
+    const int last = frameCount();
     const int from = qBound(1, fromFrame, last);
     const int to = qBound(1, toFrame, last);
     if (from > to)
@@ -113,7 +86,7 @@ void AnimationControl::stop()
 // adds up over a long play.
 void AnimationControl::scheduleNextFrame()
 {
-    const qint64 dueMicroseconds = (m_step + 1) * qint64(m_clip.microsecondsPerFrame);
+    const qint64 dueMicroseconds = (m_step + 1) * qint64(m_clip->microsecondsPerFrame());
     const qint64 elapsedMicroseconds = m_clock.nsecsElapsed() / 1000;
     const qint64 waitMilliseconds = qMax<qint64>(0, (dueMicroseconds - elapsedMicroseconds + 999) / 1000);
     m_timer.start(int(qMin<qint64>(waitMilliseconds, std::numeric_limits<int>::max())));
@@ -123,7 +96,7 @@ void AnimationControl::advance()
 {
     if (!m_playing)
         return;
-    const qint64 step = m_clock.nsecsElapsed() / 1000 / m_clip.microsecondsPerFrame;
+    const qint64 step = m_clock.nsecsElapsed() / 1000 / m_clip->microsecondsPerFrame();
     if (step >= m_stepCount) {
         finishNaturally();
         return;
@@ -149,16 +122,16 @@ void AnimationControl::finishNaturally()
 
 QSize AnimationControl::sizeHint() const
 {
-    return m_clip.frames.isEmpty() ? QWidget::sizeHint() : m_clip.frameSize;
+    return frameCount() == 0 ? QWidget::sizeHint() : m_clip->frameSize();
 }
 
 void AnimationControl::paintEvent(QPaintEvent *)
 {
-    if (m_currentFrame < 1 || m_currentFrame > m_clip.frames.size())
+    if (m_currentFrame < 1 || m_currentFrame > frameCount())
         return;
-    const qsizetype index = m_currentFrame - 1;
-    const QImage &frame = m_transparent && index < m_maskedFrames.size() ? m_maskedFrames.at(index)
-                                                                          : m_clip.frames.at(index);
+    const QImage &frame = m_clip->frames().at(m_currentFrame - 1);
     QPainter painter(this);
+    if (!m_transparent)
+        painter.fillRect(QRect(QPoint(0, 0), frame.size()), QColor::fromRgb(m_clip->backgroundColour()));
     painter.drawImage(QPoint(0, 0), frame);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "platform/AviClip.h"
+#include "platform/SharedClip.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 // Plays a frame range of an AVI clip a number of times over its parent.
 // Setting the file name opens the clip at once and takes its frame size.
@@ -35,7 +37,7 @@ public:
     void stop();
 
     bool isPlaying() const { return m_playing; }
-    int frameCount() const { return m_clip.frames.size(); }
+    int frameCount() const { return m_clip ? int(m_clip->frames().size()) : 0; }
     int currentFrame() const { return m_currentFrame; } // 1-based, 0 without a clip
     QSize sizeHint() const override;
 
@@ -51,11 +53,9 @@ private:
     void scheduleNextFrame();
     void finishNaturally();
     void closeClip();
-    void prepareMaskedFrames();
 
     QString m_fileName;
-    AviClip m_clip;
-    QList<QImage> m_maskedFrames; // frames with the background made transparent
+    std::shared_ptr<const SharedClip> m_clip; // null without a clip
     QTimer m_timer;
     QElapsedTimer m_clock; // time since play() started, so the frames never drift
     bool m_transparent = false;

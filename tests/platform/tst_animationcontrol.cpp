@@ -1,4 +1,5 @@
 #include "platform/AnimationControl.h"
+#include "platform/AviClip.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Pause.h"
 #include "platform/PlatformError.h"
