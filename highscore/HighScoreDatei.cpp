@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -77,15 +79,26 @@ bool istWeissraum(char byte)
 std::int32_t punkteAus(const char *stueck, std::size_t laenge)
 {
     std::size_t i = 0;
+    // Scores are written right-aligned: skip their blanks four at a time.
+    constexpr std::uint32_t vierLeer = 0x20202020u;
+    for (std::uint32_t vier = 0; i + 4 <= laenge; i += 4) {
+        std::memcpy(&vier, stueck + i, 4);
+        if (vier != vierLeer)
+            break;
+    }
     while (i < laenge && istWeissraum(stueck[i]))
         ++i;
     bool negativ = false;
     if (i < laenge && (stueck[i] == '+' || stueck[i] == '-'))
         negativ = stueck[i++] == '-';
-    // Scores beyond the 32-bit range are held at its ends.
-    constexpr std::int64_t grenze = std::int64_t(std::numeric_limits<std::int32_t>::max()) + 1;
+    // Nine digits cannot leave the 32-bit range; beyond them the score is
+    // held at the range's ends.
+    const auto istZiffer = [&](std::size_t stelle) { return stueck[stelle] >= '0' && stueck[stelle] <= '9'; };
     std::int64_t betrag = 0;
-    for (; i < laenge && stueck[i] >= '0' && stueck[i] <= '9'; ++i)
+    for (const std::size_t kurz = std::min(laenge, i + 9); i < kurz && istZiffer(i); ++i)
+        betrag = betrag * 10 + (stueck[i] - '0');
+    constexpr std::int64_t grenze = std::int64_t(std::numeric_limits<std::int32_t>::max()) + 1;
+    for (; i < laenge && istZiffer(i); ++i)
         betrag = std::min(betrag * 10 + (stueck[i] - '0'), grenze);
     const std::int64_t wert = negativ ? -betrag : betrag;
     return std::int32_t(std::clamp<std::int64_t>(wert, std::numeric_limits<std::int32_t>::min(),

@@ -164,6 +164,10 @@ private slots:
         QTest::newRow("white space before the sign") << QByteArray("\t -5       Udo") << -5 << "Udo";
         QTest::newRow("blank between sign and digits") << QByteArray("  - 5      Udo") << 0 << "Udo";
         QTest::newRow("no digits") << QByteArray("abc        Ida") << 0 << "Ida";
+        QTest::newRow("blanks in fours, then a tab") << QByteArray("    \t  -12 Ana") << -12 << "Ana";
+        QTest::newRow("only blanks") << QByteArray(12, ' ') << 0 << "";
+        QTest::newRow("ten digits, the highest") << QByteArray("2147483647 Rex") << 2147483647 << "Rex";
+        QTest::newRow("ten digits, one beyond") << QByteArray("2147483648 Rex") << std::numeric_limits<int>::max() << "Rex";
         QTest::newRow("too high") << QByteArray("99999999999 Max") << std::numeric_limits<int>::max() << "Max";
         QTest::newRow("too low") << QByteArray("-9999999999 Min") << std::numeric_limits<int>::min() << "Min";
         QTest::newRow("control characters around the name")
