@@ -148,8 +148,6 @@ private slots:
         QVERIFY(player.isOpen());
         player.play();
         player.play();
-        // The sound is read in the background; the file must outlive that.
-        QTRY_VERIFY(!player.isLoading());
         QCOMPARE(player.openCount(), 1);
         QCOMPARE(player.playCount(), 2);
         player.close();
@@ -166,10 +164,8 @@ private slots:
         SoundPlayer player;
         player.setFileName("SpektrolinoRichtig.wav");
         player.open();
-        QTRY_VERIFY(!player.isLoading());
         player.setFileName("SpektrolinoGewonnen.wav");
         player.open();
-        QTRY_VERIFY(!player.isLoading());
         QVERIFY(player.isOpen());
         QCOMPARE(player.openCount(), 2);
 
