@@ -16,6 +16,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -55,12 +56,24 @@ private:
     int m_fd;
 };
 
+// Opens a regular file only. A pipe, socket, device or directory at the
+// path, or a symbolic link as its last component, is a file that cannot be
+// opened: nothing waits for a writer or reader, nothing is read or written
+// through a link. The type is checked on what was opened, not on the name.
 int oeffnen(const QByteArray &pfad, int flags, mode_t mode = 0)
 {
     int fd;
     do
-        fd = ::open(pfad.constData(), flags | O_CLOEXEC, mode);
+        fd = ::open(pfad.constData(), flags | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, mode);
     while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return fd;
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EINVAL; // not ENOENT: there is something at the path
+        return -1;
+    }
     return fd;
 }
 

@@ -37,8 +37,9 @@ public:
     static EINTRAG eintrag(const char *stueck, std::size_t laenge);
 
     // Appends one record. Returns false, writing nothing, when the file cannot
-    // be opened or created or another opener holds it. Throws PlatformError
-    // when the write fails; the file is then cut back to its former length.
+    // be opened or created, is no regular file, or another opener holds it.
+    // Throws PlatformError when the write fails; the file is then cut back to
+    // its former length.
     static bool anhaengen(const QString &pfad, const QByteArray &satz);
 
     // What lesen() gathered: the thirty highest entries, highest first (equal
@@ -49,9 +50,10 @@ public:
         bool abgebrochen = false;
     };
 
-    // Reads the whole file. A missing file, or one another opener holds,
-    // gives an empty list; a failing read ends the reading like its end.
-    // Exceptions while reading break it off with the entries gathered so far.
+    // Reads the whole file. A missing file, one that is no regular file, or
+    // one another opener holds, gives an empty list; a failing read ends the
+    // reading like its end. Exceptions while reading break it off with the
+    // entries gathered so far.
     static Liste lesen(const QString &pfad);
 
     // Deletes the file if there is one; a failure leaves it in place.

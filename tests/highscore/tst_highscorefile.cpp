@@ -6,16 +6,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <cerrno>
 #include <limits>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(std::optional<QByteArray>)
+Q_DECLARE_METATYPE(Planted)
 
 namespace {
 QByteArray record(const QByteArray &text)
@@ -31,6 +35,16 @@ QList<int> scoresOf(const QList<EINTRAG> &eintraege)
     for (const EINTRAG &eintrag : eintraege)
         scores.append(eintrag.Punkte);
     return scores;
+}
+
+// The path a case reads or writes: a device as it stands (kind unused), or
+// the high score file of dir with kind planted there (a link pointing to
+// elsewhere).
+QString placeFor(const HighScoreDirectory &dir, Planted kind, const QString &device, const QString &elsewhere)
+{
+    if (!device.isEmpty())
+        return device;
+    return plant(kind, dir.file(), elsewhere) ? dir.file() : QString();
 }
 
 QList<int> range(int from, int to, int step)
@@ -354,6 +368,100 @@ private slots:
         QCOMPARE(dir.contents(), HighScoreDatei::satz(10, QStringLiteral("Spieler 10")));
         QCOMPARE(errors.texts, QStringList{QStringLiteral("Error Highscore")});
         QCOMPARE(errors.captions, QStringList{QStringLiteral(" ")});
+    }
+
+    // A pipe, socket, device, directory or link at the path is a file that
+    // cannot be opened: reading at once gives an empty list, no message, and
+    // reads nothing through the link. A pipe without a writer would block
+    // the opening for ever; /dev/zero would never end.
+    void otherKindsAtThePathReadAsEmpty_data()
+    {
+        QTest::addColumn<Planted>("kind");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("pipe") << Planted::Pipe << QString();
+        QTest::newRow("socket") << Planted::Socket << QString();
+        QTest::newRow("directory") << Planted::Directory << QString();
+        QTest::newRow("link to a file of records") << Planted::LinkToFile << QString();
+        QTest::newRow("device without end") << Planted::Pipe << QStringLiteral("/dev/zero");
+    }
+    void otherKindsAtThePathReadAsEmpty()
+    {
+        QFETCH(Planted, kind);
+        QFETCH(QString, device);
+        HighScoreDirectory dir;
+        QTemporaryDir elsewhere;
+        const QString records = elsewhere.filePath(QStringLiteral("records.hsc"));
+        QFile file(records);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(HighScoreDatei::satz(10, QStringLiteral("Anna")));
+        file.close();
+        const QString path = placeFor(dir, kind, device, records);
+        QVERIFY(!path.isEmpty());
+
+        const auto gelesen = HighScoreDatei::lesen(path);
+        QVERIFY(gelesen.eintraege.isEmpty());
+        QVERIFY(!gelesen.abgebrochen);
+    }
+
+    // Appending to any of them writes nothing and reports nothing: no byte
+    // goes into a pipe that has a reader, through a link, into a device, and
+    // no file is made at the end of a dangling link.
+    void otherKindsAtThePathAreNotWritten_data()
+    {
+        QTest::addColumn<Planted>("kind");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("pipe without a reader") << Planted::Pipe << QString();
+        QTest::newRow("pipe with a reader") << Planted::Pipe << QString();
+        QTest::newRow("socket") << Planted::Socket << QString();
+        QTest::newRow("directory") << Planted::Directory << QString();
+        QTest::newRow("link to a file") << Planted::LinkToFile << QString();
+        QTest::newRow("dangling link") << Planted::DanglingLink << QString();
+        QTest::newRow("device that takes everything") << Planted::Pipe << QStringLiteral("/dev/null");
+        QTest::newRow("device that is full") << Planted::Pipe << QStringLiteral("/dev/full");
+    }
+    void otherKindsAtThePathAreNotWritten()
+    {
+        QFETCH(Planted, kind);
+        QFETCH(QString, device);
+        HighScoreDirectory dir;
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("target"));
+        const QByteArray targetBytes = HighScoreDatei::satz(10, QStringLiteral("Anna"));
+        if (kind == Planted::LinkToFile) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(targetBytes);
+        }
+        const QString path = placeFor(dir, kind, device, target);
+        QVERIFY(!path.isEmpty());
+        int reader = -1;
+        if (QByteArray(QTest::currentDataTag()) == "pipe with a reader")
+            reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+
+        ErrorRecorder errors;
+        bool written = true;
+        try {
+            written = HighScoreDatei::anhaengen(path, HighScoreDatei::satz(120, QStringLiteral("Bob")));
+        } catch (const std::exception &error) {
+            QFAIL(error.what());
+        }
+        QVERIFY(!written);
+        QVERIFY(errors.texts.isEmpty());
+
+        if (reader >= 0) {
+            char byte = 0;
+            QVERIFY(::read(reader, &byte, 1) <= 0); // end or nothing yet: no byte arrived
+            ::close(reader);
+        }
+        if (kind == Planted::LinkToFile) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), targetBytes);
+        }
+        if (kind == Planted::DanglingLink)
+            QVERIFY(!QFileInfo::exists(target));
+        if (kind == Planted::Directory)
+            QVERIFY(QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     }
 
     // Value of TEMP, one separator, the name; outside Windows an unset TEMP

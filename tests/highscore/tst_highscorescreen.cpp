@@ -120,6 +120,21 @@ private slots:
         QVERIFY(!QFile::exists(dir.file()));
     }
 
+    // A pipe at the path, as anyone could plant it: the screen opens at once
+    // with one blank row and no message.
+    void pipeAtThePathShowsOneBlankRow()
+    {
+        HighScoreDirectory dir;
+        QVERIFY(plant(Planted::Pipe, dir.file()));
+        ErrorRecorder errors;
+        THighScore screen;
+        screen.Oeffnen(HscName);
+        QVERIFY(screen.isVisible());
+        QCOMPARE(screen.Liste->rowCount(), 1);
+        QCOMPARE(row(*screen.Liste, 0), blankRow());
+        QVERIFY(errors.texts.isEmpty());
+    }
+
     // One entry gives up the fixed top row, also for later, longer lists.
     void oneEntryGivesUpTheFixedRowForGood()
     {
