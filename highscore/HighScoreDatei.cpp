@@ -77,6 +77,21 @@ int oeffnen(const QByteArray &pfad, int flags, mode_t mode = 0)
     return fd;
 }
 
+// What makes a torn record of the given length whole, as a written record
+// ends: blanks up to its line end, carriage return, line feed, zero bytes.
+QByteArray fuellung(std::size_t vorhanden)
+{
+    constexpr int satzlaenge = HighScoreDatei::Satzlaenge;
+    if (vorhanden == 0 || vorhanden >= std::size_t(satzlaenge))
+        return {};
+    // The text "%10d %-100s \r\n", then zeros.
+    constexpr int zeilenEnde = 10 + 1 + HighScoreDatei::NamensLaenge + 1;
+    QByteArray ende(zeilenEnde, ' ');
+    ende += "\r\n";
+    ende.append(satzlaenge - ende.size(), '\0');
+    return ende.mid(qsizetype(vorhanden));
+}
+
 bool istLeer(char byte)
 {
     return static_cast<unsigned char>(byte) <= 32;
@@ -213,8 +228,11 @@ bool HighScoreDatei::anhaengen(const QString &pfad, const QByteArray &satz)
     if (vorher < 0)
         throw PlatformError(QStringLiteral("Die Highscore-Datei lässt sich nicht fortschreiben."));
 
-    const char *daten = satz.constData();
-    std::size_t rest = std::size_t(satz.size());
+    // A record cut short (by a crash or a full disk elsewhere) would shift
+    // every later record off the grid: it is made whole first.
+    const QByteArray bytes = fuellung(std::size_t(vorher % Satzlaenge)) + satz;
+    const char *daten = bytes.constData();
+    std::size_t rest = std::size_t(bytes.size());
     while (rest > 0) {
         const ssize_t geschrieben = writeBytes(datei.fd(), daten, rest);
         if (geschrieben < 0 && errno == EINTR)

@@ -38,8 +38,9 @@ public:
 
     // Appends one record. Returns false, writing nothing, when the file cannot
     // be opened or created, is no regular file, or another opener holds it.
-    // Throws PlatformError when the write fails; the file is then cut back to
-    // its former length.
+    // A torn last record is first made whole, so the new one starts on a
+    // record boundary. Throws PlatformError when the write fails; the file is
+    // then cut back to its former length.
     static bool anhaengen(const QString &pfad, const QByteArray &satz);
 
     // What lesen() gathered: the thirty highest entries, highest first (equal

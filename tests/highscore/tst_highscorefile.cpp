@@ -37,6 +37,14 @@ QList<int> scoresOf(const QList<EINTRAG> &eintraege)
     return scores;
 }
 
+QList<std::pair<int, QString>> entriesOf(const QList<EINTRAG> &eintraege)
+{
+    QList<std::pair<int, QString>> entries;
+    for (const EINTRAG &eintrag : eintraege)
+        entries.append({eintrag.Punkte, eintrag.Name});
+    return entries;
+}
+
 // The path a case reads or writes: a device as it stands (kind unused), or
 // the high score file of dir with kind planted there (a link pointing to
 // elsewhere).
@@ -462,6 +470,55 @@ private slots:
             QVERIFY(!QFileInfo::exists(target));
         if (kind == Planted::Directory)
             QVERIFY(QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+
+    // A last record cut short is made whole before the next one is
+    // appended: the list reads exactly as before, the file keeps every byte
+    // it had, and the new record starts on the record grid and reads back
+    // whole.
+    void tornLastRecordIsMadeWholeBeforeAppending_data()
+    {
+        QTest::addColumn<int>("laenge");
+        QTest::newRow("149 bytes: only the last zero missing") << 149;
+        QTest::newRow("120 bytes: within the zeros") << 120;
+        QTest::newRow("113 bytes: after the carriage return") << 113;
+        QTest::newRow("112 bytes: before the line end") << 112;
+        QTest::newRow("60 bytes: within the name") << 60;
+        QTest::newRow("12 bytes: one letter of the name") << 12;
+        QTest::newRow("10 bytes: the score alone") << 10;
+        QTest::newRow("4 bytes: blanks of the score") << 4;
+        QTest::newRow("1 byte") << 1;
+    }
+    void tornLastRecordIsMadeWholeBeforeAppending()
+    {
+        QFETCH(int, laenge);
+        HighScoreDirectory dir;
+        const QByteArray vorher = HighScoreDatei::satz(50, QStringLiteral("Anna"))
+                                  + HighScoreDatei::satz(70, QStringLiteral("Gustav")).left(laenge);
+        dir.write(vorher);
+        const auto listeVorher = entriesOf(HighScoreDatei::lesen(dir.file()).eintraege);
+
+        ErrorRecorder errors;
+        THighScore screen;
+        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Bernd"), 80);
+        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Carla"), 90);
+
+        const QByteArray nachher = dir.contents();
+        QCOMPARE(nachher.size(), 4 * HighScoreDatei::Satzlaenge);
+        QVERIFY(nachher.startsWith(vorher));
+        // Once the name is whole, the mended record is the record as written.
+        if (laenge >= 11 + 6)
+            QCOMPARE(nachher.mid(HighScoreDatei::Satzlaenge, HighScoreDatei::Satzlaenge),
+                     HighScoreDatei::satz(70, QStringLiteral("Gustav")));
+        QCOMPARE(nachher.mid(2 * HighScoreDatei::Satzlaenge, HighScoreDatei::Satzlaenge),
+                 HighScoreDatei::satz(80, QStringLiteral("Bernd")));
+        QCOMPARE(nachher.mid(3 * HighScoreDatei::Satzlaenge), HighScoreDatei::satz(90, QStringLiteral("Carla")));
+
+        auto listeNachher = entriesOf(HighScoreDatei::lesen(dir.file()).eintraege);
+        QVERIFY(listeNachher.removeOne({90, QStringLiteral("Carla")}));
+        QVERIFY(listeNachher.removeOne({80, QStringLiteral("Bernd")}));
+        QCOMPARE(listeNachher, listeVorher);
+        QVERIFY(errors.texts.isEmpty());
     }
 
     // Value of TEMP, one separator, the name; outside Windows an unset TEMP
