@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -75,6 +76,40 @@ int oeffnen(const QByteArray &pfad, int flags, mode_t mode = 0)
         return -1;
     }
     return fd;
+}
+
+// The home directory: HOME, else the user's entry in the password database.
+QString heimVerzeichnis()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (!home.isEmpty())
+        return home;
+    std::vector<char> puffer(16384);
+    struct passwd eintrag = {};
+    struct passwd *gefunden = nullptr;
+    if (::getpwuid_r(::getuid(), &eintrag, puffer.data(), puffer.size(), &gefunden) == 0 && gefunden
+        && gefunden->pw_dir)
+        return QFile::decodeName(gefunden->pw_dir);
+    return {};
+}
+
+// $XDG_STATE_HOME/spektrolino, or ~/.local/state/spektrolino when that is
+// unset or not absolute.
+QString eigenesVerzeichnis()
+{
+    QString basis = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!basis.startsWith(QLatin1Char('/')))
+        basis = heimVerzeichnis() + QStringLiteral("/.local/state");
+    return basis + QStringLiteral("/spektrolino");
+}
+
+bool machVerzeichnis(const QByteArray &pfad)
+{
+    int result;
+    do
+        result = ::mkdir(pfad.constData(), 0700);
+    while (result != 0 && errno == EINTR);
+    return result == 0 || errno == EEXIST;
 }
 
 // What makes a torn record of the given length whole, as a written record
@@ -167,16 +202,31 @@ private:
 };
 } // namespace
 
-QString HighScoreDatei::pfad(const QString &dateiname)
+HighScoreDatei::Ort HighScoreDatei::ort(const QString &dateiname)
 {
     QString verzeichnis = qEnvironmentVariable("TEMP");
 #ifndef Q_OS_WIN
     if (verzeichnis.isEmpty())
         verzeichnis = qEnvironmentVariable("TMPDIR");
-    if (verzeichnis.isEmpty())
-        verzeichnis = QStringLiteral("/tmp");
+    if (verzeichnis.isEmpty()) {
+        const QString eigenes = eigenesVerzeichnis();
+        return {eigenes + QDir::separator() + dateiname, eigenes};
+    }
 #endif
-    return verzeichnis + QDir::separator() + dateiname;
+    return {verzeichnis + QDir::separator() + dateiname, QString()};
+}
+
+bool HighScoreDatei::verzeichnisAnlegen(const QString &verzeichnis)
+{
+    const QByteArray pfad = QFile::encodeName(verzeichnis);
+    if (!pfad.startsWith('/'))
+        return false;
+    // Every parent first, then the directory itself.
+    for (qsizetype ende = pfad.indexOf('/', 1); ende > 0; ende = pfad.indexOf('/', ende + 1)) {
+        if (pfad[ende - 1] != '/')
+            machVerzeichnis(pfad.left(ende));
+    }
+    return machVerzeichnis(pfad);
 }
 
 QByteArray HighScoreDatei::satz(std::int32_t punkte, const QString &name)

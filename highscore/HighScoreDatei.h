@@ -25,10 +25,22 @@ public:
     static constexpr int NamensLaenge = 100;
     static constexpr int MaxEintraege = 30;
 
-    // The value of TEMP, one separator, the name; composed anew at every use.
-    // Outside Windows an unset or empty TEMP falls back to TMPDIR, then /tmp,
-    // so that results do not go to an unwritable root directory.
-    static QString pfad(const QString &dateiname);
+    // Where the file lives: the value of TEMP, one separator, the name;
+    // composed anew at every use. Outside Windows an unset or empty TEMP
+    // falls back to TMPDIR, then to the user's own state directory
+    // ($XDG_STATE_HOME/spektrolino, else ~/.local/state/spektrolino), never
+    // to a directory that other users share.
+    struct Ort
+    {
+        QString pfad;
+        QString anzulegen; // the state directory, created before the first write; empty for TEMP or TMPDIR
+    };
+    static Ort ort(const QString &dateiname);
+    static QString pfad(const QString &dateiname) { return ort(dateiname).pfad; }
+
+    // Creates the directory and its missing parents, each with mode 0700.
+    // Returns whether it is there afterwards.
+    static bool verzeichnisAnlegen(const QString &verzeichnis);
 
     // The 150 bytes of one record: "%10d %-100s \r\n", then zero bytes.
     static QByteArray satz(std::int32_t punkte, const QString &name);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include <limits>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(std::optional<QByteArray>)
@@ -522,32 +524,113 @@ private slots:
     }
 
     // Value of TEMP, one separator, the name; outside Windows an unset TEMP
-    // falls back to TMPDIR and then to /tmp rather than the root directory.
+    // falls back to TMPDIR and then to the user's own state directory, never
+    // to a directory all users share.
     void pathIsComposedFromTemp_data()
     {
-        QTest::addColumn<std::optional<QByteArray>>("temp");
-        QTest::addColumn<std::optional<QByteArray>>("tmpdir");
+        using Value = std::optional<QByteArray>;
+        QTest::addColumn<Value>("temp");
+        QTest::addColumn<Value>("tmpdir");
+        QTest::addColumn<Value>("xdgState");
         QTest::addColumn<QString>("path");
-        QTest::newRow("TEMP") << std::optional<QByteArray>("/daten/temp") << std::optional<QByteArray>("/t")
-                              << "/daten/temp/Spektrolino.hsc";
+        QTest::addColumn<QString>("stateDirectory");
+        QTest::newRow("TEMP") << Value("/daten/temp") << Value("/t") << Value("/s") << "/daten/temp/Spektrolino.hsc"
+                              << QString();
         QTest::newRow("TEMP ending in a separator")
-            << std::optional<QByteArray>("/daten/temp/") << std::optional<QByteArray>()
-            << "/daten/temp//Spektrolino.hsc";
-        QTest::newRow("TEMP unset, TMPDIR") << std::optional<QByteArray>() << std::optional<QByteArray>("/t")
-                                            << "/t/Spektrolino.hsc";
-        QTest::newRow("TEMP empty, TMPDIR") << std::optional<QByteArray>("") << std::optional<QByteArray>("/t")
-                                            << "/t/Spektrolino.hsc";
-        QTest::newRow("neither") << std::optional<QByteArray>() << std::optional<QByteArray>()
-                                 << "/tmp/Spektrolino.hsc";
+            << Value("/daten/temp/") << Value() << Value() << "/daten/temp//Spektrolino.hsc" << QString();
+        QTest::newRow("TEMP unset, TMPDIR") << Value() << Value("/t") << Value("/s") << "/t/Spektrolino.hsc"
+                                            << QString();
+        QTest::newRow("TEMP empty, TMPDIR") << Value("") << Value("/t") << Value() << "/t/Spektrolino.hsc"
+                                            << QString();
+        QTest::newRow("neither, XDG_STATE_HOME")
+            << Value() << Value() << Value("/s") << "/s/spektrolino/Spektrolino.hsc" << "/s/spektrolino";
+        QTest::newRow("neither, XDG_STATE_HOME empty")
+            << Value() << Value("") << Value("") << "/home/anna/.local/state/spektrolino/Spektrolino.hsc"
+            << "/home/anna/.local/state/spektrolino";
+        QTest::newRow("neither, XDG_STATE_HOME relative")
+            << Value() << Value() << Value("state") << "/home/anna/.local/state/spektrolino/Spektrolino.hsc"
+            << "/home/anna/.local/state/spektrolino";
+        QTest::newRow("neither, XDG_STATE_HOME unset")
+            << Value() << Value() << Value() << "/home/anna/.local/state/spektrolino/Spektrolino.hsc"
+            << "/home/anna/.local/state/spektrolino";
     }
     void pathIsComposedFromTemp()
     {
         QFETCH(std::optional<QByteArray>, temp);
         QFETCH(std::optional<QByteArray>, tmpdir);
+        QFETCH(std::optional<QByteArray>, xdgState);
         QFETCH(QString, path);
+        QFETCH(QString, stateDirectory);
         EnvironmentOverride tempOverride("TEMP", temp);
         EnvironmentOverride tmpdirOverride("TMPDIR", tmpdir);
+        EnvironmentOverride stateOverride("XDG_STATE_HOME", xdgState);
+        EnvironmentOverride homeOverride("HOME", QByteArray("/home/anna"));
+        const HighScoreDatei::Ort ort = HighScoreDatei::ort(QStringLiteral("Spektrolino.hsc"));
+        QCOMPARE(ort.pfad, path);
+        QCOMPARE(ort.anzulegen, stateDirectory);
         QCOMPARE(HighScoreDatei::pfad(QStringLiteral("Spektrolino.hsc")), path);
+    }
+
+    // The state directory is made by the first win, the last directory with
+    // mode 0700; reading, appending and deleting all use that one place, and
+    // reading alone makes nothing.
+    void firstWinMakesTheStateDirectory_data()
+    {
+        QTest::addColumn<bool>("xdgState");
+        QTest::newRow("XDG_STATE_HOME") << true;
+        QTest::newRow("home directory") << false;
+    }
+    void firstWinMakesTheStateDirectory()
+    {
+        QFETCH(bool, xdgState);
+        QTemporaryDir home;
+        const QString state = xdgState ? home.filePath(QStringLiteral("eigener/zustand")) : QString();
+        EnvironmentOverride tempOverride("TEMP", std::nullopt);
+        EnvironmentOverride tmpdirOverride("TMPDIR", std::nullopt);
+        EnvironmentOverride stateOverride("XDG_STATE_HOME", xdgState ? std::optional(QFile::encodeName(state))
+                                                                     : std::nullopt);
+        EnvironmentOverride homeOverride("HOME", QFile::encodeName(home.path()));
+        const QString directory = (xdgState ? state : home.filePath(QStringLiteral(".local/state")))
+                                  + QStringLiteral("/spektrolino");
+        const QString file = directory + QStringLiteral("/Spektrolino.hsc");
+
+        ErrorRecorder errors;
+        THighScore screen;
+        screen.Oeffnen(QStringLiteral("Spektrolino.hsc"));
+        QCOMPARE(screen.Dateiname, file);
+        QVERIFY(!QFileInfo::exists(directory));
+
+        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Anna"), 120);
+        struct stat info = {};
+        QCOMPARE(::stat(QFile::encodeName(directory).constData(), &info), 0);
+        QVERIFY(S_ISDIR(info.st_mode));
+        QCOMPARE(info.st_mode & 07777, mode_t(0700));
+        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Bob"), 300);
+        QCOMPARE(QFileInfo(file).size(), 300);
+        QCOMPARE(scoresOf(HighScoreDatei::lesen(file).eintraege), QList<int>({300, 120}));
+
+        screen.LoeschenClick(screen.Loeschen);
+        QVERIFY(!QFileInfo::exists(file));
+        QVERIFY(errors.texts.isEmpty());
+    }
+
+    // A state directory that cannot be made is a place that cannot be
+    // written: nothing is written, nothing reported.
+    void stateDirectoryThatCannotBeMadeWritesNothing()
+    {
+        QTemporaryDir home;
+        QFile blocker(home.filePath(QStringLiteral("datei")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        EnvironmentOverride tempOverride("TEMP", std::nullopt);
+        EnvironmentOverride tmpdirOverride("TMPDIR", std::nullopt);
+        EnvironmentOverride stateOverride("XDG_STATE_HOME", QFile::encodeName(blocker.fileName()));
+        ErrorRecorder errors;
+        THighScore screen;
+        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Anna"), 120);
+        QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"datei"});
+        QCOMPARE(blocker.size(), 0);
+        QVERIFY(errors.texts.isEmpty());
     }
 
     // Deleting removes the file; a missing one is no error.
