@@ -261,6 +261,33 @@ private slots:
         QCOMPARE(scoresShown(*screen.Liste), QStringList({"20", "10"}));
     }
 
+    // A close from outside (the window manager's) does what Ok does: the
+    // screen is hidden, the list kept until the next opening refills it.
+    void closeFromOutsideHidesTheScreenAsOkDoes_data()
+    {
+        QTest::addColumn<bool>("fromOutside");
+        QTest::newRow("Ok") << false;
+        QTest::newRow("closed from outside") << true;
+    }
+    void closeFromOutsideHidesTheScreenAsOkDoes()
+    {
+        QFETCH(bool, fromOutside);
+        HighScoreDirectory dir;
+        dir.writeScores({10, 20});
+        THighScore screen;
+        screen.Oeffnen(HscName);
+        if (fromOutside)
+            QVERIFY(closeFromOutside(&screen));
+        else
+            screen.Ok->click();
+        QVERIFY(!screen.isVisible());
+        QCOMPARE(scoresShown(*screen.Liste), QStringList({"20", "10"}));
+        dir.writeScores({30});
+        screen.Oeffnen(HscName);
+        QVERIFY(screen.isVisible());
+        QCOMPARE(scoresShown(*screen.Liste), QStringList({"30"}));
+    }
+
     // Enter closes the screen, unless "Löschen" has the focus: only then does
     // it clear the list.
     void enterClearsOnlyFromLoeschen_data()
