@@ -14,23 +14,9 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPEKTRO
 cmake --build build/release
 run_dir=$PWD/build/release/run
 
-services=$(mktemp -d /tmp/spektrolino-exit-loop-XXXXXX)
-xvfb_pid=
-cleanup() {
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    tests/fixtures/pulse.sh stop "$services/pulse" >/dev/null 2>&1
-    rm -rf "$services"
-}
-trap cleanup EXIT
-display=90
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$services/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -S /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
-tests/fixtures/pulse.sh start "$services/pulse" >/dev/null
-export DISPLAY=:$display XDG_RUNTIME_DIR=$services/pulse PULSE_SERVER=unix:$services/pulse/pulse/native
+# shellcheck source=scripts/private-desktop.sh
+source scripts/private-desktop.sh
+start_private_desktop exit-loop
 
 # The top-left corner of the visible window with exactly this title.
 window_at() {
