@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QList>
 #include <QTextBlockFormat>
@@ -20,6 +21,7 @@
 namespace {
 
 // Limits that keep hostile documents small and fast.
+constexpr qint64 maximumDocumentBytes = qint64(4) * 1024 * 1024; // ours has a few kilobytes
 constexpr int maximumGroupDepth = 1000;
 constexpr int maximumTableEntries = 4096;
 constexpr qsizetype maximumFontNameLength = 128;
@@ -659,12 +661,19 @@ qsizetype rtfStart(const QByteArray &bytes)
 
 void loadRichText(QTextDocument &document, const QString &fileName)
 {
+    const auto cannotOpen = [&] {
+        return PlatformError(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(fileName));
+    };
+    // A pipe would block the open until someone writes to it.
+    if (!QFileInfo(fileName).isFile())
+        throw cannotOpen();
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw PlatformError(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(fileName));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw PlatformError(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(fileName));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maximumDocumentBytes)
+        throw cannotOpen();
+    // Read one byte past the limit: the size a file reports may be wrong.
+    const QByteArray bytes = file.read(maximumDocumentBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > maximumDocumentBytes)
+        throw cannotOpen();
 
     if (const qsizetype start = rtfStart(bytes); start >= 0) {
         parseRichText(document, bytes.mid(start));

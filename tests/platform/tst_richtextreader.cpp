@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QString>
 #include <QTest>
@@ -14,6 +15,8 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -58,6 +61,15 @@ const QByteArray header = "{\\rtf1\\ansi\\ansicpg1252\\deff0"
                           "{\\f2\\fnil MS Sans Serif;}}\r\n"
                           "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue255;}\r\n";
 
+constexpr qint64 fourMiB = 4 * 1024 * 1024;
+
+// A file of zero bytes that takes no room on the disk.
+bool writeSparse(const QString &path, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.resize(size);
+}
+
 const QByteArray sampleDocument =
     header + "{\\*\\generator Spektrolino;}\\viewkind4\\uc1\\pard\\qc\\f0\\fs24 "
              "{\\b Spielanleitung}\\par\r\n\\pard\\li360 W\\'e4hlen Sie {\\i die}\\tab "
@@ -69,14 +81,17 @@ class RichTextReaderTest : public QObject
 {
     Q_OBJECT
 private slots:
-    // A file that cannot be opened reports the player's message and keeps
-    // what the document showed before.
+    // A file that cannot be opened, that is no regular file (a pipe would
+    // block) or that is larger than 4 MiB reports the player's message and
+    // keeps what the document showed before.
     void unopenableFileThrowsAndKeepsTheDocument_data()
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("message");
         QTest::newRow("missing") << "Spektrolino.rtf" << "Datei Spektrolino.rtf kann nicht geöffnet werden";
         QTest::newRow("directory") << "Ordner.rtf" << "Datei Ordner.rtf kann nicht geöffnet werden";
+        QTest::newRow("pipe") << "Rohr.rtf" << "Datei Rohr.rtf kann nicht geöffnet werden";
+        QTest::newRow("4 MiB and one byte") << "Riesig.rtf" << "Datei Riesig.rtf kann nicht geöffnet werden";
     }
     void unopenableFileThrowsAndKeepsTheDocument()
     {
@@ -84,6 +99,8 @@ private slots:
         QFETCH(QString, message);
         TemporaryWorkingDirectory directory;
         QVERIFY(QDir(directory.path()).mkdir("Ordner.rtf"));
+        QCOMPARE(mkfifo(QFile::encodeName(directory.filePath("Rohr.rtf")).constData(), 0600), 0);
+        QVERIFY(writeSparse(directory.filePath("Riesig.rtf"), fourMiB + 1));
         QTextDocument document;
         document.setPlainText("InhaltAnleitung");
 
@@ -94,6 +111,17 @@ private slots:
             QCOMPARE(error.message(), message);
         }
         QCOMPARE(document.toPlainText(), QStringLiteral("InhaltAnleitung"));
+    }
+
+    // The largest file read is 4 MiB.
+    void fileOfTheLargestSizeIsRead()
+    {
+        TemporaryWorkingDirectory directory;
+        QVERIFY(writeSparse(directory.filePath("Spektrolino.rtf"), fourMiB));
+        QTextDocument document;
+        document.setPlainText("InhaltAnleitung");
+        loadRichText(document, "Spektrolino.rtf");
+        QCOMPARE(document.toPlainText(), QString()); // zero bytes only
     }
 
     // Files are read as RTF only when they begin as RTF; anything else is
