@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBlockFormat>
+#include <QTextBoundaryFinder>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -330,6 +331,60 @@ private slots:
         parseRichText(document, "{\\rtf1\\fs0\\super a\\sub b\\nosupersub c}");
         document.setTextWidth(273);
         QVERIFY(document.documentLayout()->documentSize().height() > 0);
+    }
+
+    // Laying out a word takes time growing with the square of its length,
+    // so a word longer than 256 characters gets a zero-width space at least
+    // every 256 characters: its text, formats and graphemes stay as they
+    // were, and ordinary words stay untouched.
+    void longWordsGetBreakOpportunities_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("broken");
+        const QString word = QString(1000, u'x');
+        QTest::newRow("RTF word") << "{\\rtf1 " + word.toLatin1() + "}" << word << true;
+        QTest::newRow("plain text word") << "Wort " + word.toLatin1() << "Wort " + word << true;
+        QTest::newRow("alternating bold letters") << "{\\rtf1 " + QByteArray("\\b x\\b0 y").repeated(400) + "}"
+                                                  << QString("xy").repeated(400) << true;
+        QTest::newRow("blanks before semicolons give no opportunity")
+            << QByteArray("x ;").repeated(300) << QString("x ;").repeated(300) << true;
+        QTest::newRow("accented letters") << QByteArray("{\\rtf1 ") + QByteArray("e\\u769?").repeated(400) + "}"
+                                          << QString::fromUtf16(u"e\u0301").repeated(400) << true;
+        QTest::newRow("words") << QByteArray("Farbe ").repeated(400) << QString("Farbe ").repeated(400) << false;
+        QTest::newRow("word of 256 letters") << QByteArray(256, 'x') << QString(256, u'x') << false;
+    }
+    void longWordsGetBreakOpportunities()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, text);
+        QFETCH(bool, broken);
+        TemporaryWorkingDirectory directory;
+        directory.write("Spektrolino.rtf", file);
+        QTextDocument document;
+        loadRichText(document, "Spektrolino.rtf");
+
+        const QString shown = document.toPlainText();
+        QCOMPARE(QString(shown).remove(QChar(0x200B)), text);
+        QCOMPARE(shown.contains(QChar(0x200B)), broken);
+        // Blanks after a break opportunity belong to it.
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, shown);
+        for (qsizetype last = 0, next = 0; (next = lines.toNextBoundary()) >= 0; last = next) {
+            const QString unbroken = shown.mid(last, next - last).trimmed();
+            QVERIFY2(unbroken.size() <= 256 + 1, qPrintable(QString("%1 to %2").arg(last).arg(next)));
+        }
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, shown);
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            graphemes.setPosition(i);
+            QVERIFY(shown.at(i) != QChar(0x200B) || graphemes.isAtBoundary());
+        }
+        if (text.startsWith("xy")) {
+            const QString letters = QString(shown).replace(QChar(0x200B), u'.');
+            for (qsizetype i = 0; i < letters.size(); ++i) {
+                if (letters.at(i) != u'.')
+                    QCOMPARE(formatAt(document, int(i)).fontWeight() == QFont::Bold, letters.at(i) == u'x');
+            }
+        }
     }
 
     // Damaged documents show what can be read and nothing else.
