@@ -108,8 +108,22 @@ QTextBlockFormat blockFormat(const ParagraphState &paragraph)
     return format;
 }
 
+// A line break opportunity that Qt's layout is sure to see as one: a forced
+// break, or one after white space or a zero-width space. The layout tailors
+// the Unicode rules (Hangul breaks only at spaces), so other opportunities
+// are not counted: such text at worst gets a few more.
+bool isSureBreak(const QTextBoundaryFinder &lines, const QString &text)
+{
+    const qsizetype position = lines.position();
+    if (position <= 0 || position >= text.size()
+        || lines.boundaryReasons().testFlag(QTextBoundaryFinder::MandatoryBreak))
+        return true;
+    const QChar before = text.at(position - 1);
+    return before.isSpace() || before == QChar(zeroWidthSpace);
+}
+
 // Where text runs on for more than maximumUnbrokenLength characters without
-// a line break opportunity: one position every maximumUnbrokenLength
+// a sure line break opportunity: one position every maximumUnbrokenLength
 // characters, moved on to the next grapheme boundary.
 QList<qsizetype> longWordBreaks(const QString &text)
 {
@@ -117,8 +131,10 @@ QList<qsizetype> longWordBreaks(const QString &text)
     QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
     qsizetype opportunity = 0;
-    while (opportunity >= 0 && opportunity < text.size()) {
-        const qsizetype next = lines.toNextBoundary();
+    while (opportunity < text.size()) {
+        qsizetype next = lines.toNextBoundary();
+        while (next >= 0 && !isSureBreak(lines, text))
+            next = lines.toNextBoundary();
         const qsizetype end = next < 0 ? text.size() : next;
         for (qsizetype position = opportunity + maximumUnbrokenLength; position < end;
              position += maximumUnbrokenLength) {
@@ -129,7 +145,7 @@ QList<qsizetype> longWordBreaks(const QString &text)
                 break;
             positions.append(position);
         }
-        opportunity = next;
+        opportunity = end;
     }
     return positions;
 }

@@ -351,6 +351,10 @@ private slots:
             << QByteArray("x ;").repeated(300) << QString("x ;").repeated(300) << true;
         QTest::newRow("accented letters") << QByteArray("{\\rtf1 ") + QByteArray("e\\u769?").repeated(400) + "}"
                                           << QString::fromUtf16(u"e\u0301").repeated(400) << true;
+        QTest::newRow("Hangul word: breaks only at blanks")
+            << QByteArray("{\\rtf1 ") + QByteArray("\\u44032?").repeated(400) + "}"
+            << QString(400, QChar(0xAC00)) << true;
+        QTest::newRow("hyphenated word") << QByteArray("ab-").repeated(200) << QString("ab-").repeated(200) << true;
         QTest::newRow("words") << QByteArray("Farbe ").repeated(400) << QString("Farbe ").repeated(400) << false;
         QTest::newRow("word of 256 letters") << QByteArray(256, 'x') << QString(256, u'x') << false;
     }
