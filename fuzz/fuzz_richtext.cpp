@@ -1,14 +1,36 @@
 // Feeds arbitrary bytes to the RTF reader and lays the result out as the
-// instructions box would: nothing may crash, hang, leak or grow past the input.
+// instructions box would: nothing may crash, hang, leak or grow past the input,
+// and no word longer than 257 characters may reach the layout, whose time
+// grows with the square of a word's length.
 #include "platform/RichTextReader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+
+namespace {
+
+// The most characters (grapheme clusters) between two blanks or zero-width spaces.
+qsizetype longestWord(const QString &text)
+{
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype longest = 0;
+    qsizetype length = 0;
+    for (qsizetype start = 0, end = 0; (end = graphemes.toNextBoundary()) > 0; start = end) {
+        const QChar first = text.at(start);
+        length = (first.isSpace() || first == QChar(0x200B)) ? 0 : length + 1;
+        longest = std::max(longest, length);
+    }
+    return longest;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
@@ -26,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QTextDocument document;
     parseRichText(document, bytes);
     // Every character shown comes from at least one byte of the input.
-    if (document.characterCount() > qsizetype(size) + 1)
+    if (document.characterCount() > qsizetype(size) + 1 || longestWord(document.toPlainText()) > 257)
         std::abort();
     document.setTextWidth(273);
     document.documentLayout()->documentSize();

@@ -16,8 +16,8 @@ namespace {
 
 constexpr qint64 MaxSide = 4096;
 // Our clips decode to well under a megabyte. RLE8 lets a few bytes ask for a
-// whole frame, so this bound alone limits the work a small forged file causes.
-constexpr qint64 MaxDecodedBytes = qint64(64) * 1024 * 1024;
+// whole frame, so AviClip::MaxDecodedBytes alone limits the work a small
+// forged file causes.
 constexpr qint64 MaxFileBytes = qint64(256) * 1024 * 1024;
 constexpr qint64 MaxFrames = 100000;
 constexpr qint64 FrameOverheadBytes = 256; // what a repeated frame costs besides its pixels
@@ -349,7 +349,7 @@ void ClipParser::checkDecodedSize(const QList<Chunk> &chunks, const FrameFormat 
     for (const Chunk &chunk : chunks) {
         // An empty chunk repeats the frame before it and shares its pixels.
         decodedBytes += FrameOverheadBytes + (chunk.size == 0 ? 0 : frameBytes);
-        if (decodedBytes > MaxDecodedBytes)
+        if (decodedBytes > AviClip::MaxDecodedBytes)
             fail(QStringLiteral("die Animation ist zu groß"));
     }
 }

@@ -10,6 +10,10 @@
 // (palette), 24 and 32 bits, and RLE8 frames. Frames are decoded to RGB32.
 struct AviClip
 {
+    // What the decoded frames of one clip may take in memory. A frame that an
+    // empty chunk repeats shares the pixels of the one before it.
+    static constexpr qint64 MaxDecodedBytes = qint64(64) * 1024 * 1024;
+
     QSize frameSize;
     int microsecondsPerFrame = 0; // from the main header
     QList<QImage> frames;

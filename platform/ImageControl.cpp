@@ -2,6 +2,7 @@
 
 #include "platform/PlatformError.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <QtEndian>
 
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -46,6 +48,67 @@ QImage bitmapInPlace(const QString &fileName)
     return QImage(pixels, width, int(rows), stride, QImage::Format_BGR888);
 }
 
+struct BitmapHeader
+{
+    qint64 pixelOffset = 0;
+    qint64 width = 0;
+    qint64 height = 0; // rows, whichever their order
+    qint64 bitCount = 0;
+    quint32 compression = 0;
+    qint64 imageSize = 0; // recorded by the file; 0 is allowed for uncompressed rows
+};
+
+// The header of a bitmap file; nothing for another kind of file or a header
+// the decoder will refuse by itself.
+std::optional<BitmapHeader> readBitmapHeader(QFile &file)
+{
+    const QByteArray head = file.read(14 + 40);
+    const auto *data = reinterpret_cast<const uchar *>(head.constData());
+    if (head.size() < 14 + 12 || data[0] != 'B' || data[1] != 'M')
+        return std::nullopt;
+    BitmapHeader header;
+    header.pixelOffset = qFromLittleEndian<quint32>(data + 10);
+    const auto infoSize = qFromLittleEndian<quint32>(data + 14);
+    if (infoSize == 12) { // the old OS/2 header
+        header.width = qFromLittleEndian<quint16>(data + 18);
+        header.height = qFromLittleEndian<quint16>(data + 20);
+        header.bitCount = qFromLittleEndian<quint16>(data + 24);
+    } else if (infoSize >= 40 && head.size() >= 14 + 40) {
+        header.width = qFromLittleEndian<qint32>(data + 18);
+        header.height = qAbs(qint64(qFromLittleEndian<qint32>(data + 22)));
+        header.bitCount = qFromLittleEndian<quint16>(data + 28);
+        header.compression = qFromLittleEndian<quint32>(data + 30);
+        header.imageSize = qFromLittleEndian<quint32>(data + 34);
+    } else {
+        return std::nullopt;
+    }
+    if (header.width <= 0 || header.bitCount <= 0)
+        return std::nullopt;
+    return header;
+}
+
+// A bitmap file whose pixel data is shorter than its header says: Qt would
+// show the missing rows as whatever memory held. Uncompressed rows have a
+// size the header fixes; compressed data has the size the header records.
+bool isCutShortBitmap(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false; // the decoder reports it
+    const std::optional<BitmapHeader> header = readBitmapHeader(file);
+    if (!header)
+        return false;
+    constexpr quint32 BiRgb = 0;
+    constexpr quint32 BiBitFields = 3;
+    constexpr quint32 BiAlphaBitFields = 6;
+    const qint64 available = file.size() - header->pixelOffset;
+    const quint32 compression = header->compression;
+    if (compression != BiRgb && compression != BiBitFields && compression != BiAlphaBitFields)
+        return header->imageSize > available;
+    const qint64 rowBytes = (header->width * header->bitCount + 31) / 32 * 4;
+    return available < 0 || header->height > available / rowBytes;
+}
+
 } // namespace
 
 ImageControl::ImageControl(QWidget *parent)
@@ -76,7 +139,7 @@ QImage ImageControl::sharedPicture(const QString &fileName)
 void ImageControl::loadFromFile(const QString &fileName)
 {
     QImage picture;
-    if (!QFileInfo(fileName).isFile() || !picture.load(fileName))
+    if (!QFileInfo(fileName).isFile() || isCutShortBitmap(fileName) || !picture.load(fileName))
         throw PlatformError(QStringLiteral("Das Bild \"%1\" kann nicht geöffnet werden.").arg(fileName));
     setPicture(picture);
 }

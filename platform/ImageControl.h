@@ -16,7 +16,8 @@ public:
     // shows it (the screens repeat the same title and footer pictures). The
     // program's own top-down bitmaps are not decoded at all but shown in place.
     static QImage sharedPicture(const QString &fileName);
-    // Throws PlatformError naming the file when it is missing or no picture.
+    // Throws PlatformError naming the file when it is missing, no picture, or
+    // a bitmap whose pixel data is shorter than its header says.
     void loadFromFile(const QString &fileName);
     const QImage &picture() const { return m_picture; }
 

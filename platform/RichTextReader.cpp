@@ -6,9 +6,12 @@
 
 #include <QColor>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QList>
+#include <QTextBlock>
 #include <QTextBlockFormat>
+#include <QTextBoundaryFinder>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -20,6 +23,8 @@
 namespace {
 
 // Limits that keep hostile documents small and fast.
+constexpr qint64 maximumDocumentBytes = qint64(4) * 1024 * 1024; // ours has a few kilobytes
+constexpr qsizetype maximumUnbrokenLength = 256; // characters between two line break opportunities
 constexpr int maximumGroupDepth = 1000;
 constexpr int maximumTableEntries = 4096;
 constexpr qsizetype maximumFontNameLength = 128;
@@ -30,6 +35,7 @@ constexpr int maximumTwips = 31680;    // 22 inches
 constexpr int defaultHalfPoints = 24;
 constexpr double twipsPerPixel = 15.0; // 1440 twips per inch at 96 dpi
 constexpr char32_t replacementCharacter = 0xFFFD;
+constexpr char16_t zeroWidthSpace = 0x200B;
 
 struct CharacterState
 {
@@ -100,6 +106,85 @@ QTextBlockFormat blockFormat(const ParagraphState &paragraph)
     format.setTopMargin(std::max(0, paragraph.spaceBefore) / twipsPerPixel);
     format.setBottomMargin(std::max(0, paragraph.spaceAfter) / twipsPerPixel);
     return format;
+}
+
+// A line break opportunity that Qt's layout is sure to see as one: a forced
+// break, or one after white space or a zero-width space. The layout tailors
+// the Unicode rules (Hangul breaks only at spaces), so other opportunities
+// are not counted: such text at worst gets a few more.
+bool isSureBreak(const QTextBoundaryFinder &lines, const QString &text)
+{
+    const qsizetype position = lines.position();
+    if (position <= 0 || position >= text.size()
+        || lines.boundaryReasons().testFlag(QTextBoundaryFinder::MandatoryBreak))
+        return true;
+    const QChar before = text.at(position - 1);
+    return before.isSpace() || before == QChar(zeroWidthSpace);
+}
+
+// Where text runs on for more than maximumUnbrokenLength characters without
+// a sure line break opportunity: one position every maximumUnbrokenLength
+// characters, moved on to the next grapheme boundary.
+QList<qsizetype> longWordBreaks(const QString &text)
+{
+    QList<qsizetype> positions;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype opportunity = 0;
+    while (opportunity < text.size()) {
+        qsizetype next = lines.toNextBoundary();
+        while (next >= 0 && !isSureBreak(lines, text))
+            next = lines.toNextBoundary();
+        const qsizetype end = next < 0 ? text.size() : next;
+        for (qsizetype position = opportunity + maximumUnbrokenLength; position < end;
+             position += maximumUnbrokenLength) {
+            graphemes.setPosition(position);
+            if (!graphemes.isAtBoundary())
+                position = graphemes.toNextBoundary();
+            if (position < 0 || position >= end)
+                break;
+            positions.append(position);
+        }
+        opportunity = end;
+    }
+    return positions;
+}
+
+// Qt's line breaking scans a word to its end for every line the word fills,
+// so laying out a word of n characters takes time growing with n squared. A
+// zero-width space every maximumUnbrokenLength characters of a longer word
+// keeps it linear; such a word is broken across lines anyway, now perhaps a
+// little before a line's end.
+void breakLongWords(QTextDocument &document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.length() <= maximumUnbrokenLength)
+            continue;
+        const QList<qsizetype> positions = longWordBreaks(block.text());
+        QTextCursor cursor(block);
+        for (auto position = positions.crbegin(); position != positions.crend(); ++position) {
+            cursor.setPosition(block.position() + int(*position));
+            cursor.insertText(QString(QChar(zeroWidthSpace)));
+        }
+    }
+}
+
+// Replaces the document's content through fill, as one edit that cannot be
+// undone: loading is not an edit. Long words are made breakable before
+// anything is laid out.
+template <typename Fill>
+void replaceContent(QTextDocument &document, Fill fill)
+{
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    document.clear();
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    fill(cursor);
+    breakLongWords(document);
+    cursor.endEditBlock();
+    document.setUndoRedoEnabled(undo);
+    document.setModified(false);
 }
 
 // Reads RTF tokens into a text document through a cursor. Groups are kept on
@@ -659,12 +744,19 @@ qsizetype rtfStart(const QByteArray &bytes)
 
 void loadRichText(QTextDocument &document, const QString &fileName)
 {
+    const auto cannotOpen = [&] {
+        return PlatformError(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(fileName));
+    };
+    // A pipe would block the open until someone writes to it.
+    if (!QFileInfo(fileName).isFile())
+        throw cannotOpen();
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw PlatformError(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(fileName));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw PlatformError(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(fileName));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maximumDocumentBytes)
+        throw cannotOpen();
+    // Read one byte past the limit: the size a file reports may be wrong.
+    const QByteArray bytes = file.read(maximumDocumentBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > maximumDocumentBytes)
+        throw cannotOpen();
 
     if (const qsizetype start = rtfStart(bytes); start >= 0) {
         parseRichText(document, bytes.mid(start));
@@ -672,16 +764,10 @@ void loadRichText(QTextDocument &document, const QString &fileName)
     }
     QString text = fromWindows1252(bytes);
     text.remove(QChar(u'\0'));
-    document.setPlainText(text);
+    replaceContent(document, [&](QTextCursor &cursor) { cursor.insertText(text); });
 }
 
 void parseRichText(QTextDocument &document, const QByteArray &bytes)
 {
-    // Loading is not an edit the reader could undo.
-    const bool undo = document.isUndoRedoEnabled();
-    document.setUndoRedoEnabled(false);
-    document.clear();
-    RtfReader(document, bytes).read();
-    document.setUndoRedoEnabled(undo);
-    document.setModified(false);
+    replaceContent(document, [&](QTextCursor &) { RtfReader(document, bytes).read(); });
 }

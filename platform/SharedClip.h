@@ -8,16 +8,22 @@
 
 #include <memory>
 
+struct AviClip;
+
 // A clip's frames as the animation control draws them, decoded once and
 // shared by every control that shows the same file (a game's three patches
 // play one clip). Each frame is kept once, with its background colour made
 // transparent; an opaque frame is that frame drawn over the background colour.
+// A frame the file repeats stays one image, so a clip never takes more than
+// the reader's budget (AviClip::MaxDecodedBytes).
 class SharedClip
 {
 public:
     // Throws PlatformError naming the file when it is missing or no clip we
     // can play. A file changed since it was last read is read again.
     static std::shared_ptr<const SharedClip> open(const QString &fileName);
+    // The frames of a decoded clip as open() keeps them, outside the cache.
+    static std::shared_ptr<const SharedClip> fromClip(AviClip clip);
 
     QSize frameSize() const { return m_frameSize; }
     int microsecondsPerFrame() const { return m_microsecondsPerFrame; }
@@ -26,7 +32,6 @@ public:
 
 private:
     SharedClip() = default;
-    static std::shared_ptr<const SharedClip> decode(const QString &fileName);
 
     QSize m_frameSize;
     int m_microsecondsPerFrame = 0;

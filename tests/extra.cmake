@@ -48,3 +48,13 @@ foreach(source IN LISTS e2e_sources)
     WORKING_DIRECTORY ${e2e_work}
     ENVIRONMENT "DISPLAY=:${SPEKTROLINO_XVFB_DISPLAY};QT_QPA_PLATFORM=xcb;SPEKTROLINO_BINARY=$<TARGET_FILE:spektrolino>;SPEKTROLINO_MEDIA_DIR=${SPEKTROLINO_RUN_DIR};XDG_RUNTIME_DIR=${pulse_dir};PULSE_SERVER=unix:${pulse_dir}/pulse/native;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/support/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endforeach()
+
+# The program started without any display.
+add_test(NAME e2e_nodisplay
+  COMMAND ${CMAKE_COMMAND} -D program=$<TARGET_FILE:spektrolino> -P ${CMAKE_CURRENT_SOURCE_DIR}/e2e/no_display.cmake)
+set(nodisplay_work ${CMAKE_CURRENT_BINARY_DIR}/work/e2e_nodisplay)
+file(MAKE_DIRECTORY ${nodisplay_work})
+set_tests_properties(e2e_nodisplay PROPERTIES
+  LABELS e2e
+  TIMEOUT 120
+  WORKING_DIRECTORY ${nodisplay_work})

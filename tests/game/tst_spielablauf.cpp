@@ -363,10 +363,12 @@ private slots:
     {
         QTest::addColumn<QString>("datei");
         QTest::addColumn<int>("players");
-        QTest::newRow("reveal clip") << "Spektrolino.avi" << 2;
-        QTest::newRow("clock clip") << "SpektrolinoUhr.avi" << 2;
-        QTest::newRow("clock picture, one player") << "SpektrolinoUhr.bmp" << 1;
-        QTest::newRow("clock picture, two players") << "SpektrolinoUhr.bmp" << 2;
+        QTest::addColumn<bool>("halbiert"); // cut in half instead of missing
+        QTest::newRow("reveal clip") << "Spektrolino.avi" << 2 << false;
+        QTest::newRow("clock clip") << "SpektrolinoUhr.avi" << 2 << false;
+        QTest::newRow("clock picture, one player") << "SpektrolinoUhr.bmp" << 1 << false;
+        QTest::newRow("clock picture, two players") << "SpektrolinoUhr.bmp" << 2 << false;
+        QTest::newRow("clock picture cut in half") << "SpektrolinoUhr.bmp" << 2 << true;
     }
     // The start fails with an error naming the file, releases everything it
     // had made (no clock left running, no turn announced), the program goes
@@ -375,6 +377,7 @@ private slots:
     {
         QFETCH(QString, datei);
         QFETCH(int, players);
+        QFETCH(bool, halbiert);
         GameFixture::Options options;
         options.players = players;
         m_spiel = std::make_unique<GameFixture>(options);
@@ -384,6 +387,8 @@ private slots:
         const QByteArray inhalt = original.readAll();
         original.close();
         QVERIFY(QFile::remove(pfad));
+        if (halbiert)
+            m_spiel->dir.write(datei, inhalt.left(inhalt.size() / 2));
 
         m_spiel->start();
         QCOMPARE(m_spiel->errors.texts.size(), 1);

@@ -4,11 +4,13 @@
 #include "platform/PlatformError.h"
 #include "tests/support/TestSupport.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -24,6 +26,15 @@ QImage picture()
     QPainter painter(&image);
     painter.fillRect(QRect(4, 3, 4, 4), drawing);
     return image;
+}
+
+QByteArray saved(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }
 
 QString loadingFails(const QString &fileName)
@@ -72,22 +83,44 @@ private slots:
         QCOMPARE(shown.pixelColor(15, 15), parentColour); // outside the picture
     }
 
-    // A picture file loads at its own size.
+    // A picture file loads at its own size, whatever the rows' depth, order
+    // and padding.
+    void loadsAPictureFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("24 bits, bottom-up") << writeBmp24(picture());
+        QTest::newRow("24 bits, top-down") << writeBmp24(picture(), BmpRows::TopDown);
+        QTest::newRow("8 bits with a palette") << saved(picture().convertToFormat(QImage::Format_Indexed8), "BMP");
+        QTest::newRow("1 bit, padded rows") << saved(picture().convertToFormat(QImage::Format_Mono), "BMP");
+        QTest::newRow("PNG") << saved(picture(), "PNG");
+    }
     void loadsAPictureFile()
     {
+        QFETCH(QByteArray, content);
         TemporaryWorkingDirectory directory;
-        QVERIFY(picture().save(directory.filePath("SpektrolinoUhr.bmp"), "BMP"));
+        directory.write("SpektrolinoUhr.bmp", content);
         ImageControl control;
         control.loadFromFile("SpektrolinoUhr.bmp");
         QCOMPARE(control.picture().size(), QSize(12, 10));
     }
 
-    // A missing or broken picture file is an error naming the file.
+    // A missing, broken or cut-short picture file is one error naming the file.
     void unreadablePictureThrowsNamingTheFile_data()
     {
         QTest::addColumn<QByteArray>("content"); // empty: no file at all
         QTest::newRow("missing") << QByteArray();
         QTest::newRow("not a picture") << QByteArray("BM kaputt");
+        // Cut short, Qt would show the missing rows as whatever memory held.
+        const QByteArray whole = writeBmp24(picture());
+        QTest::newRow("bitmap cut in half") << whole.left(54 + (whole.size() - 54) / 2);
+        QTest::newRow("bitmap one byte short") << whole.chopped(1);
+        QTest::newRow("top-down bitmap one row short") << writeBmp24(picture(), BmpRows::TopDown).chopped(36);
+        QByteArray pixelsBeyondTheEnd = whole;
+        qToLittleEndian(quint32(whole.size() + 2), pixelsBeyondTheEnd.data() + 10);
+        QTest::newRow("pixel data beyond the end") << pixelsBeyondTheEnd;
+        QByteArray hugeWidth = whole;
+        qToLittleEndian(qint32(0x7fffffff), hugeWidth.data() + 18);
+        QTest::newRow("largest width") << hugeWidth;
     }
     void unreadablePictureThrowsNamingTheFile()
     {
@@ -95,8 +128,8 @@ private slots:
         TemporaryWorkingDirectory directory;
         if (!content.isEmpty())
             directory.write("SpektrolinoUhr.bmp", content);
-        const QString message = loadingFails("SpektrolinoUhr.bmp");
-        QVERIFY2(message.contains("\"SpektrolinoUhr.bmp\""), qPrintable(message));
+        QCOMPARE(loadingFails("SpektrolinoUhr.bmp"),
+                 QStringLiteral("Das Bild \"SpektrolinoUhr.bmp\" kann nicht geöffnet werden."));
     }
 
     // A picture shown by several screens is decoded once and shared.

@@ -6,14 +6,18 @@
 #include <QByteArray>
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QString>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBlockFormat>
+#include <QTextBoundaryFinder>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -58,6 +62,15 @@ const QByteArray header = "{\\rtf1\\ansi\\ansicpg1252\\deff0"
                           "{\\f2\\fnil MS Sans Serif;}}\r\n"
                           "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue255;}\r\n";
 
+constexpr qint64 fourMiB = 4 * 1024 * 1024;
+
+// A file of zero bytes that takes no room on the disk.
+bool writeSparse(const QString &path, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.resize(size);
+}
+
 const QByteArray sampleDocument =
     header + "{\\*\\generator Spektrolino;}\\viewkind4\\uc1\\pard\\qc\\f0\\fs24 "
              "{\\b Spielanleitung}\\par\r\n\\pard\\li360 W\\'e4hlen Sie {\\i die}\\tab "
@@ -69,14 +82,17 @@ class RichTextReaderTest : public QObject
 {
     Q_OBJECT
 private slots:
-    // A file that cannot be opened reports the player's message and keeps
-    // what the document showed before.
+    // A file that cannot be opened, that is no regular file (a pipe would
+    // block) or that is larger than 4 MiB reports the player's message and
+    // keeps what the document showed before.
     void unopenableFileThrowsAndKeepsTheDocument_data()
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("message");
         QTest::newRow("missing") << "Spektrolino.rtf" << "Datei Spektrolino.rtf kann nicht geöffnet werden";
         QTest::newRow("directory") << "Ordner.rtf" << "Datei Ordner.rtf kann nicht geöffnet werden";
+        QTest::newRow("pipe") << "Rohr.rtf" << "Datei Rohr.rtf kann nicht geöffnet werden";
+        QTest::newRow("4 MiB and one byte") << "Riesig.rtf" << "Datei Riesig.rtf kann nicht geöffnet werden";
     }
     void unopenableFileThrowsAndKeepsTheDocument()
     {
@@ -84,6 +100,8 @@ private slots:
         QFETCH(QString, message);
         TemporaryWorkingDirectory directory;
         QVERIFY(QDir(directory.path()).mkdir("Ordner.rtf"));
+        QCOMPARE(mkfifo(QFile::encodeName(directory.filePath("Rohr.rtf")).constData(), 0600), 0);
+        QVERIFY(writeSparse(directory.filePath("Riesig.rtf"), fourMiB + 1));
         QTextDocument document;
         document.setPlainText("InhaltAnleitung");
 
@@ -94,6 +112,17 @@ private slots:
             QCOMPARE(error.message(), message);
         }
         QCOMPARE(document.toPlainText(), QStringLiteral("InhaltAnleitung"));
+    }
+
+    // The largest file read is 4 MiB.
+    void fileOfTheLargestSizeIsRead()
+    {
+        TemporaryWorkingDirectory directory;
+        QVERIFY(writeSparse(directory.filePath("Spektrolino.rtf"), fourMiB));
+        QTextDocument document;
+        document.setPlainText("InhaltAnleitung");
+        loadRichText(document, "Spektrolino.rtf");
+        QCOMPARE(document.toPlainText(), QString()); // zero bytes only
     }
 
     // Files are read as RTF only when they begin as RTF; anything else is
@@ -302,6 +331,64 @@ private slots:
         parseRichText(document, "{\\rtf1\\fs0\\super a\\sub b\\nosupersub c}");
         document.setTextWidth(273);
         QVERIFY(document.documentLayout()->documentSize().height() > 0);
+    }
+
+    // Laying out a word takes time growing with the square of its length,
+    // so a word longer than 256 characters gets a zero-width space at least
+    // every 256 characters: its text, formats and graphemes stay as they
+    // were, and ordinary words stay untouched.
+    void longWordsGetBreakOpportunities_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("broken");
+        const QString word = QString(1000, u'x');
+        QTest::newRow("RTF word") << "{\\rtf1 " + word.toLatin1() + "}" << word << true;
+        QTest::newRow("plain text word") << "Wort " + word.toLatin1() << "Wort " + word << true;
+        QTest::newRow("alternating bold letters") << "{\\rtf1 " + QByteArray("\\b x\\b0 y").repeated(400) + "}"
+                                                  << QString("xy").repeated(400) << true;
+        QTest::newRow("blanks before semicolons give no opportunity")
+            << QByteArray("x ;").repeated(300) << QString("x ;").repeated(300) << true;
+        QTest::newRow("accented letters") << QByteArray("{\\rtf1 ") + QByteArray("e\\u769?").repeated(400) + "}"
+                                          << QString::fromUtf16(u"e\u0301").repeated(400) << true;
+        QTest::newRow("Hangul word: breaks only at blanks")
+            << QByteArray("{\\rtf1 ") + QByteArray("\\u44032?").repeated(400) + "}"
+            << QString(400, QChar(0xAC00)) << true;
+        QTest::newRow("hyphenated word") << QByteArray("ab-").repeated(200) << QString("ab-").repeated(200) << true;
+        QTest::newRow("words") << QByteArray("Farbe ").repeated(400) << QString("Farbe ").repeated(400) << false;
+        QTest::newRow("word of 256 letters") << QByteArray(256, 'x') << QString(256, u'x') << false;
+    }
+    void longWordsGetBreakOpportunities()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, text);
+        QFETCH(bool, broken);
+        TemporaryWorkingDirectory directory;
+        directory.write("Spektrolino.rtf", file);
+        QTextDocument document;
+        loadRichText(document, "Spektrolino.rtf");
+
+        const QString shown = document.toPlainText();
+        QCOMPARE(QString(shown).remove(QChar(0x200B)), text);
+        QCOMPARE(shown.contains(QChar(0x200B)), broken);
+        // Blanks after a break opportunity belong to it.
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, shown);
+        for (qsizetype last = 0, next = 0; (next = lines.toNextBoundary()) >= 0; last = next) {
+            const QString unbroken = shown.mid(last, next - last).trimmed();
+            QVERIFY2(unbroken.size() <= 256 + 1, qPrintable(QString("%1 to %2").arg(last).arg(next)));
+        }
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, shown);
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            graphemes.setPosition(i);
+            QVERIFY(shown.at(i) != QChar(0x200B) || graphemes.isAtBoundary());
+        }
+        if (text.startsWith("xy")) {
+            const QString letters = QString(shown).replace(QChar(0x200B), u'.');
+            for (qsizetype i = 0; i < letters.size(); ++i) {
+                if (letters.at(i) != u'.')
+                    QCOMPARE(formatAt(document, int(i)).fontWeight() == QFont::Bold, letters.at(i) == u'x');
+            }
+        }
     }
 
     // Damaged documents show what can be read and nothing else.

@@ -3,9 +3,38 @@
 #include "platform/AviClip.h"
 #include "platform/PlatformError.h"
 #include "platform/SharedClip.h"
+#include "tests/support/ClipLayout.h"
 #include "tests/support/TestSupport.h"
 
+#include <QSet>
 #include <QTest>
+
+using namespace clipfixture;
+
+namespace {
+
+// An RLE8 clip of the given size whose frame chunks are the given RLE8 data;
+// an empty chunk repeats the frame before it.
+QByteArray rle8Clip(QSize size, const QList<QByteArray> &frames)
+{
+    ClipLayout layout;
+    layout.compression = 1;
+    layout.width = size.width();
+    layout.height = size.height();
+    for (const QByteArray &frame : frames)
+        layout.movi.append(chunk("00dc", frame));
+    return buildAvi(layout);
+}
+
+const QByteArray endOfBitmap("\0\1", 2);
+const QByteArray fourBluePixels("\4\1\0\1", 4);
+
+QList<QByteArray> repeated(const QByteArray &first, int repeats)
+{
+    return QList<QByteArray>{first} + QList<QByteArray>(repeats, QByteArray());
+}
+
+} // namespace
 
 class SharedClipTest : public QObject
 {
@@ -73,6 +102,53 @@ private slots:
             }
         }
         QVERIFY(transparent > 0);
+    }
+
+    // Frames that the file repeats with empty chunks stay one image, however
+    // many repeats a few bytes ask for, so a clip never takes more than the
+    // reader's budget; distinct frames beyond it are refused by the reader.
+    void repeatedFramesStayOneImage_data()
+    {
+        QTest::addColumn<QByteArray>("clip");
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<int>("images");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("one 1024 x 1024 frame shown 400 times (3.4 KB)")
+            << rle8Clip(QSize(1024, 1024), repeated(endOfBitmap, 399)) << 400 << 1 << QString();
+        QTest::newRow("one 4096 x 2000 frame shown 100000 times (800 KB)")
+            << rle8Clip(QSize(4096, 2000), repeated(endOfBitmap, 99999)) << 100000 << 1 << QString();
+        QTest::newRow("two frames, each repeated")
+            << rle8Clip(QSize(4, 2), repeated(endOfBitmap, 2) + repeated(fourBluePixels, 3)) << 7 << 2 << QString();
+        QTest::newRow("four distinct 2048 x 2048 frames")
+            << rle8Clip(QSize(2048, 2048), QList<QByteArray>(4, endOfBitmap)) << 0 << 0
+            << QStringLiteral("Die Animation \"clip.avi\" kann nicht geöffnet werden: die Animation ist zu groß.");
+    }
+    void repeatedFramesStayOneImage()
+    {
+        QFETCH(QByteArray, clip);
+        QFETCH(int, frames);
+        QFETCH(int, images);
+        QFETCH(QString, error);
+        TemporaryWorkingDirectory dir;
+        dir.write("clip.avi", clip);
+        std::shared_ptr<const SharedClip> shared;
+        try {
+            shared = SharedClip::open("clip.avi");
+        } catch (const PlatformError &refused) {
+            QCOMPARE(refused.message(), error);
+            return;
+        }
+        QVERIFY2(error.isEmpty(), "the clip was not refused");
+        QCOMPARE(shared->frames().size(), frames);
+        QSet<qint64> distinct;
+        qint64 bytes = 0;
+        for (const QImage &frame : shared->frames()) {
+            if (!distinct.contains(frame.cacheKey()))
+                bytes += frame.sizeInBytes();
+            distinct.insert(frame.cacheKey());
+        }
+        QCOMPARE(distinct.size(), images);
+        QVERIFY(bytes <= AviClip::MaxDecodedBytes);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "screens/Spektrolino1.h"
 #include "tests/support/ScreensFixtures.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTextEdit>
@@ -55,17 +56,21 @@ private slots:
         QCOMPARE(Spektrolino->InhaltAnleitung->toPlainText().trimmed(), QStringLiteral("Nur Text, kein RTF."));
     }
 
-    // Missing: the error is shown, both boxes are up with the old content and
-    // no credits strip; the next press hides them, the one after tries again.
+    // Missing, or larger than 4 MiB: the error is shown, both boxes are up
+    // with the old content and no credits strip; the next press hides them,
+    // the one after tries again.
     void missingDocumentIsReported_data()
     {
         QTest::addColumn<bool>("loadedBefore");
-        QTest::newRow("never loaded") << false;
-        QTest::newRow("loaded before") << true;
+        QTest::addColumn<bool>("tooLarge");
+        QTest::newRow("never loaded") << false << false;
+        QTest::newRow("loaded before") << true << false;
+        QTest::newRow("too large, loaded before") << true << true;
     }
     void missingDocumentIsReported()
     {
         QFETCH(bool, loadedBefore);
+        QFETCH(bool, tooLarge);
         Program program;
         TSpektrolino &s = *Spektrolino;
         QString before = QStringLiteral("InhaltAnleitung");
@@ -75,6 +80,10 @@ private slots:
             s.Anleitung->click();
             before = s.InhaltAnleitung->toPlainText();
             QFile::remove(program.dir.filePath(QStringLiteral("Spektrolino.rtf")));
+        }
+        if (tooLarge) {
+            QFile huge(program.dir.filePath(QStringLiteral("Spektrolino.rtf")));
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(4 * 1024 * 1024 + 1));
         }
 
         s.Anleitung->click();
