@@ -25,7 +25,7 @@ window_at() {
     eval "$(xdotool getwindowgeometry --shell "$id")"
     echo "$X $Y"
 }
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
+click() { xdotool mousemove "$1" "$2" click 1; }
 reached_server() {
     for _ in $(seq 30); do
         pactl list sink-inputs 2>/dev/null | grep -q 'application.name = "Spektrolino"' && return 0
