@@ -262,8 +262,8 @@ private slots:
 
     // Two players use the same keys, each in their own turn. While the
     // next-player screen is in front the keys belong to it and answer
-    // nothing; once the game screen has the keyboard again they answer for
-    // the player whose turn it is.
+    // nothing; its Ok gives the keyboard back to the game screen, where they
+    // answer for the player whose turn it is.
     void bothPlayersAnswerWithTheSameKeys()
     {
         startGame(0, 2);
@@ -283,7 +283,6 @@ private slots:
 
         GameFixture::type(Qt::Key_Return); // its Ok
         QVERIFY(!NaechsterSpieler->isVisible());
-        QApplication::setActiveWindow(screen());
         QVERIFY(QTest::qWaitForWindowActive(screen()));
         GameFixture::type(m_spiel->arrowFor(m_spiel->darker()));
         GameFixture::type(m_spiel->arrowFor(m_spiel->brighter()));
