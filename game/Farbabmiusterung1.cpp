@@ -1,18 +1,22 @@
 #include "game/Farbabmiusterung1.h"
 
+#include "game/Tafel1.h"
 #include "platform/AnimationControl.h"
 #include "platform/BevelPanel.h"
 #include "platform/HandlerGuard.h"
 #include "platform/ImageControl.h"
 #include "platform/ProcessRandom.h"
+#include "platform/ShapeControl.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TitleStrip.h"
 
 #include <QGroupBox>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 
 TFarbabmusterung *Farbabmusterung = nullptr;
 ImageControl **Uhren = nullptr;
@@ -23,6 +27,7 @@ TFarbabmusterung::TFarbabmusterung(QWidget *parent)
     : FormWindow(QSize(808, 601), QStringLiteral("Farbabmusterung"), parent)
 {
     baueLayout();
+    baueTasten();
     ProcessRandom::seedFromClock();
 }
 
@@ -78,6 +83,44 @@ void TFarbabmusterung::baueLayout()
     Ende = new QPushButton(QStringLiteral("Zurück"), this);
     Ende->setGeometry(720, 500, 75, 25);
     connect(Ende, &QPushButton::clicked, this, guarded([this] { EndeClick(Ende); }));
+}
+
+// The arrows are shortcuts of this window: they come before the focused
+// control, so they answer instead of moving the focus off "Zurück", which
+// keeps Space and Enter. They act only while this screen is the active one.
+void TFarbabmusterung::baueTasten()
+{
+    for (const Qt::Key taste : {Qt::Key_Left, Qt::Key_Right}) {
+        auto *kurzwahl = new QShortcut(QKeySequence(taste), this);
+        kurzwahl->setContext(Qt::WindowShortcut);
+        // A held mouse button presses once; so does a held key.
+        kurzwahl->setAutoRepeat(false);
+        connect(kurzwahl, &QShortcut::activated, this, guarded([this, taste] { FormKeyDown(this, taste); }));
+    }
+}
+
+// A key answers as the mouse does: through the patch's own press handler.
+void TFarbabmusterung::FormKeyDown(QObject *, int taste)
+{
+    if (!SpielLaeuft() || (taste != Qt::Key_Left && taste != Qt::Key_Right))
+        return;
+    TTafel *tafel = tafelAufDerSeite(taste == Qt::Key_Left);
+    if (!tafel)
+        return;
+    const QPoint mitte = tafel->Flaeche->rect().center();
+    tafel->FlaecheMouseDown(tafel->Flaeche, Qt::NoButton, Qt::NoModifier, mitte.x(), mitte.y());
+}
+
+// The patch of the pair on show that stands further left, or right, on the
+// field; none while the pair is not on show.
+TTafel *TFarbabmusterung::tafelAufDerSeite(bool links) const
+{
+    TTafel *erste = Tafeln[ErsteTafel];
+    TTafel *zweite = Tafeln[ZweiteTafel];
+    if (!erste || !zweite || erste->Flaeche->isHidden() || zweite->Flaeche->isHidden())
+        return nullptr;
+    const bool ersteLinks = erste->Flaeche->x() <= zweite->Flaeche->x();
+    return links == ersteLinks ? erste : zweite;
 }
 
 void TFarbabmusterung::setzeFeldfarbe(PackedColour farbe)

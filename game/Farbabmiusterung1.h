@@ -9,6 +9,7 @@ class AnimationControl;
 class ImageControl;
 class SoundPlayer;
 class TSpieler;
+class TTafel;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -19,9 +20,9 @@ class QCloseEvent;
 // clock with its icons, the back button and the sound player.
 //
 // The class is spread over four files by concern: Farbabmiusterung1.cpp (the
-// layout and the mouse hooks), Farbabmiusterung1Paare.cpp (colour pairs),
-// Farbabmiusterung1Urteil.cpp (judging answers) and Farbabmiusterung1Spiel.cpp
-// (the course of a game, its clock and turns).
+// layout, the mouse hooks and the arrow keys), Farbabmiusterung1Paare.cpp
+// (colour pairs), Farbabmiusterung1Urteil.cpp (judging answers) and
+// Farbabmiusterung1Spiel.cpp (the course of a game, its clock and turns).
 class TFarbabmusterung : public FormWindow
 {
     Q_OBJECT
@@ -54,6 +55,9 @@ public:
     void Platzieren(int erste, int zweite);
     void BossClick(QObject *sender);
 
+    // Keys: Left and Right arrow press the left or the right patch on show.
+    void FormKeyDown(QObject *sender, int taste);
+
     // Judging
     void AuswahlLoeschen();
     void Auswerten();
@@ -79,6 +83,8 @@ protected:
 
 private:
     void baueLayout();
+    void baueTasten();
+    TTafel *tafelAufDerSeite(bool links) const;
     void setzeFeldfarbe(PackedColour farbe);
     TSpieler &aktiverSpieler() const;
     std::int32_t punkteSchritt() const;

@@ -1,5 +1,6 @@
 #include "screens/NaechsterSpieler1.h"
 
+#include "game/Farbabmiusterung1.h"
 #include "platform/BevelPanel.h"
 #include "platform/HandlerGuard.h"
 #include "platform/ImageControl.h"
@@ -35,4 +36,8 @@ TNaechsterSpieler::TNaechsterSpieler(QWidget *parent)
 void TNaechsterSpieler::okClick(QObject *)
 {
     close();
+    // The players answer on the game screen behind with the arrow keys, and
+    // not every window system hands the keyboard back to it by itself.
+    if (Farbabmusterung && Farbabmusterung->SpielLaeuft() && Farbabmusterung->isVisible())
+        Farbabmusterung->activateWindow();
 }

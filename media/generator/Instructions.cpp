@@ -117,6 +117,9 @@ QByteArray rtf()
     doc.bullet("die Grundfarbe ist heller als abgesenkt,");
     doc.bullet("angehoben ist heller als abgesenkt.");
     doc.paragraph("Ein Klick neben die Felder zählt als *falsche Antwort*.");
+    doc.paragraph("Statt zu klicken, können Sie auch mit den *Pfeiltasten* antworten: Die linke "
+                  "Pfeiltaste wählt das linke Feld, die rechte Pfeiltaste das rechte. Bei zwei "
+                  "Spielern nehmen beide dieselben Tasten.");
 
     doc.heading("Punkte");
     doc.paragraph("Jede richtige Antwort bringt Pluspunkte, jede falsche kostet ebenso viele "

@@ -50,12 +50,16 @@ private:
         return patches;
     }
 
-    QList<Patch> waitForPair(const QRect &field)
+    // The pair on show, and the screenshot it was found in.
+    QList<Patch> waitForPair(const QRect &field, QImage *seen = nullptr)
     {
         QList<Patch> patches;
         PlayerDriver::waitUntil(
             [&] {
-                patches = findPatches(m_player->screenshot(), field);
+                const QImage screen = m_player->screenshot();
+                patches = findPatches(screen, field);
+                if (seen)
+                    *seen = screen;
                 return patches.size() == 2;
             },
             10000);
@@ -169,6 +173,76 @@ private slots:
         m_player->click(highScore.topLeft() + QPoint(757, 512)); // its "Ok"
         QVERIFY(PlayerDriver::waitUntil([&] { return m_player->visibleWindowCount("#") == 0; }, 5000));
 
+        m_player->click(setup.topLeft() + QPoint(757, 472)); // "Ende"
+        const int exitCode = m_player->waitForExit(20000);
+        QVERIFY2(exitCode == 0, qPrintable(m_player->output()));
+    }
+
+    // A one-player game answered with the arrow keys alone: each key goes to
+    // the patch on its side, "Zurück" keeps the focus, and Space presses it.
+    void answersWithTheArrowKeys()
+    {
+        QVERIFY(m_player->start());
+        const QRect start = m_player->window("SpektrolinoStart", 20000);
+        QVERIFY2(start.isValid(), "the start screen did not appear");
+        m_player->click(start.topLeft() + QPoint(757, 512)); // "Start"
+        const QRect setup = m_player->window("Spektrolino");
+        QVERIFY2(setup.isValid(), "the setup screen did not appear");
+        m_player->click(setup.topLeft() + QPoint(472, 456)); // first name
+        m_player->key("Tab");
+        m_player->key("Tab"); // the grade
+        m_player->key("Down");
+        m_player->key("Down"); // "Mittel": no random background, patches apart
+        m_player->click(setup.topLeft() + QPoint(757, 512)); // "Ok", one player
+
+        const QRect game = m_player->window("Farbabmusterung");
+        QVERIFY2(game.isValid(), "the game screen did not appear");
+        const QRect field(game.topLeft() + QPoint(15, 68), QSize(407, 476));
+        const QRect panel(game.topLeft() + QPoint(435, 55), QSize(150, 290));
+        const QRect levelOneBar(panel.topLeft() + QPoint(90, 35), QSize(52, 12));
+        // The clock icons: one vanishes whenever a clock ends, and a clock
+        // that ends between a look at the pair and the key brings a new pair.
+        const QRect icons(game.topLeft() + QPoint(435 + 132, 45 + 371 + 10), QSize(140, 108));
+
+        // Three right answers and a wrong one; each answer that no clock end
+        // can have disturbed must fill the level bar exactly when it was right.
+        QImage seen;
+        QList<Patch> pair = waitForPair(field, &seen);
+        QCOMPARE(pair.size(), 2);
+        int right = 0;
+        int wrong = 0;
+        int unsure = 0;
+        while (right + wrong < 4 && unsure < 4) {
+            const bool answerRight = right < 3;
+            const Patch &brighter = brightness(pair[0].colour) > brightness(pair[1].colour) ? pair[0] : pair[1];
+            const Patch &darker = &brighter == &pair[0] ? pair[1] : pair[0];
+            const Patch &chosen = answerRight ? brighter : darker;
+            const Patch &other = answerRight ? darker : brighter;
+            m_player->key(chosen.centre.x() < other.centre.x() ? "Left" : "Right");
+            QTest::qWait(900);
+            QImage now;
+            pair = waitForPair(field, &now);
+            QCOMPARE(pair.size(), 2);
+            if (changedPixels(seen, now, icons) > 0) {
+                ++unsure;
+            } else {
+                const bool hit = changedPixels(seen, now, levelOneBar) > 0;
+                QVERIFY2(hit == answerRight, answerRight ? "a key for the brighter patch was no hit"
+                                                         : "a key for the darker patch was a hit");
+                ++(answerRight ? right : wrong);
+            }
+            seen = now;
+        }
+        QCOMPARE(right, 3);
+        QCOMPARE(wrong, 1);
+        if (PlayerDriver::hasOcr() && unsure == 0) {
+            const QString score = m_player->readText(QRect(panel.topLeft() + QPoint(85, 258), QSize(60, 24)));
+            QVERIFY2(score.contains("60"), qPrintable("three hits and one miss at 30 points: " + score));
+        }
+
+        m_player->key("space"); // "Zurück", which kept the focus
+        QVERIFY2(PlayerDriver::waitUntil([&] { return m_player->visibleWindowCount("Farbabmusterung") == 0; }, 5000),
+                 "Space did not press \"Zurück\"");
         m_player->click(setup.topLeft() + QPoint(757, 472)); // "Ende"
         const int exitCode = m_player->waitForExit(20000);
         QVERIFY2(exitCode == 0, qPrintable(m_player->output()));

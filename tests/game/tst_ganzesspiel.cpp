@@ -63,6 +63,33 @@ private slots:
         QVERIFY(spiel.errors.texts.isEmpty());
     }
 
+    // The same win with the arrow keys alone: each answer is Left or Right
+    // for the side where the chosen patch stands, typed to the game screen
+    // with the keyboard, while the clock runs.
+    void onePlayerWinsWithTheArrowKeysOnly()
+    {
+        GameFixture spiel(fastGame(1, 2));
+        spiel.start();
+        QVERIFY(QTest::qWaitForWindowActive(spiel.screen()));
+
+        WinnerScreenCloser closer;
+        int antworten = 0;
+        while (spiel.screen()->SpielLaeuft() && antworten < 200) {
+            const TTafel &wahl = antworten % 6 == 4 ? spiel.darker() : spiel.brighter();
+            GameFixture::type(spiel.arrowFor(wahl));
+            ++antworten;
+        }
+        QVERIFY(!spiel.screen()->SpielLaeuft());
+        QCOMPARE(closer.shown, 1);
+        QVERIFY(spiel.errors.texts.isEmpty());
+        const int fehler = antworten - 50;
+        QVERIFY(fehler > 0);
+        QCOMPARE(Gewonnen->Label6->text(), QStringLiteral("Anna"));
+        QCOMPARE(Gewonnen->Uhrenverbrauch->text(), QStringLiteral(" %1").arg(30 * 50 - 30 * fehler));
+        QCOMPARE(QFile(spiel.dir.filePath(QStringLiteral("Spektrolino.hsc"))).size(), 150);
+        QVERIFY(spiel.screen()->MediaPlayer->playCount() >= antworten + 1);
+    }
+
     // Two players through several changes of turn while they answer: turns
     // go 1, 2, 1, 2, each announced, each player keeping the record of
     // their own answers; the back button ends the game.

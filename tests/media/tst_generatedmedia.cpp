@@ -238,7 +238,7 @@ void GeneratedMediaTest::instructionsShowAsFormattedGermanText()
     loadRichText(document, runFile(QStringLiteral("Spektrolino.rtf")));
     const QString text = document.toPlainText();
     for (const char *word : {"heller", "Level", "Punkte", "Sehr leicht", "Sehr schwer", "zählt", "fünf",
-                             "sechste Fehler", "neun Uhren", "Highscoreliste", "Spaß"})
+                             "sechste Fehler", "neun Uhren", "Highscoreliste", "Pfeiltaste", "Spaß"})
         QVERIFY2(text.contains(QString::fromUtf8(word)), word);
     QVERIFY(!text.contains(QLatin1Char('\\')));
     QVERIFY(!text.contains(QLatin1Char('{')));

@@ -20,12 +20,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -166,6 +168,21 @@ public:
     static void press(TTafel &tafel) { QTest::mouseClick(tafel.Flaeche, Qt::LeftButton); }
     void pressBrighter() const { press(brighter()); }
     void pressDarker() const { press(darker()); }
+
+    // The arrow key that answers with this patch of the pair on show.
+    Qt::Key arrowFor(const TTafel &tafel) const
+    {
+        const TTafel &andere = &tafel == &first() ? second() : first();
+        return tafel.Flaeche->x() < andere.Flaeche->x() ? Qt::Key_Left : Qt::Key_Right;
+    }
+
+    // A key as the window system delivers it: to the window that has the
+    // keyboard, if any.
+    static void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        if (QWindow *fenster = QGuiApplication::focusWindow())
+            QTest::keyClick(fenster, key, modifiers);
+    }
 
     // A click on the play field beside the patches: the patches never reach
     // the left 30 pixels of the field.
