@@ -26,9 +26,11 @@ FormWindow::FormWindow(QSize clientSize, const QString &caption, QWidget *parent
 const QIcon &FormWindow::programIcon()
 {
     // One icon for all screens: each size is read once, when first needed.
+    // The window system gets every size at the first frame; 256 pixels would
+    // cost as long to decode as the others together, for no taskbar's use.
     static const QIcon icon = [] {
         QIcon sizes;
-        for (const int size : {16, 32, 48, 64, 128, 256})
+        for (const int size : {16, 32, 48, 64, 128})
             sizes.addFile(QStringLiteral(":/icons/spektrolino_%1.png").arg(size), QSize(size, size));
         return sizes;
     }();

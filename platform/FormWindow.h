@@ -29,7 +29,7 @@ public:
 
     void setVisible(bool visible) override;
 
-    // The program's icon at every size it was drawn at.
+    // The program's icon at the sizes a window system shows, up to 128 pixels.
     static const QIcon &programIcon();
 
 protected:

@@ -169,7 +169,7 @@ private slots:
 
     // The desktop shows the game as one program: the start screen is its
     // window, each other screen a dialog over it, all with the game's icon
-    // at every size of the icon theme and with their own captions.
+    // at the sizes of the icon theme up to 128 pixels, and their own captions.
     void theOtherScreensAreDialogsOfTheStartScreen()
     {
         Program program;
@@ -177,7 +177,7 @@ private slots:
         const QStringList captions = {"SpektrolinoStart", "Spektrolino", "Farbabmusterung", "Gewonnen", "#",
                                       "NaechsterSpieler"};
         const QList<QSize> iconSizes = {QSize(16, 16), QSize(32, 32), QSize(48, 48),
-                                        QSize(64, 64), QSize(128, 128), QSize(256, 256)};
+                                        QSize(64, 64), QSize(128, 128)};
         const std::vector<FormWindow *> screens = program.anwendung->screens();
         for (std::size_t i = 0; i < screens.size(); ++i) {
             FormWindow *screen = screens[i];
