@@ -20,9 +20,13 @@ cmake --build "$build" --target spektrolino
 work=$(mktemp -d /tmp/spektrolino-screenshot-XXXXXX)
 xvfb_pid=
 game_pid=
+# The game ends by the signal, which wait reports as a failure: no errexit here.
 cleanup() {
-    [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    set +e
+    for pid in $game_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
