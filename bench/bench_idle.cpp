@@ -1,6 +1,7 @@
 // Idle cost of a running game: a game started through the screens as a
 // player would (xdotool), then the CPU time it takes over ten seconds while
-// nobody plays (its clock runs), and its peak memory against a bare Qt window.
+// nobody plays (its clock runs), and its peak memory against a bare Qt window
+// and against a fair floor: three such windows with text and a sound loaded.
 
 #include "bench/BenchSupport.h"
 #include "bench/RootPixel.h"
@@ -74,11 +75,13 @@ try {
     const bench::Options options(argc, argv,
                                  {{"game", SPEKTROLINO_BINARY},
                                   {"bare", BENCH_BARE_WINDOW},
+                                  {"floor", BENCH_THREE_WINDOWS},
                                   {"run-dir", SPEKTROLINO_RUN_DIR},
                                   {"settle", "2"},
                                   {"window", "10"},
                                   {"cpu-target", "2"},
-                                  {"memory-target", "1.5"}});
+                                  {"memory-target", "1.5"},
+                                  {"floor-target", "1.2"}});
     const double settleMs = options.number("settle") * 1000;
     const double windowMs = options.number("window") * 1000;
     const bench::RootPixel pixel;
@@ -99,8 +102,20 @@ try {
         bare = measure(child, settleMs, windowMs, "the bare window");
     }
 
-    if (!pixel.waitFor([](unsigned long value) { return value == 0; }, 10000))
-        throw std::runtime_error("the bare window did not go away");
+    const auto waitForBlack = [&](const char *what) {
+        if (!pixel.waitFor([](unsigned long value) { return value == 0; }, 10000))
+            throw std::runtime_error(std::string(what) + " did not go away");
+    };
+    waitForBlack("the bare window");
+    Reading floorReading;
+    if (!options.text("floor").empty()) {
+        bench::Child child(options.text("floor"), {work.path() + "/SpektrolinoRichtig.wav"}, work.path(), environment,
+                           log);
+        if (!pixel.waitFor(painted, 30000, 0.5, [&] { return child.running(); }))
+            throw std::runtime_error("the three windows did not show");
+        floorReading = measure(child, settleMs, windowMs, "the three windows");
+        waitForBlack("the three windows");
+    }
     Reading game;
     {
         bench::Child child(options.text("game"), {}, work.path(), environment, log);
@@ -126,6 +141,13 @@ try {
     std::printf("  peak memory (VmHWM):       spektrolino %ld KiB   bare Qt window %ld KiB   ratio %.2f   "
                 "(target at most %.2f: %s)\n",
                 game.peakKiB, bare.peakKiB, memoryRatio, memoryTarget, bench::verdict(memoryRatio <= memoryTarget));
+    if (floorReading.peakKiB > 0) {
+        const double floorRatio = double(game.peakKiB) / double(floorReading.peakKiB);
+        const double floorTarget = options.number("floor-target");
+        std::printf("  against the fair floor:    spektrolino %ld KiB   three windows, text, a sound loaded %ld KiB   "
+                    "ratio %.2f   (target at most %.2f: %s)\n",
+                    game.peakKiB, floorReading.peakKiB, floorRatio, floorTarget, bench::verdict(floorRatio <= floorTarget));
+    }
     return 0;
 } catch (const std::exception &error) {
     std::fprintf(stderr, "bench_idle: %s\n", error.what());

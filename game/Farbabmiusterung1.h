@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class BevelPanel;
+class QCloseEvent;
 
 // The game screen: the play field with its patches, the player panels, the
 // clock with its icons, the back button and the sound player.
@@ -73,6 +74,8 @@ public:
 protected:
     // Clicks on the empty play field and on the hidden hot spot Boss.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Closed from outside (the window manager): the game ends as "Zurück" ends it.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void baueLayout();

@@ -9,13 +9,16 @@
 #include "game/Spieler1.h"
 #include "game/Tafel1.h"
 #include "platform/AnimationControl.h"
+#include "platform/HandlerGuard.h"
 #include "platform/ImageControl.h"
 #include "platform/SoundPlayer.h"
 #include "screens/NaechsterSpieler1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <algorithm>
 
 namespace {
@@ -138,6 +141,32 @@ void TFarbabmusterung::EndeClick(QObject *)
         Spielende();
     else
         close();
+}
+
+// A close from outside must not leave a game running unseen. It ends the
+// game as "Zurück" does, but never inside a handler that is still using the
+// game (a reveal's pause): then the end waits until that handler returns.
+// While a modal screen is up the back button cannot be pressed, and the
+// close is refused likewise.
+void TFarbabmusterung::closeEvent(QCloseEvent *event)
+{
+    if (!SpielLaeuft()) {
+        FormWindow::closeEvent(event);
+        return;
+    }
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != this) {
+        event->ignore();
+        return;
+    }
+    HandlerGuard::notify(this, [this] {
+        if (SpielLaeuft())
+            EndeClick(Ende);
+    });
+    if (SpielLaeuft())
+        event->ignore(); // the game ends, and hides the screen, once the handler has returned
+    else
+        FormWindow::closeEvent(event);
 }
 
 void TFarbabmusterung::Spielerwechsel()

@@ -8,6 +8,7 @@
 #include "game/Spieler1.h"
 #include "game/Tafel1.h"
 #include "platform/AnimationControl.h"
+#include "platform/HandlerGuard.h"
 #include "platform/ShapeControl.h"
 #include "platform/SoundPlayer.h"
 #include "screens/Gewonnen1.h"
@@ -47,12 +48,16 @@ void TFarbabmusterung::zaehleFehler(TSpieler &spieler)
     }
 }
 
-// A new cue cuts off the one still playing.
+// A new cue cuts off the one still playing. A cue that cannot be played is
+// reported as any error is, and the judging goes on: a missing sound must
+// not cost the player a level or a win.
 void TFarbabmusterung::spieleTon(const QString &datei)
 {
-    MediaPlayer->setFileName(datei);
-    MediaPlayer->open();
-    MediaPlayer->play();
+    HandlerGuard::runReportingErrors([&] {
+        MediaPlayer->setFileName(datei);
+        MediaPlayer->open();
+        MediaPlayer->play();
+    });
 }
 
 void TFarbabmusterung::AuswahlLoeschen()
@@ -82,15 +87,11 @@ void TFarbabmusterung::Auswerten()
         spieler.Punkte += punkteSchritt();
         spieler.Treffer[lvl - 1] += 1;
         if (tonAn())
-            MediaPlayer->setFileName(RichtigTon);
+            spieleTon(RichtigTon);
     } else {
         zaehleFehler(spieler);
         if (tonAn())
-            MediaPlayer->setFileName(FalschTon);
-    }
-    if (tonAn()) {
-        MediaPlayer->open();
-        MediaPlayer->play();
+            spieleTon(FalschTon);
     }
     spieler.Anzeigen();
 

@@ -107,9 +107,12 @@ THighScore::THighScore(QWidget *parent)
 
 void THighScore::Eintragen(const QString &dateiname, const QString &spielerName, std::int32_t punkte)
 {
-    const QString pfad = HighScoreDatei::pfad(dateiname);
+    const HighScoreDatei::Ort ort = HighScoreDatei::ort(dateiname);
     try {
-        HighScoreDatei::anhaengen(pfad, HighScoreDatei::satz(punkte, spielerName));
+        // A directory that cannot be made is one more place that cannot be written: silently.
+        if (!ort.anzulegen.isEmpty() && !HighScoreDatei::verzeichnisAnlegen(ort.anzulegen))
+            return;
+        HighScoreDatei::anhaengen(ort.pfad, HighScoreDatei::satz(punkte, spielerName));
     } catch (const std::exception &) {
         ErrorDisplay::showHighscoreError();
     }

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -55,13 +57,74 @@ private:
     int m_fd;
 };
 
+// Opens a regular file only. A pipe, socket, device or directory at the
+// path, or a symbolic link as its last component, is a file that cannot be
+// opened: nothing waits for a writer or reader, nothing is read or written
+// through a link. The type is checked on what was opened, not on the name.
 int oeffnen(const QByteArray &pfad, int flags, mode_t mode = 0)
 {
     int fd;
     do
-        fd = ::open(pfad.constData(), flags | O_CLOEXEC, mode);
+        fd = ::open(pfad.constData(), flags | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, mode);
     while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return fd;
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EINVAL; // not ENOENT: there is something at the path
+        return -1;
+    }
     return fd;
+}
+
+// The home directory: HOME, else the user's entry in the password database.
+QString heimVerzeichnis()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (!home.isEmpty())
+        return home;
+    std::vector<char> puffer(16384);
+    struct passwd eintrag = {};
+    struct passwd *gefunden = nullptr;
+    if (::getpwuid_r(::getuid(), &eintrag, puffer.data(), puffer.size(), &gefunden) == 0 && gefunden
+        && gefunden->pw_dir)
+        return QFile::decodeName(gefunden->pw_dir);
+    return {};
+}
+
+// $XDG_STATE_HOME/spektrolino, or ~/.local/state/spektrolino when that is
+// unset or not absolute.
+QString eigenesVerzeichnis()
+{
+    QString basis = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!basis.startsWith(QLatin1Char('/')))
+        basis = heimVerzeichnis() + QStringLiteral("/.local/state");
+    return basis + QStringLiteral("/spektrolino");
+}
+
+bool machVerzeichnis(const QByteArray &pfad)
+{
+    int result;
+    do
+        result = ::mkdir(pfad.constData(), 0700);
+    while (result != 0 && errno == EINTR);
+    return result == 0 || errno == EEXIST;
+}
+
+// What makes a torn record of the given length whole, as a written record
+// ends: blanks up to its line end, carriage return, line feed, zero bytes.
+QByteArray fuellung(std::size_t vorhanden)
+{
+    constexpr int satzlaenge = HighScoreDatei::Satzlaenge;
+    if (vorhanden == 0 || vorhanden >= std::size_t(satzlaenge))
+        return {};
+    // The text "%10d %-100s \r\n", then zeros.
+    constexpr int zeilenEnde = 10 + 1 + HighScoreDatei::NamensLaenge + 1;
+    QByteArray ende(zeilenEnde, ' ');
+    ende += "\r\n";
+    ende.append(satzlaenge - ende.size(), '\0');
+    return ende.mid(qsizetype(vorhanden));
 }
 
 bool istLeer(char byte)
@@ -139,16 +202,31 @@ private:
 };
 } // namespace
 
-QString HighScoreDatei::pfad(const QString &dateiname)
+HighScoreDatei::Ort HighScoreDatei::ort(const QString &dateiname)
 {
     QString verzeichnis = qEnvironmentVariable("TEMP");
 #ifndef Q_OS_WIN
     if (verzeichnis.isEmpty())
         verzeichnis = qEnvironmentVariable("TMPDIR");
-    if (verzeichnis.isEmpty())
-        verzeichnis = QStringLiteral("/tmp");
+    if (verzeichnis.isEmpty()) {
+        const QString eigenes = eigenesVerzeichnis();
+        return {eigenes + QDir::separator() + dateiname, eigenes};
+    }
 #endif
-    return verzeichnis + QDir::separator() + dateiname;
+    return {verzeichnis + QDir::separator() + dateiname, QString()};
+}
+
+bool HighScoreDatei::verzeichnisAnlegen(const QString &verzeichnis)
+{
+    const QByteArray pfad = QFile::encodeName(verzeichnis);
+    if (!pfad.startsWith('/'))
+        return false;
+    // Every parent first, then the directory itself.
+    for (qsizetype ende = pfad.indexOf('/', 1); ende > 0; ende = pfad.indexOf('/', ende + 1)) {
+        if (pfad[ende - 1] != '/')
+            machVerzeichnis(pfad.left(ende));
+    }
+    return machVerzeichnis(pfad);
 }
 
 QByteArray HighScoreDatei::satz(std::int32_t punkte, const QString &name)
@@ -200,8 +278,11 @@ bool HighScoreDatei::anhaengen(const QString &pfad, const QByteArray &satz)
     if (vorher < 0)
         throw PlatformError(QStringLiteral("Die Highscore-Datei lässt sich nicht fortschreiben."));
 
-    const char *daten = satz.constData();
-    std::size_t rest = std::size_t(satz.size());
+    // A record cut short (by a crash or a full disk elsewhere) would shift
+    // every later record off the grid: it is made whole first.
+    const QByteArray bytes = fuellung(std::size_t(vorher % Satzlaenge)) + satz;
+    const char *daten = bytes.constData();
+    std::size_t rest = std::size_t(bytes.size());
     while (rest > 0) {
         const ssize_t geschrieben = writeBytes(datei.fd(), daten, rest);
         if (geschrieben < 0 && errno == EINTR)

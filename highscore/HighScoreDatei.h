@@ -25,10 +25,22 @@ public:
     static constexpr int NamensLaenge = 100;
     static constexpr int MaxEintraege = 30;
 
-    // The value of TEMP, one separator, the name; composed anew at every use.
-    // Outside Windows an unset or empty TEMP falls back to TMPDIR, then /tmp,
-    // so that results do not go to an unwritable root directory.
-    static QString pfad(const QString &dateiname);
+    // Where the file lives: the value of TEMP, one separator, the name;
+    // composed anew at every use. Outside Windows an unset or empty TEMP
+    // falls back to TMPDIR, then to the user's own state directory
+    // ($XDG_STATE_HOME/spektrolino, else ~/.local/state/spektrolino), never
+    // to a directory that other users share.
+    struct Ort
+    {
+        QString pfad;
+        QString anzulegen; // the state directory, created before the first write; empty for TEMP or TMPDIR
+    };
+    static Ort ort(const QString &dateiname);
+    static QString pfad(const QString &dateiname) { return ort(dateiname).pfad; }
+
+    // Creates the directory and its missing parents, each with mode 0700.
+    // Returns whether it is there afterwards.
+    static bool verzeichnisAnlegen(const QString &verzeichnis);
 
     // The 150 bytes of one record: "%10d %-100s \r\n", then zero bytes.
     static QByteArray satz(std::int32_t punkte, const QString &name);
@@ -37,8 +49,10 @@ public:
     static EINTRAG eintrag(const char *stueck, std::size_t laenge);
 
     // Appends one record. Returns false, writing nothing, when the file cannot
-    // be opened or created or another opener holds it. Throws PlatformError
-    // when the write fails; the file is then cut back to its former length.
+    // be opened or created, is no regular file, or another opener holds it.
+    // A torn last record is first made whole, so the new one starts on a
+    // record boundary. Throws PlatformError when the write fails; the file is
+    // then cut back to its former length.
     static bool anhaengen(const QString &pfad, const QByteArray &satz);
 
     // What lesen() gathered: the thirty highest entries, highest first (equal
@@ -49,9 +63,10 @@ public:
         bool abgebrochen = false;
     };
 
-    // Reads the whole file. A missing file, or one another opener holds,
-    // gives an empty list; a failing read ends the reading like its end.
-    // Exceptions while reading break it off with the entries gathered so far.
+    // Reads the whole file. A missing file, one that is no regular file, or
+    // one another opener holds, gives an empty list; a failing read ends the
+    // reading like its end. Exceptions while reading break it off with the
+    // entries gathered so far.
     static Liste lesen(const QString &pfad);
 
     // Deletes the file if there is one; a failure leaves it in place.

@@ -30,10 +30,11 @@ GuardState &state()
     return guardState;
 }
 
-void runCatching(const std::function<void()> &handler)
+bool runCatching(const std::function<void()> &handler)
 {
     try {
         handler();
+        return true;
     } catch (const PlatformError &error) {
         ErrorDisplay::showMessage(error.message());
     } catch (const std::exception &error) {
@@ -42,6 +43,7 @@ void runCatching(const std::function<void()> &handler)
         // Nothing may leave a handler into Qt's event loop.
         ErrorDisplay::showMessage(QStringLiteral("Unbekannter Fehler."));
     }
+    return false;
 }
 
 void runPending()
@@ -77,6 +79,11 @@ void HandlerGuard::run(const std::function<void()> &handler)
     --s.depth;
     if (s.depth == 0)
         runPending();
+}
+
+bool HandlerGuard::runReportingErrors(const std::function<void()> &step)
+{
+    return runCatching(step);
 }
 
 void HandlerGuard::notify(QObject *context, std::function<void()> notification)

@@ -17,6 +17,11 @@ public:
     // notifications queued meanwhile run, each under the guard, in order.
     static void run(const std::function<void()> &handler);
 
+    // Runs one step of a handler: an exception it raises is shown as the
+    // guard shows a handler's, and the handler goes on after the step.
+    // Returns whether the step ran to its end.
+    static bool runReportingErrors(const std::function<void()> &step);
+
     // Runs notification now (under the guard) when no handler runs, else
     // queues it. It is dropped if context is destroyed before it runs; a
     // notification without context (nullptr) is never dropped.

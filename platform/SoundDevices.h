@@ -1,7 +1,8 @@
 #pragma once
 
-// Counts the system's sound outputs: wave outputs from Qt Multimedia, MIDI
-// outputs from ALSA where it is available (0 otherwise). Tests derive from it.
+// Counts the system's sound outputs through the sound engine: wave outputs
+// of the sound server and MIDI outputs of ALSA. Without the sound plugin both
+// are 0. Tests derive from it.
 class SoundDeviceQuery
 {
 public:

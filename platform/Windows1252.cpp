@@ -27,6 +27,11 @@ char encode(char32_t codePoint)
 }
 } // namespace
 
+bool inWindows1252(char32_t codePoint)
+{
+    return codePoint == U'?' || encode(codePoint) != '?';
+}
+
 QByteArray toWindows1252(const QString &text)
 {
     QByteArray bytes;

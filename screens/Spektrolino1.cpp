@@ -11,6 +11,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/RichTextReader.h"
 #include "platform/TitleStrip.h"
+#include "platform/Windows1252Validator.h"
 #include "screens/ScreenLayout.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,9 @@ QLineEdit *nameEdit(QWidget *parent, QRect geometry, const QString &text)
     auto *edit = new QLineEdit(text, parent);
     edit->setGeometry(geometry);
     edit->setMaxLength(NamenLaenge);
+    // A name is kept in the high score file as Windows-1252: the field takes
+    // only what that file can hold, so every screen shows what it keeps.
+    edit->setValidator(new Windows1252Validator(edit));
     return edit;
 }
 

@@ -35,29 +35,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPEKTROLINO_
 cmake --build "$build" --target "${benchmarks[@]/#/bench_}"
 bin=$root/$build/bench
 
-services=$(mktemp -d /tmp/spektrolino-bench-services-XXXXXX)
-xvfb_pid=
-cleanup() {
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    tests/fixtures/pulse.sh stop "$services/pulse" >/dev/null 2>&1
-    rm -rf "$services"
-}
-trap cleanup EXIT
-
-# A free display: no socket and no lock file.
-display=90
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1280x1024x24 -br -nolisten tcp -noreset >"$services/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -S /tmp/.X11-unix/X$display ]] && break
-    sleep 0.1
-done
-[[ -S /tmp/.X11-unix/X$display ]] || { echo "Xvfb did not start:"; cat "$services/xvfb.log"; exit 1; }
-tests/fixtures/pulse.sh start "$services/pulse" >/dev/null
-export DISPLAY=:$display XDG_RUNTIME_DIR=$services/pulse PULSE_SERVER=unix:$services/pulse/pulse/native
+# shellcheck source=scripts/private-desktop.sh
+source scripts/private-desktop.sh
+start_private_desktop bench
 export QT_LOGGING_RULES="qt.multimedia*=false"
 
 results=$root/$build/bench-results.txt

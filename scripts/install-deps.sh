@@ -3,9 +3,8 @@
 # only those still missing. Works as root or through sudo.
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build pkg-config file qt6-base-dev qt6-multimedia-dev
-          libasound2-dev fonts-liberation fonts-dejavu-core gstreamer1.0-plugins-base
-          libqt6multimedia6 qt6-qpa-plugins)
+packages=(build-essential cmake ninja-build pkg-config file qt6-base-dev qt6-multimedia-dev libpulse-dev
+          libasound2-dev fonts-liberation fonts-dejavu-core qt6-qpa-plugins)
 if [[ "${1:-}" == "test" ]]; then
     packages+=(xvfb xdotool x11-utils imagemagick pulseaudio pulseaudio-utils tesseract-ocr
                lintian desktop-file-utils appstream)

@@ -148,7 +148,8 @@ QByteArray rtf()
 
     doc.heading("Highscoreliste");
     doc.paragraph("Der Sieger kommt mit Name und Punkten in die Highscoreliste. Sie liegt als "
-                  "Datei Spektrolino.hsc im temporären Ordner (TEMP). „Highscoreliste“ zeigt "
+                  "Datei Spektrolino.hsc im Ordner, den TEMP nennt (sonst TMPDIR, sonst "
+                  "~/.local/state/spektrolino). „Highscoreliste“ zeigt "
                   "die besten 30 Ergebnisse, die höchsten zuerst.");
 
     doc.paragraph("_Viel Spaß!_");

@@ -1,8 +1,11 @@
 #include "tests/e2e/PlayerDriver.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QTest>
+
+#include <sys/stat.h>
 
 // Plays the real program in an X server through the keyboard, the mouse and
 // the screen only, as a player would.
@@ -169,6 +172,44 @@ private slots:
         m_player->click(setup.topLeft() + QPoint(757, 472)); // "Ende"
         const int exitCode = m_player->waitForExit(20000);
         QVERIFY2(exitCode == 0, qPrintable(m_player->output()));
+    }
+
+    // A pipe planted at the high score path, as any local user could plant
+    // it: "Highscoreliste" opens an empty list at once, and "Ende" ends the
+    // program normally.
+    void pipeAtTheHighScorePathShowsAnEmptyList()
+    {
+        const QString pipe = m_player->workDir() + "/Spektrolino.hsc";
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0666) == 0);
+        QVERIFY(m_player->start());
+        const QRect start = m_player->window("SpektrolinoStart", 20000);
+        QVERIFY(start.isValid());
+        m_player->moveMouse(start.center());
+        m_player->key("Return");
+        const QRect setup = m_player->window("Spektrolino");
+        QVERIFY(setup.isValid());
+
+        m_player->click(setup.topLeft() + QPoint(757, 350)); // "Highscoreliste"
+        const QRect highScore = m_player->window("#", 5000);
+        QVERIFY2(highScore.isValid(), "the high score screen did not open");
+        // The list: one blank row, no text anywhere in the grid.
+        const QImage screen = m_player->screenshot();
+        const QRect list(highScore.topLeft() + QPoint(35, 346), QSize(380, 193));
+        const QRgb background = screen.pixel(list.topLeft());
+        int text = 0;
+        for (int y = list.top(); y <= list.bottom(); ++y) {
+            for (int x = list.left(); x <= list.right(); ++x)
+                text += screen.pixel(x, y) != background;
+        }
+        QCOMPARE(text, 0);
+        m_player->click(highScore.topLeft() + QPoint(757, 512)); // its "Ok"
+        QVERIFY(PlayerDriver::waitUntil([&] { return m_player->visibleWindowCount("#") == 0; }, 5000));
+
+        m_player->click(setup.topLeft() + QPoint(757, 472)); // "Ende"
+        const int exitCode = m_player->waitForExit(20000);
+        QVERIFY2(exitCode == 0, qPrintable(m_player->output()));
+        struct stat info = {}; // still the pipe, nothing put in its place
+        QVERIFY(::stat(QFile::encodeName(pipe).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
     }
 
     // Without the instructions document "Anleitung" shows an error and the

@@ -1,5 +1,6 @@
 #include "tests/support/GameFixtures.h"
 
+#include "highscore/HighScoreDatei.h"
 #include "platform/ProcessRandom.h"
 #include "platform/SoundPlayer.h"
 
@@ -247,23 +248,62 @@ private slots:
         QVERIFY(m_spiel->errors.texts.isEmpty());
     }
 
-    // A cue that cannot be opened ends the handling with the error shown:
-    // the points stay counted and the field shows no patch until the clock's
-    // time unit ends and brings a new pair.
-    void missingCueEndsTheHandling()
+    void missingCueNeverStopsTheJudging_data()
     {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<int>("meldungen");
+        QTest::newRow("right-answer cue") << "SpektrolinoRichtig.wav" << 6;
+        QTest::newRow("wrong-answer cue") << "SpektrolinoFalsch.wav" << 2;
+        QTest::newRow("win cue") << "SpektrolinoGewonnen.wav" << 1;
+    }
+    // A cue that cannot be played is reported with the sound player's own
+    // text each time, and every answer is judged to its end all the same:
+    // the panel, a new pair, the rise from level 9 to 10, and the win with
+    // the winner screen and the record in the high score file.
+    void missingCueNeverStopsTheJudging()
+    {
+        QFETCH(QString, datei);
+        QFETCH(int, meldungen);
         startGame(0, true);
-        QFile::remove(m_spiel->dir.filePath(QStringLiteral("SpektrolinoRichtig.wav")));
+        QVERIFY(QFile::remove(m_spiel->dir.filePath(datei)));
+        player().Level = 9;
+        player().Treffer[8] = 4;
+        const auto paarAufSicht = [&] {
+            return m_spiel->first().Flaeche->isVisibleTo(screen()) && m_spiel->second().Flaeche->isVisibleTo(screen());
+        };
+
+        m_spiel->pressDarker();
+        QCOMPARE(player().PunkteWert->text(), QStringLiteral(" -10"));
+        QVERIFY(paarAufSicht());
+        m_spiel->clickField();
+        QCOMPARE(player().Fehler, 2);
+        QVERIFY(paarAufSicht());
         m_spiel->pressBrighter();
-        QCOMPARE(m_spiel->errors.texts.size(), 1);
-        QVERIFY(m_spiel->errors.texts[0].contains(QStringLiteral("SpektrolinoRichtig.wav")));
-        QCOMPARE(player().Punkte, 10);
-        for (const TTafel *tafel : Tafeln)
-            QVERIFY(!tafel->Flaeche->isVisibleTo(screen()));
-        GameFixture::endClockUnit();
-        QVERIFY(m_spiel->first().Flaeche->isVisibleTo(screen()));
-        QVERIFY(m_spiel->second().Flaeche->isVisibleTo(screen()));
-        QVERIFY(screen()->SpielLaeuft());
+        QCOMPARE(player().Level, 10);
+        QCOMPARE(Konfiguration->Farbabstand, 5);
+        QCOMPARE(player().PunkteWert->text(), QStringLiteral(" -10"));
+        QVERIFY(paarAufSicht());
+        for (int treffer = 0; treffer < 4; ++treffer)
+            m_spiel->pressBrighter();
+        QCOMPARE(player().Treffer[9], 4);
+
+        WinnerScreenCloser closer([&] {
+            QCOMPARE(Gewonnen->Label6->text(), QStringLiteral("Anna"));
+            QCOMPARE(Gewonnen->Uhrenverbrauch->text(), QStringLiteral(" 40"));
+        });
+        m_spiel->pressBrighter();
+        QCOMPARE(closer.shown, 1);
+        QVERIFY(!screen()->SpielLaeuft());
+        QVERIFY(!screen()->isVisible());
+
+        QCOMPARE(m_spiel->errors.texts.size(), meldungen);
+        for (const QString &text : m_spiel->errors.texts)
+            QVERIFY2(text.contains(datei), qPrintable(text));
+        QCOMPARE(m_spiel->errors.captions, QStringList(meldungen, QStringLiteral("Spektrolino")));
+        const auto liste = HighScoreDatei::lesen(m_spiel->dir.filePath(QStringLiteral("Spektrolino.hsc")));
+        QCOMPARE(liste.eintraege.size(), 1);
+        QCOMPARE(liste.eintraege[0].Punkte, 40);
+        QCOMPARE(liste.eintraege[0].Name, QStringLiteral("Anna"));
     }
 
     // Rising beyond level 10 wins: the win cue after the right-answer cue,

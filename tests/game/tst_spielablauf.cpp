@@ -239,15 +239,67 @@ private slots:
         QCOMPARE(visibleIcons(), range(0, 9));
     }
 
-    // The back button stops the clock without counting a clock and ends the
-    // game: everything of it goes, and the screen is hidden.
+    void backButtonEndsTheGameWithoutCountingAClock_data()
+    {
+        QTest::addColumn<bool>("vonAussen");
+        QTest::newRow("Zurück") << false;
+        QTest::newRow("closed from outside") << true;
+    }
+    // The back button, and likewise a close of the screen from outside (the
+    // window manager's), stops the clock without counting a clock and ends
+    // the game: everything of it goes, the screen is hidden, and no turn is
+    // announced afterwards.
     void backButtonEndsTheGameWithoutCountingAClock()
     {
+        QFETCH(bool, vonAussen);
         startGame(2);
+        NaechsterSpieler->hide();
         GameFixture::endClockUnit();
-        QTest::mouseClick(screen()->Ende, Qt::LeftButton);
+        if (vonAussen)
+            QVERIFY(closeFromOutside(screen()));
+        else
+            QTest::mouseClick(screen()->Ende, Qt::LeftButton);
         QCOMPARE(UhrAngehalten, 1);
         QCOMPARE(screen()->VerbrauchteUhren, 1);
+        verifyNoGame();
+        QVERIFY(m_spiel->errors.texts.isEmpty());
+        GameFixture::endClockUnit();
+        QVERIFY(!NaechsterSpieler->isVisible());
+        QCOMPARE(HandlerGuard::pendingCount(), 0);
+    }
+
+    // A close from outside while a handler still uses the game (a reveal's
+    // pause) ends the game only once that handler has returned.
+    void closeDuringARevealEndsTheGameAfterIt()
+    {
+        startGame();
+        Pause::Shorten pause(20);
+        bool laeuftInDerPause = false;
+        QTimer::singleShot(0, screen(), [&] {
+            closeFromOutside(screen());
+            laeuftInDerPause = screen()->SpielLaeuft() && screen()->isVisible() && Tafeln[0] != nullptr;
+        });
+        m_spiel->clickField();
+        QVERIFY(laeuftInDerPause);
+        verifyNoGame();
+        QVERIFY(m_spiel->errors.texts.isEmpty());
+    }
+
+    // While the winner screen is up the back button cannot be pressed, and a
+    // close of the game screen is refused likewise; the win ends the game.
+    void closeBehindTheWinnerScreenIsRefused()
+    {
+        startGame();
+        m_spiel->activePlayer().Level = 10;
+        m_spiel->activePlayer().Treffer[9] = 4;
+        bool laeuftNochHinterDemSieger = false;
+        WinnerScreenCloser closer([&] {
+            closeFromOutside(screen());
+            laeuftNochHinterDemSieger = screen()->SpielLaeuft() && screen()->isVisible();
+        });
+        m_spiel->pressBrighter();
+        QCOMPARE(closer.shown, 1);
+        QVERIFY(laeuftNochHinterDemSieger);
         verifyNoGame();
         QVERIFY(m_spiel->errors.texts.isEmpty());
     }

@@ -6,16 +6,22 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <cerrno>
 #include <limits>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(std::optional<QByteArray>)
+Q_DECLARE_METATYPE(Planted)
 
 namespace {
 QByteArray record(const QByteArray &text)
@@ -31,6 +37,24 @@ QList<int> scoresOf(const QList<EINTRAG> &eintraege)
     for (const EINTRAG &eintrag : eintraege)
         scores.append(eintrag.Punkte);
     return scores;
+}
+
+QList<std::pair<int, QString>> entriesOf(const QList<EINTRAG> &eintraege)
+{
+    QList<std::pair<int, QString>> entries;
+    for (const EINTRAG &eintrag : eintraege)
+        entries.append({eintrag.Punkte, eintrag.Name});
+    return entries;
+}
+
+// The path a case reads or writes: a device as it stands (kind unused), or
+// the high score file of dir with kind planted there (a link pointing to
+// elsewhere).
+QString placeFor(const HighScoreDirectory &dir, Planted kind, const QString &device, const QString &elsewhere)
+{
+    if (!device.isEmpty())
+        return device;
+    return plant(kind, dir.file(), elsewhere) ? dir.file() : QString();
 }
 
 QList<int> range(int from, int to, int step)
@@ -356,33 +380,257 @@ private slots:
         QCOMPARE(errors.captions, QStringList{QStringLiteral(" ")});
     }
 
+    // A pipe, socket, device, directory or link at the path is a file that
+    // cannot be opened: reading at once gives an empty list, no message, and
+    // reads nothing through the link. A pipe without a writer would block
+    // the opening for ever; /dev/zero would never end.
+    void otherKindsAtThePathReadAsEmpty_data()
+    {
+        QTest::addColumn<Planted>("kind");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("pipe") << Planted::Pipe << QString();
+        QTest::newRow("socket") << Planted::Socket << QString();
+        QTest::newRow("directory") << Planted::Directory << QString();
+        QTest::newRow("link to a file of records") << Planted::LinkToFile << QString();
+        QTest::newRow("device without end") << Planted::Pipe << QStringLiteral("/dev/zero");
+    }
+    void otherKindsAtThePathReadAsEmpty()
+    {
+        QFETCH(Planted, kind);
+        QFETCH(QString, device);
+        HighScoreDirectory dir;
+        QTemporaryDir elsewhere;
+        const QString records = elsewhere.filePath(QStringLiteral("records.hsc"));
+        QFile file(records);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(HighScoreDatei::satz(10, QStringLiteral("Anna")));
+        file.close();
+        const QString path = placeFor(dir, kind, device, records);
+        QVERIFY(!path.isEmpty());
+
+        const auto gelesen = HighScoreDatei::lesen(path);
+        QVERIFY(gelesen.eintraege.isEmpty());
+        QVERIFY(!gelesen.abgebrochen);
+    }
+
+    // Appending to any of them writes nothing and reports nothing: no byte
+    // goes into a pipe that has a reader, through a link, into a device, and
+    // no file is made at the end of a dangling link.
+    void otherKindsAtThePathAreNotWritten_data()
+    {
+        QTest::addColumn<Planted>("kind");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("pipe without a reader") << Planted::Pipe << QString();
+        QTest::newRow("pipe with a reader") << Planted::Pipe << QString();
+        QTest::newRow("socket") << Planted::Socket << QString();
+        QTest::newRow("directory") << Planted::Directory << QString();
+        QTest::newRow("link to a file") << Planted::LinkToFile << QString();
+        QTest::newRow("dangling link") << Planted::DanglingLink << QString();
+        QTest::newRow("device that takes everything") << Planted::Pipe << QStringLiteral("/dev/null");
+        QTest::newRow("device that is full") << Planted::Pipe << QStringLiteral("/dev/full");
+    }
+    void otherKindsAtThePathAreNotWritten()
+    {
+        QFETCH(Planted, kind);
+        QFETCH(QString, device);
+        HighScoreDirectory dir;
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("target"));
+        const QByteArray targetBytes = HighScoreDatei::satz(10, QStringLiteral("Anna"));
+        if (kind == Planted::LinkToFile) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(targetBytes);
+        }
+        const QString path = placeFor(dir, kind, device, target);
+        QVERIFY(!path.isEmpty());
+        int reader = -1;
+        if (QByteArray(QTest::currentDataTag()) == "pipe with a reader")
+            reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+
+        ErrorRecorder errors;
+        bool written = true;
+        try {
+            written = HighScoreDatei::anhaengen(path, HighScoreDatei::satz(120, QStringLiteral("Bob")));
+        } catch (const std::exception &error) {
+            QFAIL(error.what());
+        }
+        QVERIFY(!written);
+        QVERIFY(errors.texts.isEmpty());
+
+        if (reader >= 0) {
+            char byte = 0;
+            QVERIFY(::read(reader, &byte, 1) <= 0); // end or nothing yet: no byte arrived
+            ::close(reader);
+        }
+        if (kind == Planted::LinkToFile) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), targetBytes);
+        }
+        if (kind == Planted::DanglingLink)
+            QVERIFY(!QFileInfo::exists(target));
+        if (kind == Planted::Directory)
+            QVERIFY(QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+
+    // A last record cut short is made whole before the next one is
+    // appended: the list reads exactly as before, the file keeps every byte
+    // it had, and the new record starts on the record grid and reads back
+    // whole.
+    void tornLastRecordIsMadeWholeBeforeAppending_data()
+    {
+        QTest::addColumn<int>("laenge");
+        QTest::newRow("149 bytes: only the last zero missing") << 149;
+        QTest::newRow("120 bytes: within the zeros") << 120;
+        QTest::newRow("113 bytes: after the carriage return") << 113;
+        QTest::newRow("112 bytes: before the line end") << 112;
+        QTest::newRow("60 bytes: within the name") << 60;
+        QTest::newRow("12 bytes: one letter of the name") << 12;
+        QTest::newRow("10 bytes: the score alone") << 10;
+        QTest::newRow("4 bytes: blanks of the score") << 4;
+        QTest::newRow("1 byte") << 1;
+    }
+    void tornLastRecordIsMadeWholeBeforeAppending()
+    {
+        QFETCH(int, laenge);
+        HighScoreDirectory dir;
+        const QByteArray vorher = HighScoreDatei::satz(50, QStringLiteral("Anna"))
+                                  + HighScoreDatei::satz(70, QStringLiteral("Gustav")).left(laenge);
+        dir.write(vorher);
+        const auto listeVorher = entriesOf(HighScoreDatei::lesen(dir.file()).eintraege);
+
+        ErrorRecorder errors;
+        THighScore screen;
+        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Bernd"), 80);
+        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Carla"), 90);
+
+        const QByteArray nachher = dir.contents();
+        QCOMPARE(nachher.size(), 4 * HighScoreDatei::Satzlaenge);
+        QVERIFY(nachher.startsWith(vorher));
+        // Once the name is whole, the mended record is the record as written.
+        if (laenge >= 11 + 6)
+            QCOMPARE(nachher.mid(HighScoreDatei::Satzlaenge, HighScoreDatei::Satzlaenge),
+                     HighScoreDatei::satz(70, QStringLiteral("Gustav")));
+        QCOMPARE(nachher.mid(2 * HighScoreDatei::Satzlaenge, HighScoreDatei::Satzlaenge),
+                 HighScoreDatei::satz(80, QStringLiteral("Bernd")));
+        QCOMPARE(nachher.mid(3 * HighScoreDatei::Satzlaenge), HighScoreDatei::satz(90, QStringLiteral("Carla")));
+
+        auto listeNachher = entriesOf(HighScoreDatei::lesen(dir.file()).eintraege);
+        QVERIFY(listeNachher.removeOne({90, QStringLiteral("Carla")}));
+        QVERIFY(listeNachher.removeOne({80, QStringLiteral("Bernd")}));
+        QCOMPARE(listeNachher, listeVorher);
+        QVERIFY(errors.texts.isEmpty());
+    }
+
     // Value of TEMP, one separator, the name; outside Windows an unset TEMP
-    // falls back to TMPDIR and then to /tmp rather than the root directory.
+    // falls back to TMPDIR and then to the user's own state directory, never
+    // to a directory all users share.
     void pathIsComposedFromTemp_data()
     {
-        QTest::addColumn<std::optional<QByteArray>>("temp");
-        QTest::addColumn<std::optional<QByteArray>>("tmpdir");
+        using Value = std::optional<QByteArray>;
+        QTest::addColumn<Value>("temp");
+        QTest::addColumn<Value>("tmpdir");
+        QTest::addColumn<Value>("xdgState");
         QTest::addColumn<QString>("path");
-        QTest::newRow("TEMP") << std::optional<QByteArray>("/daten/temp") << std::optional<QByteArray>("/t")
-                              << "/daten/temp/Spektrolino.hsc";
+        QTest::addColumn<QString>("stateDirectory");
+        QTest::newRow("TEMP") << Value("/daten/temp") << Value("/t") << Value("/s") << "/daten/temp/Spektrolino.hsc"
+                              << QString();
         QTest::newRow("TEMP ending in a separator")
-            << std::optional<QByteArray>("/daten/temp/") << std::optional<QByteArray>()
-            << "/daten/temp//Spektrolino.hsc";
-        QTest::newRow("TEMP unset, TMPDIR") << std::optional<QByteArray>() << std::optional<QByteArray>("/t")
-                                            << "/t/Spektrolino.hsc";
-        QTest::newRow("TEMP empty, TMPDIR") << std::optional<QByteArray>("") << std::optional<QByteArray>("/t")
-                                            << "/t/Spektrolino.hsc";
-        QTest::newRow("neither") << std::optional<QByteArray>() << std::optional<QByteArray>()
-                                 << "/tmp/Spektrolino.hsc";
+            << Value("/daten/temp/") << Value() << Value() << "/daten/temp//Spektrolino.hsc" << QString();
+        QTest::newRow("TEMP unset, TMPDIR") << Value() << Value("/t") << Value("/s") << "/t/Spektrolino.hsc"
+                                            << QString();
+        QTest::newRow("TEMP empty, TMPDIR") << Value("") << Value("/t") << Value() << "/t/Spektrolino.hsc"
+                                            << QString();
+        QTest::newRow("neither, XDG_STATE_HOME")
+            << Value() << Value() << Value("/s") << "/s/spektrolino/Spektrolino.hsc" << "/s/spektrolino";
+        QTest::newRow("neither, XDG_STATE_HOME empty")
+            << Value() << Value("") << Value("") << "/home/anna/.local/state/spektrolino/Spektrolino.hsc"
+            << "/home/anna/.local/state/spektrolino";
+        QTest::newRow("neither, XDG_STATE_HOME relative")
+            << Value() << Value() << Value("state") << "/home/anna/.local/state/spektrolino/Spektrolino.hsc"
+            << "/home/anna/.local/state/spektrolino";
+        QTest::newRow("neither, XDG_STATE_HOME unset")
+            << Value() << Value() << Value() << "/home/anna/.local/state/spektrolino/Spektrolino.hsc"
+            << "/home/anna/.local/state/spektrolino";
     }
     void pathIsComposedFromTemp()
     {
         QFETCH(std::optional<QByteArray>, temp);
         QFETCH(std::optional<QByteArray>, tmpdir);
+        QFETCH(std::optional<QByteArray>, xdgState);
         QFETCH(QString, path);
+        QFETCH(QString, stateDirectory);
         EnvironmentOverride tempOverride("TEMP", temp);
         EnvironmentOverride tmpdirOverride("TMPDIR", tmpdir);
+        EnvironmentOverride stateOverride("XDG_STATE_HOME", xdgState);
+        EnvironmentOverride homeOverride("HOME", QByteArray("/home/anna"));
+        const HighScoreDatei::Ort ort = HighScoreDatei::ort(QStringLiteral("Spektrolino.hsc"));
+        QCOMPARE(ort.pfad, path);
+        QCOMPARE(ort.anzulegen, stateDirectory);
         QCOMPARE(HighScoreDatei::pfad(QStringLiteral("Spektrolino.hsc")), path);
+    }
+
+    // The state directory is made by the first win, the last directory with
+    // mode 0700; reading, appending and deleting all use that one place, and
+    // reading alone makes nothing.
+    void firstWinMakesTheStateDirectory_data()
+    {
+        QTest::addColumn<bool>("xdgState");
+        QTest::newRow("XDG_STATE_HOME") << true;
+        QTest::newRow("home directory") << false;
+    }
+    void firstWinMakesTheStateDirectory()
+    {
+        QFETCH(bool, xdgState);
+        QTemporaryDir home;
+        const QString state = xdgState ? home.filePath(QStringLiteral("eigener/zustand")) : QString();
+        EnvironmentOverride tempOverride("TEMP", std::nullopt);
+        EnvironmentOverride tmpdirOverride("TMPDIR", std::nullopt);
+        EnvironmentOverride stateOverride("XDG_STATE_HOME", xdgState ? std::optional(QFile::encodeName(state))
+                                                                     : std::nullopt);
+        EnvironmentOverride homeOverride("HOME", QFile::encodeName(home.path()));
+        const QString directory = (xdgState ? state : home.filePath(QStringLiteral(".local/state")))
+                                  + QStringLiteral("/spektrolino");
+        const QString file = directory + QStringLiteral("/Spektrolino.hsc");
+
+        ErrorRecorder errors;
+        THighScore screen;
+        screen.Oeffnen(QStringLiteral("Spektrolino.hsc"));
+        QCOMPARE(screen.Dateiname, file);
+        QVERIFY(!QFileInfo::exists(directory));
+
+        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Anna"), 120);
+        struct stat info = {};
+        QCOMPARE(::stat(QFile::encodeName(directory).constData(), &info), 0);
+        QVERIFY(S_ISDIR(info.st_mode));
+        QCOMPARE(info.st_mode & 07777, mode_t(0700));
+        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Bob"), 300);
+        QCOMPARE(QFileInfo(file).size(), 300);
+        QCOMPARE(scoresOf(HighScoreDatei::lesen(file).eintraege), QList<int>({300, 120}));
+
+        screen.LoeschenClick(screen.Loeschen);
+        QVERIFY(!QFileInfo::exists(file));
+        QVERIFY(errors.texts.isEmpty());
+    }
+
+    // A state directory that cannot be made is a place that cannot be
+    // written: nothing is written, nothing reported.
+    void stateDirectoryThatCannotBeMadeWritesNothing()
+    {
+        QTemporaryDir home;
+        QFile blocker(home.filePath(QStringLiteral("datei")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        EnvironmentOverride tempOverride("TEMP", std::nullopt);
+        EnvironmentOverride tmpdirOverride("TMPDIR", std::nullopt);
+        EnvironmentOverride stateOverride("XDG_STATE_HOME", QFile::encodeName(blocker.fileName()));
+        ErrorRecorder errors;
+        THighScore screen;
+        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Anna"), 120);
+        QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"datei"});
+        QCOMPARE(blocker.size(), 0);
+        QVERIFY(errors.texts.isEmpty());
     }
 
     // Deleting removes the file; a missing one is no error.

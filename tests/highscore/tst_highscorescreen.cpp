@@ -120,6 +120,21 @@ private slots:
         QVERIFY(!QFile::exists(dir.file()));
     }
 
+    // A pipe at the path, as anyone could plant it: the screen opens at once
+    // with one blank row and no message.
+    void pipeAtThePathShowsOneBlankRow()
+    {
+        HighScoreDirectory dir;
+        QVERIFY(plant(Planted::Pipe, dir.file()));
+        ErrorRecorder errors;
+        THighScore screen;
+        screen.Oeffnen(HscName);
+        QVERIFY(screen.isVisible());
+        QCOMPARE(screen.Liste->rowCount(), 1);
+        QCOMPARE(row(*screen.Liste, 0), blankRow());
+        QVERIFY(errors.texts.isEmpty());
+    }
+
     // One entry gives up the fixed top row, also for later, longer lists.
     void oneEntryGivesUpTheFixedRowForGood()
     {
@@ -244,6 +259,33 @@ private slots:
         screen.Oeffnen(HscName);
         QCOMPARE(errors.texts, QStringList{QStringLiteral("Error Highscore")});
         QCOMPARE(scoresShown(*screen.Liste), QStringList({"20", "10"}));
+    }
+
+    // A close from outside (the window manager's) does what Ok does: the
+    // screen is hidden, the list kept until the next opening refills it.
+    void closeFromOutsideHidesTheScreenAsOkDoes_data()
+    {
+        QTest::addColumn<bool>("fromOutside");
+        QTest::newRow("Ok") << false;
+        QTest::newRow("closed from outside") << true;
+    }
+    void closeFromOutsideHidesTheScreenAsOkDoes()
+    {
+        QFETCH(bool, fromOutside);
+        HighScoreDirectory dir;
+        dir.writeScores({10, 20});
+        THighScore screen;
+        screen.Oeffnen(HscName);
+        if (fromOutside)
+            QVERIFY(closeFromOutside(&screen));
+        else
+            screen.Ok->click();
+        QVERIFY(!screen.isVisible());
+        QCOMPARE(scoresShown(*screen.Liste), QStringList({"20", "10"}));
+        dir.writeScores({30});
+        screen.Oeffnen(HscName);
+        QVERIFY(screen.isVisible());
+        QCOMPARE(scoresShown(*screen.Liste), QStringList({"30"}));
     }
 
     // Enter closes the screen, unless "Löschen" has the focus: only then does

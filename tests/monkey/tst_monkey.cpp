@@ -9,6 +9,8 @@
 #include "platform/FontSubstitutes.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Pause.h"
+#include "platform/SoundBackend.h"
+#include "platform/SoundEngine.h"
 #include "platform/ShapeControl.h"
 #include "screens/Gewonnen1.h"
 #include "screens/Spektrolino1.h"
@@ -33,19 +35,17 @@
 #include <random>
 #include <vector>
 
-using screensfixture::SoundDevicesInstalled;
 using screensfixture::TempDirectory;
 
 namespace {
 
 QtMessageHandler testMessageHandler = nullptr;
 
-// The offscreen platform and a machine without sound say so at every window
-// raised and every sound played; the rest goes to the test log.
+// The offscreen platform says so at every window raised; the rest goes to
+// the test log.
 void quietenPlatformNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message == QLatin1String("This plugin does not support raise()")
-        || message == QLatin1String("No audio device detected"))
+    if (message == QLatin1String("This plugin does not support raise()"))
         return;
     testMessageHandler(type, context, message);
 }
@@ -393,11 +393,13 @@ private slots:
         ErrorRecorder errors;
         Pause::Shorten pause(1);
         DesktopSizeOverride desktop(QSize(1024, 768));
-        SoundDevicesInstalled sound(1, 0);
 
         Anwendung anwendung;
         anwendung.starten();
         QTRY_COMPARE(anwendung.screens().size(), std::size_t(6)); // built after the first frame
+        // The real sound stack on the tests' null sink: every quick answer
+        // cuts off the cue before it, as a quick player's would.
+        QVERIFY2(Tonausgabe->TonAn == 1, "no sound output: the tests' PulseAudio null sink is missing");
 
         QElapsedTimer clock;
         clock.start();
@@ -420,6 +422,7 @@ private slots:
         QVERIFY2(monkey.done == Actions, "the program ended early");
         QVERIFY2(monkey.firstViolation.isEmpty(), qPrintable(monkey.firstViolation));
         QVERIFY(Konfiguration && Levelstand && Tonausgabe);
+        QVERIFY(SoundBackend::engine()->statistics().bytesWritten > 0);
         QVERIFY(Farbabmusterung->isVisible() || !Farbabmusterung->SpielLaeuft());
         // Without a game the monkey would have tested little.
         QVERIFY(monkey.shows[QStringLiteral("TFarbabmusterung")] > 0);

@@ -52,6 +52,32 @@ private slots:
         QVERIFY(nextRan);
     }
 
+    // A step that fails inside a handler is shown as a handler's error is,
+    // and the handler goes on after it; notifications still wait for the
+    // outermost handler.
+    void failingStepIsShownAndTheHandlerGoesOn()
+    {
+        ErrorRecorder errors;
+        QObject context;
+        bool notified = false;
+        bool restOfHandlerRan = false;
+        bool stepRanToItsEnd = true;
+        HandlerGuard::run([&] {
+            HandlerGuard::notify(&context, [&] { notified = true; });
+            stepRanToItsEnd = HandlerGuard::runReportingErrors(
+                [] { throw PlatformError(QStringLiteral("Die Klangdatei fehlt.")); });
+            QCOMPARE(HandlerGuard::depth(), 1);
+            QVERIFY(!notified);
+            QVERIFY(HandlerGuard::runReportingErrors([] {}));
+            restOfHandlerRan = true;
+        });
+        QVERIFY(!stepRanToItsEnd);
+        QVERIFY(restOfHandlerRan);
+        QVERIFY(notified);
+        QCOMPARE(errors.captions, QStringList{"Spektrolino"});
+        QCOMPARE(errors.texts, QStringList{"Die Klangdatei fehlt."});
+    }
+
     // Outside handlers a notification runs at once.
     void notificationRunsAtOnceOutsideHandlers()
     {

@@ -2,8 +2,12 @@
 #include "platform/SoundPlayer.h"
 #include "tests/support/TestSupport.h"
 
-#include <QtEndian>
+#include <QDir>
+#include <QFile>
 #include <QTest>
+#include <QtEndian>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -71,6 +75,13 @@ QString openingFails(SoundPlayer &player)
     return {};
 }
 
+// The reason alone, as the message ends: "...: reason."
+QString reasonOf(const QString &message)
+{
+    const int colon = message.lastIndexOf(QStringLiteral(": "));
+    return colon < 0 ? message : message.mid(colon + 2).chopped(1);
+}
+
 } // namespace
 
 class SoundPlayerTest : public QObject
@@ -119,6 +130,63 @@ private slots:
         QCOMPARE(player.openCount(), 0);
     }
 
+    // What lies at a cue's path may be no file at all, or far too big for a
+    // cue: refused at once, without blocking on a pipe or reading it all.
+    void refusesPathsThatHoldNoSound_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("pipe") << "pipe" << "das ist keine Datei";
+        QTest::newRow("directory") << "directory" << "das ist keine Datei";
+        QTest::newRow("link to a pipe") << "link" << "das ist keine Datei";
+        QTest::newRow("33 MiB") << "huge" << "die Datei ist zu groß";
+    }
+    void refusesPathsThatHoldNoSound()
+    {
+        QFETCH(QString, kind);
+        TemporaryWorkingDirectory directory;
+        const QByteArray path = QFile::encodeName(directory.filePath("SpektrolinoFalsch.wav"));
+        if (kind == "pipe" || kind == "link") {
+            const QByteArray pipe = kind == "pipe" ? path : QFile::encodeName(directory.filePath("rohr"));
+            QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+            if (kind == "link")
+                QVERIFY(QFile::link("rohr", directory.filePath("SpektrolinoFalsch.wav")));
+        } else if (kind == "directory") {
+            QVERIFY(QDir(directory.path()).mkdir("SpektrolinoFalsch.wav"));
+        } else {
+            directory.write("SpektrolinoFalsch.wav", wav({}));
+            QFile file(directory.filePath("SpektrolinoFalsch.wav"));
+            QVERIFY(file.resize(33 * 1024 * 1024)); // sparse: cheap to make
+        }
+        SoundPlayer player;
+        player.setFileName("SpektrolinoFalsch.wav");
+        QTEST(reasonOf(openingFails(player)), "reason");
+        QVERIFY(!player.isOpen());
+    }
+
+    // A cue is read once and kept while its file stays the same; a changed
+    // file is read again, a removed one is missed at once.
+    void decodesEachFileOnceWhileItStaysTheSame()
+    {
+        TemporaryWorkingDirectory directory;
+        directory.write("SpektrolinoRichtig.wav", wav({}));
+        SoundPlayer player;
+        player.setFileName("SpektrolinoRichtig.wav");
+        for (int i = 0; i < 3; ++i)
+            player.open();
+        QCOMPARE(player.decodeCount(), 1);
+
+        WavFormat stereo;
+        stereo.channels = 2;
+        directory.write("SpektrolinoRichtig.wav", wav(stereo));
+        player.open();
+        QCOMPARE(player.decodeCount(), 2);
+
+        QVERIFY(QFile::remove(directory.filePath("SpektrolinoRichtig.wav")));
+        QVERIFY(!openingFails(player).isEmpty());
+        QCOMPARE(player.openCount(), 4);
+    }
+
     // The formats the game's sounds come in open, play without waiting and close.
     void opensPlaysAndClosesPcmSounds_data()
     {
@@ -148,8 +216,6 @@ private slots:
         QVERIFY(player.isOpen());
         player.play();
         player.play();
-        // The sound is read in the background; the file must outlive that.
-        QTRY_VERIFY(!player.isLoading());
         QCOMPARE(player.openCount(), 1);
         QCOMPARE(player.playCount(), 2);
         player.close();
@@ -166,10 +232,8 @@ private slots:
         SoundPlayer player;
         player.setFileName("SpektrolinoRichtig.wav");
         player.open();
-        QTRY_VERIFY(!player.isLoading());
         player.setFileName("SpektrolinoGewonnen.wav");
         player.open();
-        QTRY_VERIFY(!player.isLoading());
         QVERIFY(player.isOpen());
         QCOMPARE(player.openCount(), 2);
 

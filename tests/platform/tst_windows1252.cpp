@@ -1,5 +1,7 @@
 #include "platform/Windows1252.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 
 class Windows1252Test : public QObject
@@ -15,6 +17,29 @@ private slots:
         const QString text = fromWindows1252(all);
         QCOMPARE(text.size(), 256);
         QCOMPARE(toWindows1252(text), all);
+    }
+
+    // Our table agrees with Qt's own converter (ICU's "windows-1252") on
+    // every byte, the five unassigned ones included, both ways. The table
+    // stays ours all the same: for a character outside the code page Qt's
+    // converter writes the control SUB (0x1A), where the file has always had
+    // '?', and without ICU Qt has no such converter at all.
+    void tableAgreesWithQtsConverterOnEveryByte()
+    {
+        QStringDecoder decoder("windows-1252");
+        QStringEncoder encoder("windows-1252");
+        if (!decoder.isValid() || !encoder.isValid())
+            QSKIP("this Qt has no windows-1252 converter");
+        QByteArray all;
+        for (int byte = 0; byte < 256; ++byte)
+            all.append(char(byte));
+        const QString ours = fromWindows1252(all);
+        QCOMPARE(QString(decoder(all)), ours);
+        QCOMPARE(QByteArray(encoder(ours)), all);
+        QVERIFY(!decoder.hasError());
+        QVERIFY(!encoder.hasError());
+        for (const QChar character : ours)
+            QVERIFY(inWindows1252(character.unicode()));
     }
 
     // The letters players type map to their Windows-1252 bytes and back.
@@ -57,6 +82,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
         QCOMPARE(toWindows1252(text), bytes);
+        // Held are exactly the characters not written as '?'.
+        for (const char32_t codePoint : text.toUcs4())
+            QCOMPARE(inWindows1252(codePoint), toWindows1252(QString::fromUcs4(&codePoint, 1)) != "?");
     }
 };
 

@@ -50,11 +50,23 @@ private slots:
         QCOMPARE(NaechsterSpieler->Spielername->text(), QStringLiteral("Anna ist an der Reihe "));
     }
 
+    void okHidesTheScreen_data()
+    {
+        QTest::addColumn<bool>("fromOutside");
+        QTest::newRow("Ok") << false;
+        QTest::newRow("closed from outside") << true;
+    }
+    // Ok hides the screen; a close from outside (the window manager's) does
+    // the same.
     void okHidesTheScreen()
     {
+        QFETCH(bool, fromOutside);
         Program program;
         NaechsterSpieler->showModeless();
-        NaechsterSpieler->ok->click();
+        if (fromOutside)
+            QVERIFY(closeFromOutside(NaechsterSpieler));
+        else
+            NaechsterSpieler->ok->click();
         QVERIFY(!NaechsterSpieler->isVisible());
         QVERIFY(program.errors.texts.isEmpty());
     }

@@ -2,14 +2,30 @@
 #include "game/Konfiguration1.h"
 #include "platform/RadioGroup.h"
 #include "platform/ShapeControl.h"
+#include "platform/Windows1252.h"
 #include "screens/NaechsterSpieler1.h"
 #include "screens/Spektrolino1.h"
 #include "tests/support/ScreensFixtures.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
 using screensfixture::Program;
+
+namespace {
+// Types text as a keyboard or input method delivers it: one key event per
+// character, a character beyond the BMP as one event with its two halves.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype width = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, width), Qt::NoModifier);
+        i += width - 1;
+    }
+}
+} // namespace
 
 // The setup screen's Ok copies the choices into the settings and starts a game.
 class SetupOkTest : public QObject
@@ -106,6 +122,61 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
         Spektrolino->Button1->click();
         QCOMPARE(Konfiguration->SpielerName[1], QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    }
+
+    // The name fields take only what the high score file keeps as it
+    // stands, printable Windows-1252 characters, at most twenty: anything
+    // else is dropped as it is typed or pasted and the rest stays, so Ok
+    // takes exactly what the winner screen shows and the file keeps.
+    void nameFieldsTakeOnlyWindows1252_data()
+    {
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("typed Cyrillic") << false << QStringLiteral("Жора") << QString();
+        QTest::newRow("typed letters of the code page")
+            << false << QStringLiteral("Jörg Ÿß€ „Ö“") << QStringLiteral("Jörg Ÿß€ „Ö“");
+        QTest::newRow("typed emoji between letters") << false << QStringLiteral("a😀b") << QStringLiteral("ab");
+        QTest::newRow("pasted mixed name") << true << QStringLiteral("Жора Müller") << QStringLiteral(" Müller");
+        QTest::newRow("pasted emoji and Greek") << true << QStringLiteral("Eva😀Ωmega") << QStringLiteral("Evamega");
+        QTest::newRow("pasted tab and line end") << true << QStringLiteral("Anna\tMaria\n") << QStringLiteral("AnnaMaria");
+        QTest::newRow("pasted 25 letters") << true << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY")
+                                           << QStringLiteral("ABCDEFGHIJKLMNOPQRST");
+    }
+    void nameFieldsTakeOnlyWindows1252()
+    {
+        QFETCH(bool, paste);
+        QFETCH(QString, input);
+        QFETCH(QString, kept);
+        Program program;
+        QLineEdit *const edits[] = {Spektrolino->Spieler1Name, Spektrolino->Spieler2Name};
+        for (QLineEdit *edit : edits) {
+            edit->clear();
+            if (paste) {
+                QGuiApplication::clipboard()->setText(input);
+                edit->paste();
+            } else {
+                typeText(edit, input);
+            }
+            QCOMPARE(edit->text(), kept);
+        }
+        QCOMPARE(fromWindows1252(toWindows1252(kept)), kept);
+        Spektrolino->Button1->click();
+        QCOMPARE(Konfiguration->SpielerName[0], kept);
+        QCOMPARE(Konfiguration->SpielerName[1], kept);
+    }
+
+    // Text pasted into a name keeps the cursor right after what was kept.
+    void pasteInsideANameKeepsTheCursorAfterIt()
+    {
+        Program program;
+        QLineEdit *edit = Spektrolino->Spieler1Name;
+        edit->setText(QStringLiteral("Anna"));
+        edit->setCursorPosition(2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("Ж-😀Ж-"));
+        edit->paste();
+        QCOMPARE(edit->text(), QStringLiteral("An--na"));
+        QCOMPARE(edit->cursorPosition(), 4);
     }
 
     // Enter in a name field presses Ok and starts a game.

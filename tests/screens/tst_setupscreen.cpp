@@ -4,6 +4,7 @@
 #include "platform/ImageControl.h"
 #include "platform/RadioGroup.h"
 #include "screens/Spektrolino1.h"
+#include "screens/SpektrolinoStart1.h"
 #include "tests/support/ScreensFixtures.h"
 
 #include <QGroupBox>
@@ -205,6 +206,24 @@ private slots:
         s.Spieler1Name->setFocus();
         QTest::keyClick(s.Spieler1Name, Qt::Key_Return);
         QVERIFY(Farbabmusterung->SpielLaeuft());
+        QVERIFY(program.errors.texts.isEmpty());
+    }
+
+    // A close from outside (the window manager's) hides the screen; the
+    // start screen stays, and its "Start" brings the screen back as it was.
+    void closeFromOutsideHidesTheScreen()
+    {
+        Program program;
+        SpektrolinoStart->show();
+        SpektrolinoStart->Ok->click();
+        QVERIFY(Spektrolino->isVisible());
+        Spektrolino->Spieler1Name->setText(QStringLiteral("Anna"));
+        QVERIFY(closeFromOutside(Spektrolino));
+        QVERIFY(!Spektrolino->isVisible());
+        QVERIFY(SpektrolinoStart->isVisible());
+        SpektrolinoStart->Ok->click();
+        QVERIFY(Spektrolino->isVisible());
+        QCOMPARE(Spektrolino->Spieler1Name->text(), QStringLiteral("Anna"));
         QVERIFY(program.errors.texts.isEmpty());
     }
 };

@@ -168,6 +168,27 @@ private slots:
         QCOMPARE(watcher.fileAtShow.left(114), recordText(870, "Anna"));
     }
 
+    // A close from outside (the window manager's) does what Ok does: it ends
+    // the showing, and the record stays the one written before.
+    void closeFromOutsideEndsTheShowingAsOkDoes()
+    {
+        Program program;
+        Konfiguration->SpielerName[0] = QStringLiteral("Anna");
+        Players players(870, 0);
+        bool closed = false;
+        QTimer::singleShot(0, Gewonnen, [&] {
+            closed = closeFromOutside(Gewonnen) && !Gewonnen->isVisible();
+            if (!closed)
+                Gewonnen->ok->click(); // so the test ends either way
+        });
+        Gewonnen->ZeigeSieger(0);
+        QVERIFY(closed);
+        QVERIFY(!Gewonnen->isVisible());
+        QCOMPARE(highScoreFile().size(), 150);
+        QCOMPARE(highScoreFile().left(114), recordText(870, "Anna"));
+        QVERIFY(program.errors.texts.isEmpty());
+    }
+
     // Enter on the shown screen presses Ok, which closes it and ends the showing.
     void enterPressesOk()
     {

@@ -12,8 +12,13 @@
 #include <optional>
 #include <utility>
 
+#include <cstring>
+
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 // Sets an environment variable (or removes it) while it lives.
@@ -114,4 +119,43 @@ private:
 inline bool permissionsApply()
 {
     return ::geteuid() != 0;
+}
+
+// Something other than a regular file, planted at the high score path.
+enum class Planted
+{
+    Pipe,
+    Socket,
+    Directory,
+    LinkToFile,
+    DanglingLink,
+};
+
+// Plants kind at path; a link points to linkTarget. Returns whether it is there.
+inline bool plant(Planted kind, const QString &path, const QString &linkTarget = {})
+{
+    const QByteArray name = QFile::encodeName(path);
+    switch (kind) {
+    case Planted::Pipe:
+        return ::mkfifo(name.constData(), 0666) == 0;
+    case Planted::Socket: {
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        if (std::size_t(name.size()) >= sizeof(address.sun_path))
+            return false;
+        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        // The socket file stays after the socket is closed.
+        const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return bound;
+    }
+    case Planted::Directory:
+        return ::mkdir(name.constData(), 0777) == 0;
+    case Planted::LinkToFile:
+    case Planted::DanglingLink:
+        return ::symlink(QFile::encodeName(linkTarget).constData(), name.constData()) == 0;
+    }
+    return false;
 }

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
+#include <QWindow>
 
 ErrorRecorder::ErrorRecorder()
 {
@@ -47,4 +49,10 @@ QByteArray makeTestClip(int frameCount, QSize size, int microsecondsPerFrame, Av
         frames.append(frame);
     }
     return writeAvi(frames, microsecondsPerFrame, encoding);
+}
+
+bool closeFromOutside(QWidget *screen)
+{
+    QWindow *window = screen->windowHandle();
+    return window && window->close();
 }

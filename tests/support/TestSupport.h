@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+class QWidget;
+
 // Records what the error display would show instead of opening message boxes.
 class ErrorRecorder
 {
@@ -57,3 +59,8 @@ private:
 // background colour, for tests that need a clip to play quickly.
 QByteArray makeTestClip(int frameCount, QSize size, int microsecondsPerFrame,
                         AviEncoding encoding = AviEncoding::Dib24);
+
+// Closes a screen as the window manager does (its close on the keyboard or
+// in the taskbar): through the screen's window, not a button of ours.
+// Returns whether the window closed; a screen never shown has none.
+bool closeFromOutside(QWidget *screen);

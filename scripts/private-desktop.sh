@@ -1,0 +1,30 @@
+# Sourced by the scripts that drive the real program: a private desktop for
+# it, an Xvfb (1280x1024x24, black root, the first free display from :90) and
+# a PulseAudio null sink, both stopped again when the script exits.
+#   start_private_desktop NAME      sets DISPLAY, PULSE_SERVER and $services
+
+start_private_desktop() {
+    services=$(mktemp -d "/tmp/spektrolino-$1-XXXXXX")
+    xvfb_pid=
+    trap stop_private_desktop EXIT
+    # A free display: no socket and no lock file.
+    local display=90
+    while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do
+        display=$((display + 1))
+    done
+    Xvfb ":$display" -screen 0 1280x1024x24 -br -nolisten tcp -noreset >"$services/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [[ -S /tmp/.X11-unix/X$display ]] && break
+        sleep 0.1
+    done
+    [[ -S /tmp/.X11-unix/X$display ]] || { echo "Xvfb did not start:"; cat "$services/xvfb.log"; exit 1; }
+    tests/fixtures/pulse.sh start "$services/pulse" >/dev/null
+    export DISPLAY=:$display XDG_RUNTIME_DIR=$services/pulse PULSE_SERVER=unix:$services/pulse/pulse/native
+}
+
+stop_private_desktop() {
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    tests/fixtures/pulse.sh stop "$services/pulse" >/dev/null 2>&1
+    rm -rf "$services"
+}
