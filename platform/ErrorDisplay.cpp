@@ -1,5 +1,8 @@
 #include "platform/ErrorDisplay.h"
 
+#include "platform/FormWindow.h"
+
+#include <QIcon>
 #include <QMessageBox>
 
 namespace {
@@ -32,5 +35,6 @@ void ErrorDisplay::show(const QString &caption, const QString &text)
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+    box.setWindowIcon(FormWindow::programIcon());
     box.exec();
 }

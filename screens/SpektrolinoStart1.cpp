@@ -8,7 +8,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QIcon>
 #include <QPushButton>
 
 TSpektrolinoStart *SpektrolinoStart = nullptr;
@@ -16,7 +15,7 @@ TSpektrolinoStart *SpektrolinoStart = nullptr;
 TSpektrolinoStart::TSpektrolinoStart(QWidget *parent)
     : FormWindow(QSize(807, 601), QStringLiteral("SpektrolinoStart"), parent)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.bmp")));
+    makeMainWindow();
 
     Image1 = makeImage(this, {0, 0, 816, 300}, QStringLiteral(":/pictures/title.bmp"));
     Image2 = makeFooter(this);

@@ -31,7 +31,7 @@ QFont font(int pixelSize, bool bold = false);
 QImage canvas(QSize size, const QColor &colour);
 // Antialiasing for shapes and text, smooth scaling of images.
 void prepare(QPainter &painter);
-// The flattened picture as PNG bytes (no alpha, no time stamps).
+// The picture as PNG bytes, with its transparency (no time stamps).
 QByteArray png(const QImage &picture);
 
 // A soft drop shadow of path, blurred by radius pixels, painted under what comes next.

@@ -103,6 +103,8 @@ private slots:
     void instructionsShowAsFormattedGermanText();
     void picturesHaveTheirSizesAndRealContent_data();
     void picturesHaveTheirSizesAndRealContent();
+    void programIconIsASquareTileOnATransparentGround_data();
+    void programIconIsASquareTileOnATransparentGround();
     void labelAreasOfTitlePicturesStayCalm_data();
     void labelAreasOfTitlePicturesStayCalm();
     void generatorMakesTheSameBytesEveryTime();
@@ -264,7 +266,6 @@ void GeneratedMediaTest::picturesHaveTheirSizesAndRealContent_data()
     QTest::newRow("next player title") << "nextplayer_title.bmp" << QSize(800, 300);
     QTest::newRow("game strip") << "game_strip.bmp" << QSize(800, 45);
     QTest::newRow("application icon") << "app_icon.bmp" << QSize(288, 145);
-    QTest::newRow("desktop icon") << "app_icon.png" << QSize(288, 145);
 }
 
 // The screens draw the pictures unscaled, so the sizes are part of the
@@ -282,6 +283,38 @@ void GeneratedMediaTest::picturesHaveTheirSizesAndRealContent()
         for (int x = 0; x < picture.width(); x += 2)
             colours.insert(picture.pixel(x, y));
     QVERIFY2(colours.size() > 100, qPrintable(QString::number(colours.size())));
+}
+
+void GeneratedMediaTest::programIconIsASquareTileOnATransparentGround_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+// Desktops put the icon on any background and look it up by size: each size
+// is square, its corners clear, its middle opaque and drawn, not a blank.
+void GeneratedMediaTest::programIconIsASquareTileOnATransparentGround()
+{
+    QFETCH(int, size);
+    QImage icon;
+    QVERIFY(icon.load(pictureFile(QStringLiteral("spektrolino_%1.png").arg(size))));
+    QCOMPARE(icon.size(), QSize(size, size));
+    QVERIFY(icon.hasAlphaChannel());
+    for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
+        QCOMPARE(qAlpha(icon.pixel(corner)), 0);
+    QSet<QRgb> colours;
+    int opaque = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            opaque += qAlpha(pixel) == 255;
+            colours.insert(pixel);
+        }
+    }
+    QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+    QVERIFY2(opaque > size * size * 6 / 10, qPrintable(QString::number(opaque)));
+    QVERIFY2(colours.size() > size * 2, qPrintable(QString::number(colours.size())));
 }
 
 void GeneratedMediaTest::labelAreasOfTitlePicturesStayCalm_data()
@@ -346,7 +379,7 @@ void GeneratedMediaTest::generatorMakesTheSameBytesEveryTime()
             ++compared;
         }
     }
-    QCOMPARE(compared, 15); // seven run files, seven pictures and the desktop icon
+    QCOMPARE(compared, 20); // seven run files, seven pictures and six sizes of the icon
 }
 
 QTEST_MAIN(GeneratedMediaTest)

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 class FormWindowTest : public QObject
 {
@@ -26,6 +27,31 @@ private slots:
         QVERIFY(window.autoFillBackground());
         QCOMPARE(window.font().family(), QString("MS Sans Serif"));
         QCOMPARE(window.font().pixelSize(), 11);
+    }
+
+    // A screen shown while a main window exists is a dialog of it, whether
+    // made before or after it; without one it stands alone.
+    void otherScreensFollowTheMainWindow()
+    {
+        FormWindow early(QSize(200, 100), "Gewonnen");
+        {
+            early.show();
+            QCOMPARE(early.windowHandle()->transientParent(), nullptr);
+            early.hide();
+        }
+        FormWindow main(QSize(200, 100), "SpektrolinoStart");
+        main.makeMainWindow();
+        FormWindow late(QSize(200, 100), "HighScore");
+        QCOMPARE(main.windowType(), Qt::Window);
+        QCOMPARE(late.windowType(), Qt::Dialog);
+        main.showModeless();
+        for (FormWindow *screen : {&early, &late}) {
+            screen->showModeless();
+            QCOMPARE(screen->windowHandle()->transientParent(), main.windowHandle());
+            QVERIFY(screen->windowFlags().testFlag(Qt::FramelessWindowHint));
+        }
+        QVERIFY(main.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(main.windowHandle()->transientParent(), nullptr);
     }
 
     // A screen is centred on the desktop when it is made.

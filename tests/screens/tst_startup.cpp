@@ -13,9 +13,11 @@
 #include "tests/support/ScreensFixtures.h"
 
 #include <QEvent>
+#include <QIcon>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -163,6 +165,35 @@ private slots:
         program.anwendung->starten();
         for (FormWindow *screen : program.anwendung->screens())
             QCOMPARE(screen->isVisible(), screen == SpektrolinoStart);
+    }
+
+    // The desktop shows the game as one program: the start screen is its
+    // window, each other screen a dialog over it, all with the game's icon
+    // at the sizes of the icon theme up to 128 pixels, and their own captions.
+    void theOtherScreensAreDialogsOfTheStartScreen()
+    {
+        Program program;
+        program.anwendung->starten();
+        const QStringList captions = {"SpektrolinoStart", "Spektrolino", "Farbabmusterung", "Gewonnen", "#",
+                                      "NaechsterSpieler"};
+        const QList<QSize> iconSizes = {QSize(16, 16), QSize(32, 32), QSize(48, 48),
+                                        QSize(64, 64), QSize(128, 128)};
+        const std::vector<FormWindow *> screens = program.anwendung->screens();
+        for (std::size_t i = 0; i < screens.size(); ++i) {
+            FormWindow *screen = screens[i];
+            QCOMPARE(screen->windowTitle(), captions[int(i)]);
+            QCOMPARE(screen->windowIcon().availableSizes(), iconSizes);
+            QVERIFY(!screen->windowIcon().pixmap(16).isNull());
+            if (screen == SpektrolinoStart) {
+                QCOMPARE(screen->windowType(), Qt::Window);
+                continue;
+            }
+            QCOMPARE(screen->windowType(), Qt::Dialog);
+            screen->show();
+            QVERIFY(screen->windowHandle());
+            QCOMPARE(screen->windowHandle()->transientParent(), SpektrolinoStart->windowHandle());
+            screen->hide();
+        }
     }
 
     // "Ende" ends the event loop although the start screen was never closed;

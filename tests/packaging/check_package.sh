@@ -1,0 +1,183 @@
+#!/usr/bin/env bash
+# Installs the build as the package does and checks Debian's games layout, the
+# launcher, the desktop entry and the metainfo; then builds the package with
+# cpack and checks its files and fields. lintian, desktop-file-validate and
+# appstreamcli judge the results where they are installed; any error fails.
+#   check_package.sh <build dir> <work dir> <app id> <version> [<sound plugin file name>]
+set -uo pipefail
+build=$1 work=$2 id=$3 version=$4 plugin=${5-}
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+
+media=(Spektrolino.avi SpektrolinoUhr.avi SpektrolinoUhr.bmp SpektrolinoRichtig.wav SpektrolinoFalsch.wav
+       SpektrolinoGewonnen.wav Spektrolino.rtf)
+icon_sizes=(16 32 48 64 128 256)
+
+# Every file of an installation below prefix (without its leading slash).
+expected_files() {
+    local prefix=$1
+    {
+        echo "$prefix/games/spektrolino"
+        echo "$prefix/lib/games/spektrolino/spektrolino"
+        [[ -n $plugin ]] && echo "$prefix/lib/games/spektrolino/$plugin"
+        for name in "${media[@]}"; do echo "$prefix/share/games/spektrolino/$name"; done
+        echo "$prefix/share/applications/$id.desktop"
+        echo "$prefix/share/metainfo/$id.metainfo.xml"
+        for size in "${icon_sizes[@]}"; do echo "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png"; done
+        echo "$prefix/share/man/man6/spektrolino.6.gz"
+        echo "$prefix/share/doc/spektrolino/copyright"
+        echo "$prefix/share/doc/spektrolino/changelog.gz"
+    } | sort
+}
+
+# The files below root and their content, as installed for prefix.
+check_layout() {
+    local root=$1 prefix=$2
+    local found
+    found=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
+    if [[ $found != "$(expected_files "$prefix")" ]]; then
+        fail "installed files below $root differ from the layout (< expected, > installed):"
+        diff <(expected_files "$prefix") <(echo "$found") | grep '^[<>]'
+    fi
+    local base=$root/$prefix
+    [[ -x $base/games/spektrolino ]] || fail "the launcher is not executable"
+    head -c 2 "$base/games/spektrolino" | grep -q '#!' || fail "the launcher is not a script"
+    file -b "$base/lib/games/spektrolino/spektrolino" | grep -q '^ELF' || fail "the program is not an ELF file"
+    [[ -x $base/lib/games/spektrolino/spektrolino ]] || fail "the program is not executable"
+    for size in "${icon_sizes[@]}"; do
+        file -b "$base/share/icons/hicolor/${size}x$size/apps/$id.png" | grep -q "PNG image data, $size x $size, 8-bit/color RGBA" ||
+            fail "the ${size}-pixel icon is not a square RGBA PNG of that size"
+    done
+    for name in spektrolino.6.gz ; do
+        gzip -t "$base/share/man/man6/$name" || fail "$name is not gzip"
+    done
+    gzip -t "$base/share/doc/spektrolino/changelog.gz" || fail "changelog.gz is not gzip"
+    local desktop=$base/share/applications/$id.desktop
+    grep -qx "Exec=spektrolino" "$desktop" || fail "the desktop entry does not start the command by name"
+    grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name its icon"
+    grep -q '/' <(grep -E '^(Exec|Icon|Path)=' "$desktop") && fail "the desktop entry holds a path"
+    local metainfo=$base/share/metainfo/$id.metainfo.xml
+    grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo has another id"
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+        fail "the metainfo does not launch the desktop entry"
+}
+
+# One line on the right stream and the exit status, for each way to call it.
+check_launcher_answers() {
+    local launcher=$1 out err rc
+    for argument in --help --version; do
+        out=$("$launcher" "$argument" 2>"$work/err"); rc=$?
+        err=$(cat "$work/err")
+        [[ $rc -eq 0 && -n $out && $out != *$'\n'* && -z $err ]] ||
+            fail "spektrolino $argument: exit $rc, output '$out', errors '$err'"
+    done
+    [[ $("$launcher" --version) == "spektrolino $version" ]] || fail "spektrolino --version does not say $version"
+    for refused in --bogus -h extra "" "--help --version"; do
+        # shellcheck disable=SC2086 # the last one is two words, on purpose
+        if [[ -z $refused ]]; then
+            out=$("$launcher" "" 2>"$work/err"); rc=$?
+        else
+            out=$("$launcher" $refused 2>"$work/err"); rc=$?
+        fi
+        err=$(cat "$work/err")
+        [[ $rc -eq 2 && -z $out && -n $err && $err != *$'\n'* ]] ||
+            fail "spektrolino '$refused': exit $rc, output '$out', errors '$err'"
+    done
+}
+
+# Typed in another directory, the command runs the program in the media directory.
+check_launcher_starts_the_game() {
+    local base=$1 elsewhere=$work/elsewhere
+    mkdir -p "$elsewhere"
+    (cd "$elsewhere" && TEMP=$elsewhere exec "$base/games/spektrolino") >"$work/game.log" 2>&1 &
+    local pid=$! started=0
+    local media_dir program
+    media_dir=$(readlink -f "$base/share/games/spektrolino")
+    program=$(readlink -f "$base/lib/games/spektrolino/spektrolino")
+    for _ in $(seq 300); do
+        if [[ $(readlink "/proc/$pid/exe") == "$program" && $(readlink "/proc/$pid/cwd") == "$media_dir" ]]; then
+            started=1
+            break
+        fi
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [[ $started -eq 1 ]] && kill "$pid" 2>/dev/null; then
+        wait "$pid" 2>/dev/null
+    else
+        fail "the command did not keep the program running in $media_dir:"
+        cat "$work/game.log"
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    fi
+}
+
+validate() {
+    local tool=$1
+    shift
+    if ! command -v "$tool" >/dev/null; then
+        echo "$tool is not installed: skipped"
+        return
+    fi
+    echo "== $tool $*"
+    "$@" || fail "$tool found errors"
+}
+
+# 1. Installed for /usr into a staging root, as the package holds it, and below
+#    another prefix, where the launcher must find its way the same.
+if ! DESTDIR=$work/root cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1; then
+    cat "$work/install.log"
+    exit 1
+fi
+check_layout "$work/root" usr
+check_launcher_answers "$work/root/usr/games/spektrolino"
+if ! cmake --install "$build" --prefix "$work/other/local" >"$work/install-other.log" 2>&1; then
+    cat "$work/install-other.log"
+    exit 1
+fi
+check_layout "$work/other" local
+check_launcher_starts_the_game "$work/other/local"
+validate desktop-file-validate desktop-file-validate "$work/root/usr/share/applications/$id.desktop"
+validate appstreamcli appstreamcli validate --no-net "$work/root/usr/share/metainfo/$id.metainfo.xml"
+
+# 2. The Debian package built from the same tree.
+if ! cpack -G DEB -B "$work/package" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    exit 1
+fi
+deb=$(find "$work/package" -maxdepth 1 -name 'spektrolino_*.deb')
+if [[ -z $deb ]]; then
+    fail "cpack made no package"
+else
+    packaged=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort)
+    [[ $packaged == "$(expected_files usr)" ]] || {
+        fail "the package's files differ from the layout (< expected, > packaged):"
+        diff <(expected_files usr) <(echo "$packaged") | grep '^[<>]'
+    }
+    [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the package is not in section games"
+    dpkg-deb -f "$deb" Maintainer | grep -Eq '^[^<>@]+ <[^@ ]+@[a-z0-9.-]+\.[a-z]+>$' || fail "the maintainer is no address"
+    dpkg-deb -f "$deb" Maintainer | grep -q localhost && fail "the maintainer is on localhost"
+    [[ $(dpkg-deb -f "$deb" Description | wc -l) -ge 3 ]] || fail "the package has no extended description"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    for needed in libc6 libqt6widgets6 fonts-dejavu-core fonts-liberation qt6-qpa-plugins; do
+        [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
+    done
+    mkdir -p "$work/unpacked"
+    dpkg-deb -x "$deb" "$work/unpacked"
+    while IFS= read -r elf; do
+        readelf -S "$elf" | grep -Eq '\.(symtab|debug_info)' && fail "${elf#"$work"/unpacked} is not stripped"
+    done < <(find "$work/unpacked" -type f -exec sh -c 'file -b "$1" | grep -q ^ELF' sh {} \; -print)
+    validate lintian lintian --info --display-level '>=warning' "$deb"
+fi
+
+if [[ $failures -gt 0 ]]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "the installation and the package are in order"
