@@ -1,5 +1,5 @@
 # Services some tests need, started and stopped by CTest fixtures: a private
-# PulseAudio server with a null sink (every test may touch Qt Multimedia) and
+# PulseAudio server with a null sink (every test may play a cue) and
 # an Xvfb X server for the tests that drive the real program.
 set(fixture_dir ${CMAKE_CURRENT_BINARY_DIR}/fixtures)
 set(pulse_dir ${fixture_dir}/pulse)
