@@ -26,6 +26,13 @@ window_at() {
     echo "$X $Y"
 }
 click() { xdotool mousemove "$1" "$2" click 1; }
+gone() {
+    for _ in $(seq 100); do
+        [[ -z $(xdotool search --onlyvisible --name "^$1\$") ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
 reached_server() {
     for _ in $(seq 30); do
         pactl list sink-inputs 2>/dev/null | grep -q 'application.name = "Spektrolino"' && return 0
@@ -47,7 +54,7 @@ play_once() {
     click $((gx + 35)) $((gy + 520))                       # the play field: a cue plays
     reached_server || echo "no cue reached the sound server"
     click $((gx + 757)) $((gy + 512))                      # "Zurück"
-    sleep 0.3
+    gone Farbabmusterung || { echo "the game screen did not close"; return; }
     click $((sx + 757)) $((sy + 472))                      # "Ende"
 }
 
@@ -61,6 +68,8 @@ for run in $(seq "$runs"); do
     status=0
     for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$pid" 2>/dev/null; then
+        # Where it hangs, for the report.
+        command -v gdb >/dev/null && gdb -p "$pid" -batch -ex 'thread apply all bt 25' >>"$work/output" 2>&1
         kill -9 "$pid"
         problem="${problem:+$problem; }did not end"
     fi
