@@ -1,6 +1,7 @@
 #include "app/Anwendung.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/FontSubstitutes.h"
+#include "platform/LeakCheck.h"
 #include "platform/PlatformError.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
         std::fputs("Spektrolino braucht eine grafische Oberfläche (X11 oder Wayland).\n", stderr);
         return 1;
     }
+    LeakCheck::beforeStaticTeardown();
     QApplication app(argc, argv);
     installFontSubstitutes();
     Anwendung::einheitlichesAussehen();

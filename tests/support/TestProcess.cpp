@@ -1,0 +1,14 @@
+#include "platform/LeakCheck.h"
+#include "platform/SoundBackend.h"
+
+#include <QCoreApplication>
+
+// Set up once in every test process, as main() does in the program.
+static void setUpTestProcess()
+{
+    // Tests run far from the program: they load the sound plugin the build
+    // put beside it, before anything asks for a sound.
+    SoundBackend::setPluginPath(QStringLiteral(SPEKTROLINO_SOUND_PLUGIN));
+    LeakCheck::beforeStaticTeardown();
+}
+Q_COREAPP_STARTUP_FUNCTION(setUpTestProcess)
