@@ -17,7 +17,6 @@ QList<MediaFile> files()
         {QStringLiteral("highscore_title.bmp"), writeBmp24(highscoreTitle(), BmpRows::TopDown)},
         {QStringLiteral("nextplayer_title.bmp"), writeBmp24(nextPlayerTitle(), BmpRows::TopDown)},
         {QStringLiteral("game_strip.bmp"), writeBmp24(gameStrip(), BmpRows::TopDown)},
-        {QStringLiteral("app_icon.bmp"), writeBmp24(appIcon(), BmpRows::TopDown)},
     };
     for (const int size : programIconSizes())
         result.append({QStringLiteral("spektrolino_%1.png").arg(size), Artwork::png(programIcon(size))});

@@ -13,7 +13,6 @@ QImage highscoreTitle();  // 800 x 300, lower left kept calm for the screen's la
 QImage nextPlayerTitle(); // 800 x 300, lower band kept calm for the player's name
 QImage footer();          // 800 x 45: slogan and mark
 QImage gameStrip();       // 800 x 45: top strip of the game screen
-QImage appIcon();         // 288 x 145
 QImage programIcon(int size); // size x size, transparent around a square tile
 QList<int> programIconSizes(); // the sizes of the desktop's icon theme
 QImage cards();           // 800 x 255: a fan of colour sample cards on the panel grey

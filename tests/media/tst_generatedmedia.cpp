@@ -265,7 +265,6 @@ void GeneratedMediaTest::picturesHaveTheirSizesAndRealContent_data()
     QTest::newRow("high score title") << "highscore_title.bmp" << QSize(800, 300);
     QTest::newRow("next player title") << "nextplayer_title.bmp" << QSize(800, 300);
     QTest::newRow("game strip") << "game_strip.bmp" << QSize(800, 45);
-    QTest::newRow("application icon") << "app_icon.bmp" << QSize(288, 145);
 }
 
 // The screens draw the pictures unscaled, so the sizes are part of the
@@ -379,7 +378,7 @@ void GeneratedMediaTest::generatorMakesTheSameBytesEveryTime()
             ++compared;
         }
     }
-    QCOMPARE(compared, 20); // seven run files, seven pictures and six sizes of the icon
+    QCOMPARE(compared, 19); // seven run files, six pictures and six sizes of the icon
 }
 
 QTEST_MAIN(GeneratedMediaTest)
