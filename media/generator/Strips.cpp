@@ -8,11 +8,17 @@
 
 using namespace Artwork;
 
+namespace {
+
+const QSize stripSize(800, 45);
+
+} // namespace
+
 namespace Pictures {
 
-QImage footer()
+QImage footer(int scale)
 {
-    QImage image = canvas(QSize(800, 45), Qt::white);
+    QImage image = canvas(stripSize, Qt::white, scale);
     QPainter painter(&image);
     prepare(painter);
     // The top rows lie under the panels' lower edge on most screens: keep them empty.
@@ -35,15 +41,15 @@ QImage footer()
     return image;
 }
 
-QImage gameStrip()
+QImage gameStrip(int scale)
 {
-    QImage image = canvas(QSize(800, 45), Qt::white);
+    QImage image = canvas(stripSize, Qt::white, scale);
     QPainter painter(&image);
     prepare(painter);
     QLinearGradient fade(QPointF(0, 0), QPointF(0, 45));
     fade.setColorAt(0, Qt::white);
     fade.setColorAt(1, QColor(240, 246, 255));
-    painter.fillRect(image.rect(), fade);
+    painter.fillRect(QRect(QPoint(0, 0), stripSize), fade);
 
     drawLogo(painter, QRectF(14, 3, 40, 40));
     const qreal wordWidth = drawWordmark(painter, QPointF(62, 30), 26);
