@@ -28,6 +28,8 @@ const QIcon &FormWindow::programIcon()
     // One icon for all screens: each size is read once, when first needed.
     // The window system gets every size at the first frame; 256 pixels would
     // cost as long to decode as the others together, for no taskbar's use.
+    // Only on a display scaled by 2 does Qt add the forms named "@2x" (48 and
+    // 128 at twice the size; the doubles of the others are among the sizes).
     static const QIcon icon = [] {
         QIcon sizes;
         for (const int size : {16, 32, 48, 64, 128})

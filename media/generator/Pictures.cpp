@@ -37,6 +37,8 @@ QList<MediaFile> files()
     }
     for (const int size : programIconSizes())
         result.append({QStringLiteral("spektrolino_%1.png").arg(size), Artwork::png(programIcon(size))});
+    for (const int size : programIconDoubledSizes())
+        result.append({QStringLiteral("spektrolino_%1@2x.png").arg(size), Artwork::png(programIcon(2 * size))});
     return result;
 }
 

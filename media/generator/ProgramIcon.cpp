@@ -18,6 +18,12 @@ QList<int> programIconSizes()
     return {16, 32, 48, 64, 128, 256};
 }
 
+QList<int> programIconDoubledSizes()
+{
+    // The windows carry 16, 32, 48, 64 and 128 pixels: twice 16, 32 and 64 is there already.
+    return {48, 128};
+}
+
 QImage programIcon(int size)
 {
     QImage image(QSize(size, size), QImage::Format_ARGB32_Premultiplied);
