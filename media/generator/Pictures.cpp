@@ -35,10 +35,10 @@ QList<MediaFile> files()
         for (const Picture &picture : screenPictures)
             result.append({QLatin1String(picture.name) + suffix, writeBmp24(picture.draw(scale), BmpRows::TopDown)});
     }
-    for (const int size : programIconSizes())
-        result.append({QStringLiteral("spektrolino_%1.png").arg(size), Artwork::png(programIcon(size))});
-    for (const int size : programIconDoubledSizes())
-        result.append({QStringLiteral("spektrolino_%1@2x.png").arg(size), Artwork::png(programIcon(2 * size))});
+    for (const QList<int> &sizes : {programIconSizes(), programIconWindowOnlySizes()}) {
+        for (const int size : sizes)
+            result.append({QStringLiteral("spektrolino_%1.png").arg(size), Artwork::png(programIcon(size))});
+    }
     return result;
 }
 

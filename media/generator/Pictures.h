@@ -19,13 +19,12 @@ QImage gameStrip(int scale = 1);       // 800 x 45: top strip of the game screen
 QImage cards(int scale = 1);           // 800 x 255: a fan of colour sample cards on the panel grey
 QImage programIcon(int size); // size x size, transparent around a square tile
 QList<int> programIconSizes(); // the sizes of the desktop's icon theme
-// The sizes of the windows' icon whose double is not among them: their forms
-// for displays scaled by 2, the icon drawn at twice the size.
-QList<int> programIconDoubledSizes();
+// The sizes the windows' icon needs besides those, for displays scaled by 2.
+QList<int> programIconWindowOnlySizes();
 
 // All of them as files named as the program's resources expect: bitmaps, those
 // at twice the size named "<name>@2x.bmp"; the program's icon as PNG files
-// "spektrolino_<size>.png", and "spektrolino_<size>@2x.png" at twice the size.
+// "spektrolino_<size>.png".
 QList<MediaFile> files();
 
 } // namespace Pictures

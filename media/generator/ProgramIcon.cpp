@@ -18,10 +18,11 @@ QList<int> programIconSizes()
     return {16, 32, 48, 64, 128, 256};
 }
 
-QList<int> programIconDoubledSizes()
+QList<int> programIconWindowOnlySizes()
 {
-    // The windows carry 16, 32, 48, 64 and 128 pixels: twice 16, 32 and 64 is there already.
-    return {48, 128};
+    // On displays scaled by 2 the windows' 16, 32, 48, 64 and 128 pixels are
+    // wanted at twice the size: all but 96 are sizes of the desktop's already.
+    return {96};
 }
 
 QImage programIcon(int size)

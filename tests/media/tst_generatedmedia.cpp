@@ -401,23 +401,19 @@ void GeneratedMediaTest::picturesAtTwiceTheSizeAreTheSameDrawingInFinerDetail()
 
 void GeneratedMediaTest::programIconIsASquareTileOnATransparentGround_data()
 {
-    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("size");
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        QTest::newRow(qPrintable(QString::number(size))) << QStringLiteral("spektrolino_%1.png").arg(size) << size;
-    // The windows' icon on displays scaled by 2.
-    QTest::newRow("48 at twice the size") << "spektrolino_48@2x.png" << 96;
-    QTest::newRow("128 at twice the size") << "spektrolino_128@2x.png" << 256;
+    // The desktop's sizes, and 96 for the windows' 48 on displays scaled by 2.
+    for (const int size : {16, 32, 48, 64, 128, 256, 96})
+        QTest::newRow(qPrintable(QString::number(size))) << size;
 }
 
 // Desktops put the icon on any background and look it up by size: each size
 // is square, its corners clear, its middle opaque and drawn, not a blank.
 void GeneratedMediaTest::programIconIsASquareTileOnATransparentGround()
 {
-    QFETCH(QString, name);
     QFETCH(int, size);
     QImage icon;
-    QVERIFY(icon.load(pictureFile(name)));
+    QVERIFY(icon.load(pictureFile(QStringLiteral("spektrolino_%1.png").arg(size))));
     QCOMPARE(icon.size(), QSize(size, size));
     QVERIFY(icon.hasAlphaChannel());
     for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
@@ -513,7 +509,7 @@ void GeneratedMediaTest::generatorMakesTheSameBytesEveryTime()
             ++compared;
         }
     }
-    QCOMPARE(compared, 27); // seven run files, six pictures at two sizes, the icon at six sizes and two doubles
+    QCOMPARE(compared, 26); // seven run files, six pictures at two sizes and seven sizes of the icon
 }
 
 QTEST_MAIN(GeneratedMediaTest)

@@ -4,7 +4,9 @@
 #include "tests/support/TwoScreens.h"
 
 #include <QDir>
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QRegion>
 
 using screensfixture::Program;
@@ -104,6 +106,29 @@ private slots:
             ++pictures;
         }
         QVERIFY(pictures >= 2);
+    }
+
+    // The windows' icon gives the window system each of its sizes as drawn
+    // for that size, and on a display scaled by 2 as drawn for twice the size,
+    // never scaled from another.
+    void windowIconHasEachSizeAsDrawn_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<qreal>("ratio");
+        for (const qreal ratio : {1.0, 2.0}) {
+            for (const int size : {16, 32, 48, 64, 128})
+                QTest::addRow("%d at ratio %g", size, ratio) << size << ratio;
+        }
+    }
+    void windowIconHasEachSizeAsDrawn()
+    {
+        QFETCH(int, size);
+        QFETCH(qreal, ratio);
+        const int pixels = qRound(size * ratio);
+        const QImage shown = FormWindow::programIcon().pixmap(QSize(size, size), ratio).toImage();
+        QCOMPARE(shown.size(), QSize(pixels, pixels));
+        const QImage drawn = builtPicture(QStringLiteral("spektrolino_%1.png").arg(pixels));
+        QVERIFY(shown.convertToFormat(QImage::Format_ARGB32) == drawn.convertToFormat(QImage::Format_ARGB32));
     }
 };
 
