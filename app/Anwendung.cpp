@@ -2,6 +2,7 @@
 
 #include "game/Farbabmiusterung1.h"
 #include "highscore/HighScore1.h"
+#include "platform/FormWindow.h"
 #include "screens/Gewonnen1.h"
 #include "screens/NaechsterSpieler1.h"
 #include "screens/Spektrolino1.h"
@@ -75,7 +76,8 @@ void Anwendung::einheitlichesAussehen()
     palette.setColor(QPalette::Highlight, QColor(0, 120, 215));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     QApplication::setPalette(palette);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.bmp")));
+    // Windows without an icon of their own carry the screens' icon, made once for all.
+    QApplication::setWindowIcon(FormWindow::programIcon());
 }
 
 void Anwendung::starten()

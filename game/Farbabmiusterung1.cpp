@@ -45,11 +45,11 @@ void TFarbabmusterung::baueLayout()
 {
     Image1 = new ImageControl(this);
     Image1->setGeometry(0, 0, 816, 48);
-    Image1->setPicture(ImageControl::sharedPicture(QStringLiteral(":/pictures/game_strip.bmp")));
+    Image1->setSharedPicture(QStringLiteral(":/pictures/game_strip.bmp"));
 
     Image2 = new ImageControl(this);
     Image2->setGeometry(0, 553, 800, 48);
-    Image2->setPicture(ImageControl::sharedPicture(QStringLiteral(":/pictures/footer.bmp")));
+    Image2->setSharedPicture(QStringLiteral(":/pictures/footer.bmp"));
 
     // An invisible hot spot over the footer that switches the answer display.
     Boss = new QLabel(this);

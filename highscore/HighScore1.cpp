@@ -53,7 +53,7 @@ ImageControl *bild(QWidget *parent, QRect geometry, const QString &picture)
 {
     auto *image = new ImageControl(parent);
     image->setGeometry(geometry);
-    image->setPicture(ImageControl::sharedPicture(picture));
+    image->setSharedPicture(picture);
     return image;
 }
 

@@ -29,7 +29,8 @@ public:
 
     void setVisible(bool visible) override;
 
-    // The program's icon at the sizes a window system shows, up to 128 pixels.
+    // The program's icon at the sizes a window system shows, up to 128 pixels,
+    // and on displays scaled by 2 also at twice those sizes.
     static const QIcon &programIcon();
 
 protected:

@@ -14,6 +14,26 @@
 
 namespace {
 
+// The device pixel ratio a picture's file name gives it, as Qt's image reader
+// has it: "title@2x.bmp" is drawn at half its size in pixels.
+int ratioInName(const QString &fileName)
+{
+    const QString base = QFileInfo(fileName).baseName();
+    if (base.size() < 3 || base.at(base.size() - 3) != u'@' || base.back() != u'x')
+        return 1;
+    const char16_t digit = base.at(base.size() - 2).unicode();
+    return digit >= u'2' && digit <= u'9' ? digit - u'0' : 1;
+}
+
+// Qt's name for a picture's form of twice the size: "@2x" before the suffix.
+QString largerFormName(const QString &fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const qsizetype folder = fileName.lastIndexOf(u'/');
+    QString name = fileName;
+    return name.insert(dot > folder ? dot : name.size(), QStringLiteral("@2x"));
+}
+
 // A top-down 24-bit bitmap stored uncompressed among the program's resources,
 // as a picture over the program's own memory: nothing decoded, nothing copied.
 // Anything else gives a null picture, and the caller decodes the file.
@@ -45,7 +65,9 @@ QImage bitmapInPlace(const QString &fileName)
     const uchar *pixels = data + offset;
     if (reinterpret_cast<std::uintptr_t>(pixels) % 4 != 0) // a picture's rows must be aligned
         return {};
-    return QImage(pixels, width, int(rows), stride, QImage::Format_BGR888);
+    QImage picture(pixels, width, int(rows), stride, QImage::Format_BGR888);
+    picture.setDevicePixelRatio(ratioInName(fileName)); // changes no pixel, copies none
+    return picture;
 }
 
 struct BitmapHeader
@@ -120,6 +142,14 @@ ImageControl::ImageControl(QWidget *parent)
 void ImageControl::setPicture(const QImage &picture)
 {
     m_picture = picture;
+    m_fileName.clear();
+    prepare();
+}
+
+void ImageControl::setSharedPicture(const QString &fileName)
+{
+    m_picture = sharedPicture(fileName);
+    m_fileName = fileName;
     prepare();
 }
 
@@ -157,26 +187,54 @@ QSize ImageControl::sizeHint() const
 
 void ImageControl::prepare()
 {
-    if (m_picture.isNull() || !m_transparent) {
-        m_shown = m_picture;
-    } else {
-        m_shown = m_picture.convertToFormat(QImage::Format_ARGB32);
-        const QRgb background = m_shown.pixel(0, m_shown.height() - 1);
-        for (int y = 0; y < m_shown.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(m_shown.scanLine(y));
-            for (int x = 0; x < m_shown.width(); ++x) {
-                if (line[x] == background)
-                    line[x] = 0;
-            }
+    m_shown = shownForm(m_picture);
+    m_shownLarger.reset();
+    update();
+}
+
+QImage ImageControl::shownForm(const QImage &picture) const
+{
+    if (picture.isNull() || !m_transparent)
+        return picture;
+    QImage shown = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb background = shown.pixel(0, shown.height() - 1);
+    for (int y = 0; y < shown.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(shown.scanLine(y));
+        for (int x = 0; x < shown.width(); ++x) {
+            if (line[x] == background)
+                line[x] = 0;
         }
     }
-    update();
+    return shown;
+}
+
+// The form of twice the size only when it is exactly that: the screens'
+// layout rests on the picture's own size.
+const QImage &ImageControl::shownAt(qreal devicePixelRatio)
+{
+    if (devicePixelRatio <= 1 || m_fileName.isEmpty())
+        return m_shown;
+    if (!m_shownLarger) {
+        QImage larger = sharedPicture(largerFormName(m_fileName));
+        if (larger.size() == m_picture.size() * 2) {
+            larger.setDevicePixelRatio(2);
+            m_shownLarger = shownForm(larger);
+        } else {
+            m_shownLarger = m_shown;
+        }
+    }
+    return *m_shownLarger;
 }
 
 void ImageControl::paintEvent(QPaintEvent *)
 {
-    if (m_shown.isNull())
+    const QImage &shown = shownAt(devicePixelRatioF());
+    if (shown.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, m_shown);
+    // The larger form meets the device's pixels one to one at ratio 2, and is
+    // scaled smoothly at other ratios.
+    if (shown.devicePixelRatio() > 1)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(0, 0, shown);
 }

@@ -15,7 +15,8 @@ class QWidget;
 // Small builders that let each screen's constructor read like its layout
 // table: parent, {left, top, width, height}, then the settings.
 
-// A picture from the resources, unscaled at the control's top-left corner.
+// A picture from the resources, unscaled at the control's top-left corner
+// (its form of twice the size on displays scaled by 2).
 ImageControl *makeImage(QWidget *parent, QRect geometry, const QString &picture);
 
 // The footer every screen carries at 0, 553.

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QLinearGradient>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -72,9 +73,10 @@ QFont font(int pixelSize, bool bold)
     return result;
 }
 
-QImage canvas(QSize size, const QColor &colour)
+QImage canvas(QSize size, const QColor &colour, int scale)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(colour);
     return image;
 }
@@ -98,7 +100,10 @@ void dropShadow(QPainter &painter, const QPainterPath &path, QPointF offset, int
 {
     const int margin = 3 * radius + 2;
     const QRect bounds = path.boundingRect().translated(offset).toAlignedRect().adjusted(-margin, -margin, margin, margin);
-    QImage shadow(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    // Blurred in the device's pixels: as soft on a picture drawn at twice the size.
+    const qreal scale = painter.device()->devicePixelRatio();
+    QImage shadow(bounds.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    shadow.setDevicePixelRatio(scale);
     shadow.fill(Qt::transparent);
     {
         QPainter shadowPainter(&shadow);
@@ -106,9 +111,10 @@ void dropShadow(QPainter &painter, const QPainterPath &path, QPointF offset, int
         shadowPainter.translate(-bounds.topLeft() + offset);
         shadowPainter.fillPath(path, colour);
     }
+    const int deviceRadius = qRound(radius * scale);
     for (int pass = 0; pass < 3; ++pass) {
-        boxBlurPass(shadow, radius, true);
-        boxBlurPass(shadow, radius, false);
+        boxBlurPass(shadow, deviceRadius, true);
+        boxBlurPass(shadow, deviceRadius, false);
     }
     painter.drawImage(bounds.topLeft(), shadow);
 }

@@ -27,14 +27,17 @@ QList<QColor> spectrum();
 // "DejaVu Sans" (falling back on "Liberation Sans") at a pixel size.
 QFont font(int pixelSize, bool bold = false);
 
-// A canvas to paint on, filled with colour.
-QImage canvas(QSize size, const QColor &colour);
+// A canvas of size to paint on, filled with colour, with scale device pixels
+// to each of its pixels: the same drawing makes the picture at twice the size
+// for displays scaled by 2.
+QImage canvas(QSize size, const QColor &colour, int scale = 1);
 // Antialiasing for shapes and text, smooth scaling of images.
 void prepare(QPainter &painter);
 // The picture as PNG bytes, with its transparency (no time stamps).
 QByteArray png(const QImage &picture);
 
-// A soft drop shadow of path, blurred by radius pixels, painted under what comes next.
+// A soft drop shadow of path, blurred by radius pixels (of the picture, not
+// of the device), painted under what comes next.
 void dropShadow(QPainter &painter, const QPainterPath &path, QPointF offset, int radius, const QColor &colour);
 // A soft glow: a radial gradient from colour to nothing.
 void glow(QPainter &painter, QPointF centre, qreal radius, const QColor &colour);

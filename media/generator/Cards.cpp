@@ -83,9 +83,9 @@ void drawPatchQuestion(QPainter &painter, QPointF topLeft)
 
 namespace Pictures {
 
-QImage cards()
+QImage cards(int scale)
 {
-    QImage image = canvas(QSize(800, 255), panelGrey);
+    QImage image = canvas(QSize(800, 255), panelGrey, scale);
     QPainter painter(&image);
     prepare(painter);
 

@@ -5,21 +5,26 @@
 #include <QImage>
 #include <QList>
 
-// The pictures compiled into the program, all in one visual language.
+// The pictures compiled into the program, all in one visual language. Each
+// screen picture is drawn with scale device pixels to its pixel: 1, or 2 for
+// displays scaled by 2 (the same drawing at twice the size, not a copy
+// scaled up).
 namespace Pictures {
 
-QImage title();           // 800 x 300: name, question, mark
-QImage highscoreTitle();  // 800 x 300, lower left kept calm for the screen's labels
-QImage nextPlayerTitle(); // 800 x 300, lower band kept calm for the player's name
-QImage footer();          // 800 x 45: slogan and mark
-QImage gameStrip();       // 800 x 45: top strip of the game screen
-QImage appIcon();         // 288 x 145
+QImage title(int scale = 1);           // 800 x 300: name, question, mark
+QImage highscoreTitle(int scale = 1);  // 800 x 300, lower left kept calm for the screen's labels
+QImage nextPlayerTitle(int scale = 1); // 800 x 300, lower band kept calm for the player's name
+QImage footer(int scale = 1);          // 800 x 45: slogan and mark
+QImage gameStrip(int scale = 1);       // 800 x 45: top strip of the game screen
+QImage cards(int scale = 1);           // 800 x 255: a fan of colour sample cards on the panel grey
 QImage programIcon(int size); // size x size, transparent around a square tile
 QList<int> programIconSizes(); // the sizes of the desktop's icon theme
-QImage cards();           // 800 x 255: a fan of colour sample cards on the panel grey
+// The sizes the windows' icon needs besides those, for displays scaled by 2.
+QList<int> programIconWindowOnlySizes();
 
-// All of them as files named as the program's resources expect: bitmaps, and
-// the program's icon as PNG files "spektrolino_<size>.png".
+// All of them as files named as the program's resources expect: bitmaps, those
+// at twice the size named "<name>@2x.bmp"; the program's icon as PNG files
+// "spektrolino_<size>.png".
 QList<MediaFile> files();
 
 } // namespace Pictures

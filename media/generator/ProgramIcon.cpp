@@ -18,6 +18,13 @@ QList<int> programIconSizes()
     return {16, 32, 48, 64, 128, 256};
 }
 
+QList<int> programIconWindowOnlySizes()
+{
+    // On displays scaled by 2 the windows' 16, 32, 48, 64 and 128 pixels are
+    // wanted at twice the size: all but 96 are sizes of the desktop's already.
+    return {96};
+}
+
 QImage programIcon(int size)
 {
     QImage image(QSize(size, size), QImage::Format_ARGB32_Premultiplied);

@@ -1,19 +1,24 @@
-// The narrow strips and the application icon.
+// The narrow strips: the footer of every screen and the top of the game screen.
 #include "media/generator/Artwork.h"
 #include "media/generator/Pictures.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 
 using namespace Artwork;
 
+namespace {
+
+const QSize stripSize(800, 45);
+
+} // namespace
+
 namespace Pictures {
 
-QImage footer()
+QImage footer(int scale)
 {
-    QImage image = canvas(QSize(800, 45), Qt::white);
+    QImage image = canvas(stripSize, Qt::white, scale);
     QPainter painter(&image);
     prepare(painter);
     // The top rows lie under the panels' lower edge on most screens: keep them empty.
@@ -36,15 +41,15 @@ QImage footer()
     return image;
 }
 
-QImage gameStrip()
+QImage gameStrip(int scale)
 {
-    QImage image = canvas(QSize(800, 45), Qt::white);
+    QImage image = canvas(stripSize, Qt::white, scale);
     QPainter painter(&image);
     prepare(painter);
     QLinearGradient fade(QPointF(0, 0), QPointF(0, 45));
     fade.setColorAt(0, Qt::white);
     fade.setColorAt(1, QColor(240, 246, 255));
-    painter.fillRect(image.rect(), fade);
+    painter.fillRect(QRect(QPoint(0, 0), stripSize), fade);
 
     drawLogo(painter, QRectF(14, 3, 40, 40));
     const qreal wordWidth = drawWordmark(painter, QPointF(62, 30), 26);
@@ -53,26 +58,6 @@ QImage gameStrip()
     const QString text = QStringLiteral("Welches Feld ist heller?");
     const qreal textWidth = QFontMetricsF(question).horizontalAdvance(text);
     drawText(painter, QPointF(784 - textWidth, 29), text, question, softInk);
-    return image;
-}
-
-QImage appIcon()
-{
-    QImage image = canvas(QSize(288, 145), titleBlue);
-    QPainter painter(&image);
-    prepare(painter);
-    QLinearGradient sky(QPointF(0, 0), QPointF(0, 145));
-    sky.setColorAt(0, QColor(34, 150, 255));
-    sky.setColorAt(1, deepBlue);
-    painter.fillRect(image.rect(), sky);
-    glow(painter, QPointF(70, 60), 110, QColor(255, 255, 255, 60));
-
-    // The mark on a white badge: still clear when the icon is shown small.
-    QPainterPath badge;
-    badge.addRoundedRect(QRectF(80, 8.5, 128, 128), 28, 28);
-    dropShadow(painter, badge, QPointF(0, 3), 5, QColor(0, 30, 80, 110));
-    painter.fillPath(badge, Qt::white);
-    drawLogo(painter, QRectF(86, 14.5, 116, 116));
     return image;
 }
 

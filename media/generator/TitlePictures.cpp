@@ -205,9 +205,9 @@ void drawHandOver(QPainter &painter, const QRectF &box)
 
 namespace Pictures {
 
-QImage title()
+QImage title(int scale)
 {
-    QImage image = canvas(titleSize, Qt::white);
+    QImage image = canvas(titleSize, Qt::white, scale);
     QPainter painter(&image);
     prepare(painter);
     paintGround(painter, QPointF(150, 150));
@@ -222,9 +222,9 @@ QImage title()
     return image;
 }
 
-QImage highscoreTitle()
+QImage highscoreTitle(int scale)
 {
-    QImage image = canvas(titleSize, Qt::white);
+    QImage image = canvas(titleSize, Qt::white, scale);
     QPainter painter(&image);
     prepare(painter);
     drawSecondaryHeading(painter, QStringLiteral("Die Bestenliste"));
@@ -232,9 +232,9 @@ QImage highscoreTitle()
     return image;
 }
 
-QImage nextPlayerTitle()
+QImage nextPlayerTitle(int scale)
 {
-    QImage image = canvas(titleSize, Qt::white);
+    QImage image = canvas(titleSize, Qt::white, scale);
     QPainter painter(&image);
     prepare(painter);
     drawSecondaryHeading(painter, QStringLiteral("Spielerwechsel"));

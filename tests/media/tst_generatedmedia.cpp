@@ -49,6 +49,91 @@ double coverage(const QImage &frame, QRgb background)
     return double(covered) / (qint64(frame.width()) * frame.height());
 }
 
+// The pictures of the screens and their sizes, drawn for a display of device
+// pixel ratio 1; each also at scale 2 as "<stem>@2x.bmp".
+struct ScreenPicture
+{
+    const char *label;
+    const char *stem;
+    QSize size;
+};
+
+const ScreenPicture screenPictures[] = {
+    {"title", "title", {800, 300}},
+    {"footer", "footer", {800, 45}},
+    {"cards", "cards", {800, 255}},
+    {"high score title", "highscore_title", {800, 300}},
+    {"next player title", "nextplayer_title", {800, 300}},
+    {"game strip", "game_strip", {800, 45}},
+};
+
+QString pictureName(const QString &stem, int scale)
+{
+    return stem + (scale == 1 ? QStringLiteral(".bmp") : QStringLiteral("@%1x.bmp").arg(scale));
+}
+
+QByteArray rowLabel(const char *label, int scale)
+{
+    return scale == 1 ? QByteArray(label) : QByteArray(label) + " at twice the size";
+}
+
+// The sum of the squared differences between neighbouring pixels: a sharp
+// edge counts more than the same edge spread over more pixels.
+double edgeEnergy(const QImage &picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    double energy = 0;
+    auto step = [&](QRgb a, QRgb b) {
+        const double red = qRed(a) - qRed(b), green = qGreen(a) - qGreen(b), blue = qBlue(a) - qBlue(b);
+        energy += red * red + green * green + blue * blue;
+    };
+    for (int y = 0; y + 1 < rgb.height(); ++y) {
+        for (int x = 0; x + 1 < rgb.width(); ++x) {
+            step(rgb.pixel(x, y), rgb.pixel(x + 1, y));
+            step(rgb.pixel(x, y), rgb.pixel(x, y + 1));
+        }
+    }
+    return energy;
+}
+
+// The mean difference per colour channel between a picture and one of twice
+// its size, each of whose blocks of 2 x 2 pixels is taken as their mean.
+double meanDifferenceFromHalved(const QImage &picture, const QImage &twice)
+{
+    double total = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb block[4] = {twice.pixel(2 * x, 2 * y), twice.pixel(2 * x + 1, 2 * y),
+                                   twice.pixel(2 * x, 2 * y + 1), twice.pixel(2 * x + 1, 2 * y + 1)};
+            int red = 0, green = 0, blue = 0;
+            for (const QRgb pixel : block) {
+                red += qRed(pixel);
+                green += qGreen(pixel);
+                blue += qBlue(pixel);
+            }
+            const QRgb one = picture.pixel(x, y);
+            total += std::abs(red / 4.0 - qRed(one)) + std::abs(green / 4.0 - qGreen(one))
+                     + std::abs(blue / 4.0 - qBlue(one));
+        }
+    }
+    return total / (3.0 * picture.width() * picture.height());
+}
+
+// Share of the blocks of 2 x 2 pixels whose pixels are not all alike: none
+// in a picture whose pixels were merely doubled.
+double shareOfMixedBlocks(const QImage &twice)
+{
+    qint64 mixed = 0;
+    for (int y = 0; y + 1 < twice.height(); y += 2) {
+        for (int x = 0; x + 1 < twice.width(); x += 2) {
+            const QRgb first = twice.pixel(x, y);
+            mixed += twice.pixel(x + 1, y) != first || twice.pixel(x, y + 1) != first
+                     || twice.pixel(x + 1, y + 1) != first;
+        }
+    }
+    return double(mixed) / (qint64(twice.width() / 2) * (twice.height() / 2));
+}
+
 struct WavFile
 {
     quint16 format = 0;
@@ -103,6 +188,8 @@ private slots:
     void instructionsShowAsFormattedGermanText();
     void picturesHaveTheirSizesAndRealContent_data();
     void picturesHaveTheirSizesAndRealContent();
+    void picturesAtTwiceTheSizeAreTheSameDrawingInFinerDetail_data();
+    void picturesAtTwiceTheSizeAreTheSameDrawingInFinerDetail();
     void programIconIsASquareTileOnATransparentGround_data();
     void programIconIsASquareTileOnATransparentGround();
     void labelAreasOfTitlePicturesStayCalm_data();
@@ -259,17 +346,15 @@ void GeneratedMediaTest::picturesHaveTheirSizesAndRealContent_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("title") << "title.bmp" << QSize(800, 300);
-    QTest::newRow("footer") << "footer.bmp" << QSize(800, 45);
-    QTest::newRow("cards") << "cards.bmp" << QSize(800, 255);
-    QTest::newRow("high score title") << "highscore_title.bmp" << QSize(800, 300);
-    QTest::newRow("next player title") << "nextplayer_title.bmp" << QSize(800, 300);
-    QTest::newRow("game strip") << "game_strip.bmp" << QSize(800, 45);
-    QTest::newRow("application icon") << "app_icon.bmp" << QSize(288, 145);
+    for (const int scale : {1, 2}) {
+        for (const ScreenPicture &picture : screenPictures)
+            QTest::newRow(rowLabel(picture.label, scale)) << pictureName(picture.stem, scale) << picture.size * scale;
+    }
 }
 
-// The screens draw the pictures unscaled, so the sizes are part of the
-// layout; many colours tell artwork from a flat stand-in.
+// The screens draw the pictures unscaled (those at twice the size on displays
+// scaled by 2), so the sizes are part of the layout; many colours tell
+// artwork from a flat stand-in.
 void GeneratedMediaTest::picturesHaveTheirSizesAndRealContent()
 {
     QFETCH(QString, name);
@@ -285,10 +370,40 @@ void GeneratedMediaTest::picturesHaveTheirSizesAndRealContent()
     QVERIFY2(colours.size() > 100, qPrintable(QString::number(colours.size())));
 }
 
+void GeneratedMediaTest::picturesAtTwiceTheSizeAreTheSameDrawingInFinerDetail_data()
+{
+    QTest::addColumn<QString>("stem");
+    for (const ScreenPicture &picture : screenPictures)
+        QTest::newRow(picture.label) << picture.stem;
+}
+
+// Halved, the picture at twice the size is the picture; and it is drawn in
+// finer detail than the picture scaled up, which is what a display scaled by
+// 2 would show without it: sharper than smooth scaling, not merely pixels
+// doubled.
+void GeneratedMediaTest::picturesAtTwiceTheSizeAreTheSameDrawingInFinerDetail()
+{
+    QFETCH(QString, stem);
+    QImage picture;
+    QImage twice;
+    QVERIFY(picture.load(pictureFile(pictureName(stem, 1))));
+    QVERIFY(twice.load(pictureFile(pictureName(stem, 2))));
+    QCOMPARE(twice.size(), picture.size() * 2);
+
+    const double difference = meanDifferenceFromHalved(picture, twice);
+    const QImage scaledUp = picture.scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double sharpness = edgeEnergy(twice) / edgeEnergy(scaledUp);
+    const double mixed = shareOfMixedBlocks(twice);
+    QVERIFY2(difference < 1.0, qPrintable(QString::number(difference)));
+    QVERIFY2(sharpness > 1.5, qPrintable(QString::number(sharpness)));
+    QVERIFY2(mixed > 0.05, qPrintable(QString::number(mixed)));
+}
+
 void GeneratedMediaTest::programIconIsASquareTileOnATransparentGround_data()
 {
     QTest::addColumn<int>("size");
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    // The desktop's sizes, and 96 for the windows' 48 on displays scaled by 2.
+    for (const int size : {16, 32, 48, 64, 128, 256, 96})
         QTest::newRow(qPrintable(QString::number(size))) << size;
 }
 
@@ -324,9 +439,24 @@ void GeneratedMediaTest::labelAreasOfTitlePicturesStayCalm_data()
     QTest::addColumn<QColor>("ground");
     // "High Score" and "Wer ist der Beste ?" lie over the high score title,
     // the next player's name over the next-player title, buttons over the cards.
-    QTest::newRow("high score labels") << "highscore_title.bmp" << QRect(20, 236, 490, 64) << QColor(Qt::white);
-    QTest::newRow("next player name") << "nextplayer_title.bmp" << QRect(270, 250, 530, 50) << QColor(Qt::white);
-    QTest::newRow("buttons on the cards") << "cards.bmp" << QRect(700, 150, 100, 105) << QColor(240, 240, 240);
+    const struct
+    {
+        const char *label;
+        const char *stem;
+        QRect area;
+        QColor ground;
+    } areas[] = {
+        {"high score labels", "highscore_title", QRect(20, 236, 490, 64), Qt::white},
+        {"next player name", "nextplayer_title", QRect(270, 250, 530, 50), Qt::white},
+        {"buttons on the cards", "cards", QRect(700, 150, 100, 105), QColor(240, 240, 240)},
+    };
+    for (const int scale : {1, 2}) {
+        for (const auto &area : areas) {
+            QTest::newRow(rowLabel(area.label, scale))
+                << pictureName(area.stem, scale) << QRect(area.area.topLeft() * scale, area.area.size() * scale)
+                << area.ground;
+        }
+    }
 }
 
 void GeneratedMediaTest::labelAreasOfTitlePicturesStayCalm()
@@ -379,7 +509,7 @@ void GeneratedMediaTest::generatorMakesTheSameBytesEveryTime()
             ++compared;
         }
     }
-    QCOMPARE(compared, 20); // seven run files, seven pictures and six sizes of the icon
+    QCOMPARE(compared, 26); // seven run files, six pictures at two sizes and seven sizes of the icon
 }
 
 QTEST_MAIN(GeneratedMediaTest)

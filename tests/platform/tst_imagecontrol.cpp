@@ -3,6 +3,7 @@
 #include "platform/PackedColour.h"
 #include "platform/PlatformError.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TwoScreens.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -28,6 +29,30 @@ QImage picture()
     return image;
 }
 
+// The picture's form of twice the size: a fine check of two colours, which no
+// scaling of the picture makes, right of a strip of its background colour.
+QImage largerForm()
+{
+    QImage image(24, 20, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, x < 2 ? pictureBackground : (x + y) % 2 ? drawing : QColor(Qt::yellow));
+    }
+    return image;
+}
+
+// image with its background colour replaced by the parent's.
+QImage overParent(QImage image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == pictureBackground)
+                image.setPixelColor(x, y, parentColour);
+        }
+    }
+    return image;
+}
+
 QByteArray saved(const QImage &image, const char *format)
 {
     QByteArray bytes;
@@ -35,6 +60,12 @@ QByteArray saved(const QImage &image, const char *format)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QString loadingFails(const QString &fileName)
@@ -53,6 +84,9 @@ QString loadingFails(const QString &fileName)
 class ImageControlTest : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { twoscreens::install(); }
+
 private slots:
     // With transparency on, the picture's background colour (bottom-left
     // pixel) lets the parent show through; the drawing itself is painted.
@@ -145,6 +179,64 @@ private slots:
         const QImage second = ImageControl::sharedPicture(file);
         QCOMPARE(first.size(), QSize(8, 4));
         QCOMPARE(first.cacheKey(), second.cacheKey());
+    }
+
+    // Where the device pixel ratio is above 1, a shared picture shows its form
+    // of twice the size pixel for pixel, transparent as the picture would be;
+    // at ratio 1, or without such a form, the picture itself.
+    void largerFormShowsWhereTheRatioIsAbove1_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("withLargerForm");
+        QTest::addColumn<bool>("transparent");
+        QTest::addColumn<QImage>("shown");
+        QTest::newRow("ratio 1") << 1.0 << true << false << picture();
+        QTest::newRow("ratio 2") << 2.0 << true << false << largerForm();
+        QTest::newRow("ratio 2, transparent") << 2.0 << true << true << overParent(largerForm());
+        QTest::newRow("ratio 2 without a larger form") << 2.0 << false << false << picture().scaled(24, 20);
+    }
+    void largerFormShowsWhereTheRatioIsAbove1()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(bool, withLargerForm);
+        QFETCH(bool, transparent);
+        QFETCH(QImage, shown);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("bild.bmp"), writeBmp24(picture())));
+        if (withLargerForm)
+            QVERIFY(writeFile(dir.filePath("bild@2x.bmp"), writeBmp24(largerForm())));
+
+        QWidget window;
+        window.resize(20, 20);
+        setBackgroundColour(&window, packColour(parentColour.red(), parentColour.green(), parentColour.blue()));
+        auto *control = new ImageControl(&window);
+        control->setTransparent(transparent);
+        control->setSharedPicture(dir.filePath("bild.bmp"));
+        control->resize(control->sizeHint());
+        QCOMPARE(control->sizeHint(), QSize(12, 10));
+        QVERIFY(twoscreens::showOn(window, ratio));
+        QCOMPARE(twoscreens::grabbedArea(window, *control), shown.convertToFormat(QImage::Format_RGB32));
+    }
+
+    // The larger form is looked up when the picture is first painted where
+    // the ratio is above 1, not before: at ratio 1 it is never read.
+    void largerFormIsReadOnlyWhereItIsShown()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("bild.bmp"), writeBmp24(picture())));
+        QWidget window;
+        window.resize(20, 20);
+        auto *control = new ImageControl(&window);
+        control->setSharedPicture(dir.filePath("bild.bmp"));
+        control->resize(control->sizeHint());
+        QVERIFY(twoscreens::showOn(window, 1));
+        QCOMPARE(twoscreens::grabbedArea(window, *control), picture().convertToFormat(QImage::Format_RGB32));
+
+        QVERIFY(writeFile(dir.filePath("bild@2x.bmp"), writeBmp24(largerForm())));
+        QVERIFY(twoscreens::showOn(window, 2));
+        QCOMPARE(twoscreens::grabbedArea(window, *control), largerForm());
+        QVERIFY(twoscreens::showOn(window, 1));
+        QCOMPARE(twoscreens::grabbedArea(window, *control), picture().convertToFormat(QImage::Format_RGB32));
     }
 
     // A bitmap file outside the program is decoded, whichever its row order.

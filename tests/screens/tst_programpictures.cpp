@@ -1,5 +1,6 @@
 // The screens' pictures are compiled into the program as top-down bitmaps and
-// shown in place: no decoding before the first frame, no copy in memory.
+// shown in place: no decoding before the first frame, no copy in memory. The
+// same holds for their forms of twice the size.
 #include "platform/ImageControl.h"
 
 #include <QDirIterator>
@@ -35,9 +36,36 @@ private slots:
         const uchar *end = begin + resource.size();
         QVERIFY2(shared.constBits() >= begin && shared.constBits() < end, "the picture was decoded");
         QCOMPARE(shared.size(), decoded.size());
+        QCOMPARE(shared.devicePixelRatio(), decoded.devicePixelRatio());
         const QImage a = shared.convertToFormat(QImage::Format_RGB32);
         const QImage b = decoded.convertToFormat(QImage::Format_RGB32);
         QVERIFY(a == b);
+    }
+
+    // Each picture comes with its form for displays scaled by 2, named as Qt
+    // names it, of twice the size and drawn at device pixel ratio 2.
+    void everyPictureHasItsFormOfTwiceTheSize()
+    {
+        QStringList pictures;
+        QDirIterator files(QStringLiteral(":/pictures"));
+        while (files.hasNext())
+            pictures << files.next();
+        int pairs = 0;
+        for (const QString &name : pictures) {
+            if (name.endsWith(QLatin1String("@2x.bmp")))
+                continue;
+            QString larger = name;
+            larger.insert(larger.lastIndexOf(u'.'), QStringLiteral("@2x"));
+            QVERIFY2(pictures.contains(larger), qPrintable(name));
+            const QImage picture = ImageControl::sharedPicture(name);
+            const QImage twice = ImageControl::sharedPicture(larger);
+            QCOMPARE(twice.size(), picture.size() * 2);
+            QCOMPARE(twice.devicePixelRatio(), 2.0);
+            QCOMPARE(picture.devicePixelRatio(), 1.0);
+            ++pairs;
+        }
+        QCOMPARE(pairs * 2, pictures.size());
+        QVERIFY(pairs > 0);
     }
 };
 

@@ -8,10 +8,12 @@
 #include "screens/NaechsterSpieler1.h"
 #include "screens/Spektrolino1.h"
 #include "screens/SpektrolinoStart1.h"
+#include "platform/FormWindow.h"
 #include "platform/PlatformError.h"
 #include "platform/SoundDevices.h"
 #include "tests/support/ScreensFixtures.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QPushButton>
@@ -239,6 +241,15 @@ private slots:
         QVERIFY(Farbabmusterung->SpielLaeuft());
         program.anwendung.reset();
         QCOMPARE(Konfiguration, nullptr);
+    }
+
+    // A window without an icon of its own carries the screens' square icon.
+    // Last: the program's look stays for the rest of the process.
+    void theApplicationCarriesTheScreensIcon()
+    {
+        Anwendung::einheitlichesAussehen();
+        QCOMPARE(QApplication::windowIcon().cacheKey(), FormWindow::programIcon().cacheKey());
+        QVERIFY(!QApplication::windowIcon().pixmap(16).isNull());
     }
 };
 
