@@ -114,8 +114,9 @@ try {
         if (!pixel.waitFor(painted, 30000, 0.5, [&] { return child.running(); }))
             throw std::runtime_error("the three windows did not show");
         floorReading = measure(child, settleMs, windowMs, "the three windows");
-        waitForBlack("the three windows");
     }
+    if (floorReading.peakKiB > 0)
+        waitForBlack("the three windows");
     Reading game;
     {
         bench::Child child(options.text("game"), {}, work.path(), environment, log);
