@@ -76,6 +76,18 @@ private:
         return changed;
     }
 
+    // From the start screen to the setup screen with the keyboard ("Start"
+    // holds the focus); the setup screen's place, or an invalid one.
+    QRect setupScreenByKeyboard()
+    {
+        const QRect start = m_player->window("SpektrolinoStart", 20000);
+        if (!start.isValid())
+            return {};
+        m_player->moveMouse(start.center());
+        m_player->key("Return");
+        return m_player->window("Spektrolino");
+    }
+
     PlayerDriver *m_player = nullptr;
     QRect m_setup;
 
@@ -256,12 +268,8 @@ private slots:
         const QString pipe = m_player->workDir() + "/Spektrolino.hsc";
         QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0666) == 0);
         QVERIFY(m_player->start());
-        const QRect start = m_player->window("SpektrolinoStart", 20000);
-        QVERIFY(start.isValid());
-        m_player->moveMouse(start.center());
-        m_player->key("Return");
-        const QRect setup = m_player->window("Spektrolino");
-        QVERIFY(setup.isValid());
+        const QRect setup = setupScreenByKeyboard();
+        QVERIFY2(setup.isValid(), "the setup screen did not appear");
 
         m_player->click(setup.topLeft() + QPoint(757, 350)); // "Highscoreliste"
         const QRect highScore = m_player->window("#", 5000);
@@ -291,12 +299,8 @@ private slots:
     void missingInstructionsShowAnErrorAndTheProgramGoesOn()
     {
         QVERIFY(m_player->start({"Spektrolino.rtf"}));
-        const QRect start = m_player->window("SpektrolinoStart", 20000);
-        QVERIFY(start.isValid());
-        m_player->moveMouse(start.center());
-        m_player->key("Return");
-        const QRect setup = m_player->window("Spektrolino");
-        QVERIFY(setup.isValid());
+        const QRect setup = setupScreenByKeyboard();
+        QVERIFY2(setup.isValid(), "the setup screen did not appear");
 
         m_player->click(setup.topLeft() + QPoint(757, 431)); // "Anleitung"
         QVERIFY2(PlayerDriver::waitUntil([&] { return m_player->visibleWindowCount("Spektrolino") == 2; }, 10000),

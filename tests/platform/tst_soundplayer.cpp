@@ -1,15 +1,20 @@
 #include "platform/PlatformError.h"
 #include "platform/SoundPlayer.h"
+#include "tests/support/ClipLayout.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <QtEndian>
 
 #include <sys/stat.h>
 
 namespace {
+
+// A wave file is a RIFF file, built as the clip fixtures build theirs.
+using clipfixture::chunk;
+using clipfixture::u16;
+using clipfixture::u32;
 
 struct WavFormat
 {
@@ -19,34 +24,11 @@ struct WavFormat
     quint16 bits = 16;
 };
 
-QByteArray littleEndian32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray littleEndian16(quint16 value)
-{
-    QByteArray bytes(2, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray chunk(const QByteArray &id, const QByteArray &body)
-{
-    QByteArray bytes = id + littleEndian32(quint32(body.size())) + body;
-    if (body.size() % 2)
-        bytes.append('\0');
-    return bytes;
-}
-
 QByteArray formatChunk(const WavFormat &format)
 {
     const quint16 blockAlign = quint16(format.channels * format.bits / 8);
-    return chunk("fmt ", littleEndian16(format.tag) + littleEndian16(format.channels) + littleEndian32(format.rate)
-                             + littleEndian32(format.rate * blockAlign) + littleEndian16(blockAlign)
-                             + littleEndian16(format.bits));
+    return chunk("fmt ", u16(format.tag) + u16(format.channels) + u32(format.rate) + u32(format.rate * blockAlign)
+                             + u16(blockAlign) + u16(format.bits));
 }
 
 // A short tone-less sound: frames of silence in the given format.
@@ -57,7 +39,7 @@ QByteArray dataChunk(const WavFormat &format, int frames = 441)
 
 QByteArray riff(const QByteArray &chunks)
 {
-    return "RIFF" + littleEndian32(quint32(4 + chunks.size())) + "WAVE" + chunks;
+    return "RIFF" + u32(quint32(4 + chunks.size())) + "WAVE" + chunks;
 }
 
 QByteArray wav(const WavFormat &format)
