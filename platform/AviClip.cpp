@@ -1,12 +1,12 @@
 #include "platform/AviClip.h"
 
 #include "platform/PlatformError.h"
+#include "platform/RegularFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <vector>
 
 // Every size and offset read from the file is checked in 64-bit arithmetic
@@ -479,17 +479,13 @@ QRgb AviClip::backgroundColour() const
 
 AviClip AviClip::read(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!QFileInfo(fileName).isFile())
-        fail(fileName, QStringLiteral("die Datei ist nicht vorhanden"));
-    if (!file.open(QIODevice::ReadOnly))
-        fail(fileName, QStringLiteral("die Datei kann nicht gelesen werden"));
-    if (file.size() > MaxFileBytes)
-        fail(fileName, QStringLiteral("die Datei ist zu groß"));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        fail(fileName, QStringLiteral("die Datei kann nicht gelesen werden"));
-    return parse(bytes, fileName);
+    RegularFile::Problem problem{};
+    const std::optional<QByteArray> bytes = RegularFile::read(fileName, MaxFileBytes, problem);
+    // A directory or pipe at the path is reported as no file there.
+    if (!bytes)
+        fail(fileName, RegularFile::reason(problem == RegularFile::Problem::NotAFile ? RegularFile::Problem::Missing
+                                                                                      : problem));
+    return parse(*bytes, fileName);
 }
 
 AviClip AviClip::parse(const QByteArray &bytes, const QString &nameForErrors)

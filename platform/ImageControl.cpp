@@ -1,8 +1,8 @@
 #include "platform/ImageControl.h"
 
 #include "platform/PlatformError.h"
+#include "platform/RegularFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QPainter>
@@ -13,6 +13,10 @@
 #include <optional>
 
 namespace {
+
+// Qt decodes no picture above 256 MB (its image reader's allocation limit),
+// and a picture's file is hardly smaller than the picture.
+constexpr qint64 largestPictureFile = qint64(256) * 1024 * 1024;
 
 // The device pixel ratio a picture's file name gives it, as Qt's image reader
 // has it: "title@2x.bmp" is drawn at half its size in pixels.
@@ -82,9 +86,9 @@ struct BitmapHeader
 
 // The header of a bitmap file; nothing for another kind of file or a header
 // the decoder will refuse by itself.
-std::optional<BitmapHeader> readBitmapHeader(QFile &file)
+std::optional<BitmapHeader> readBitmapHeader(const QByteArray &file)
 {
-    const QByteArray head = file.read(14 + 40);
+    const QByteArray head = file.left(14 + 40);
     const auto *data = reinterpret_cast<const uchar *>(head.constData());
     if (head.size() < 14 + 12 || data[0] != 'B' || data[1] != 'M')
         return std::nullopt;
@@ -112,11 +116,8 @@ std::optional<BitmapHeader> readBitmapHeader(QFile &file)
 // A bitmap file whose pixel data is shorter than its header says: Qt would
 // show the missing rows as whatever memory held. Uncompressed rows have a
 // size the header fixes; compressed data has the size the header records.
-bool isCutShortBitmap(const QString &fileName)
+bool isCutShortBitmap(const QByteArray &file)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false; // the decoder reports it
     const std::optional<BitmapHeader> header = readBitmapHeader(file);
     if (!header)
         return false;
@@ -168,8 +169,10 @@ QImage ImageControl::sharedPicture(const QString &fileName)
 
 void ImageControl::loadFromFile(const QString &fileName)
 {
+    RegularFile::Problem problem{};
+    const std::optional<QByteArray> file = RegularFile::read(fileName, largestPictureFile, problem);
     QImage picture;
-    if (!QFileInfo(fileName).isFile() || isCutShortBitmap(fileName) || !picture.load(fileName))
+    if (!file || isCutShortBitmap(*file) || !picture.loadFromData(*file))
         throw PlatformError(QStringLiteral("Das Bild \"%1\" kann nicht geöffnet werden.").arg(fileName));
     setPicture(picture);
 }

@@ -1,12 +1,11 @@
 #include "platform/RichTextReader.h"
 
 #include "platform/PlatformError.h"
+#include "platform/RegularFile.h"
 #include "platform/RtfTokenizer.h"
 #include "platform/Windows1252.h"
 
 #include <QColor>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QList>
 #include <QTextBlock>
@@ -17,6 +16,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -744,19 +744,12 @@ qsizetype rtfStart(const QByteArray &bytes)
 
 void loadRichText(QTextDocument &document, const QString &fileName)
 {
-    const auto cannotOpen = [&] {
-        return PlatformError(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(fileName));
-    };
-    // A pipe would block the open until someone writes to it.
-    if (!QFileInfo(fileName).isFile())
-        throw cannotOpen();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maximumDocumentBytes)
-        throw cannotOpen();
-    // Read one byte past the limit: the size a file reports may be wrong.
-    const QByteArray bytes = file.read(maximumDocumentBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > maximumDocumentBytes)
-        throw cannotOpen();
+    RegularFile::Problem problem{};
+    const std::optional<QByteArray> content = RegularFile::read(fileName, maximumDocumentBytes, problem);
+    // Missing, no regular file or above the limit: each is a file that cannot be opened.
+    if (!content)
+        throw PlatformError(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(fileName));
+    const QByteArray &bytes = *content;
 
     if (const qsizetype start = rtfStart(bytes); start >= 0) {
         parseRichText(document, bytes.mid(start));

@@ -1,12 +1,8 @@
 #include "platform/WavFile.h"
 
-#include <QFile>
-#include <QtEndian>
+#include "platform/RegularFile.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <QtEndian>
 
 namespace {
 
@@ -33,31 +29,6 @@ QString checkFormat(const char *data, qsizetype size)
     if (blockAlign != channels * bits / 8)
         return QStringLiteral("ungültige Blockgröße");
     return {};
-}
-
-// The whole file, read without blocking on a pipe or device at the path.
-std::optional<QByteArray> readRegularFile(const QString &fileName, QString &why)
-{
-    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        why = errno == ENOENT || errno == ENOTDIR ? QStringLiteral("die Datei ist nicht vorhanden")
-                                                  : QStringLiteral("die Datei kann nicht gelesen werden");
-        return std::nullopt;
-    }
-    QFile file;
-    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    struct stat status = {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        why = QStringLiteral("das ist keine Datei");
-        return std::nullopt;
-    }
-    // The file may grow between the look and the read.
-    QByteArray content = file.read(WavFile::largestFile + 1);
-    if (status.st_size > WavFile::largestFile || content.size() > WavFile::largestFile) {
-        why = QStringLiteral("die Datei ist zu groß");
-        return std::nullopt;
-    }
-    return content;
 }
 
 std::optional<PcmSound> parse(const QByteArray &file, QString &why)
@@ -112,8 +83,11 @@ std::optional<PcmSound> parse(const QByteArray &file, QString &why)
 
 std::optional<PcmSound> WavFile::read(const QString &fileName, QString &why)
 {
-    const std::optional<QByteArray> content = readRegularFile(fileName, why);
-    if (!content)
+    RegularFile::Problem problem{};
+    const std::optional<QByteArray> content = RegularFile::read(fileName, largestFile, problem);
+    if (!content) {
+        why = RegularFile::reason(problem);
         return std::nullopt;
+    }
     return parse(*content, why);
 }

@@ -4,11 +4,14 @@
 #include "tests/support/ClipLayout.h"
 #include "tests/support/TestSupport.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QTest>
 #include <QtEndian>
 
 #include <limits>
+
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(AviEncoding)
 
@@ -363,9 +366,23 @@ private slots:
         }
     }
 
+    // Nothing that is no file is read: a pipe would wait for a writer.
+    void readNamesAMissingFile_data()
+    {
+        QTest::addColumn<QString>("atThePath");
+        QTest::newRow("nothing") << QString();
+        QTest::newRow("a directory") << "directory";
+        QTest::newRow("a pipe") << "pipe";
+    }
     void readNamesAMissingFile()
     {
+        QFETCH(QString, atThePath);
         TemporaryWorkingDirectory directory;
+        const QByteArray path = QFile::encodeName(directory.filePath("fehlt.avi"));
+        if (atThePath == "directory")
+            QCOMPARE(::mkdir(path.constData(), 0700), 0);
+        else if (atThePath == "pipe")
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
         try {
             AviClip::read("fehlt.avi");
             QFAIL("no error for a missing file");

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QColor parentColour(0, 128, 255);
@@ -162,6 +164,24 @@ private slots:
         TemporaryWorkingDirectory directory;
         if (!content.isEmpty())
             directory.write("SpektrolinoUhr.bmp", content);
+        QCOMPARE(loadingFails("SpektrolinoUhr.bmp"),
+                 QStringLiteral("Das Bild \"SpektrolinoUhr.bmp\" kann nicht geöffnet werden."));
+    }
+
+    // Something other than a file at the path is refused at once: a pipe
+    // would otherwise wait for a writer.
+    void pathHoldingNoFileThrowsAtOnce_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("pipe") << true;
+        QTest::newRow("directory") << false;
+    }
+    void pathHoldingNoFileThrowsAtOnce()
+    {
+        QFETCH(bool, pipe);
+        TemporaryWorkingDirectory directory;
+        const QByteArray path = QFile::encodeName(directory.filePath("SpektrolinoUhr.bmp"));
+        QCOMPARE(pipe ? ::mkfifo(path.constData(), 0600) : ::mkdir(path.constData(), 0700), 0);
         QCOMPARE(loadingFails("SpektrolinoUhr.bmp"),
                  QStringLiteral("Das Bild \"SpektrolinoUhr.bmp\" kann nicht geöffnet werden."));
     }
