@@ -1,7 +1,11 @@
 # Sourced by the scripts that drive the real program: a private desktop for
-# it, an Xvfb (1280x1024x24, black root, the first free display from :90) and
-# a PulseAudio null sink, both stopped again when the script exits.
-#   start_private_desktop NAME      sets DISPLAY, PULSE_SERVER and $services
+# it, an Xvfb (1280x1024x24 unless given, black root, the first free display
+# from :90) and a PulseAudio null sink, both stopped again when the script
+# exits (a script with more to clean up calls stop_private_desktop from its
+# own exit trap); and the two moves a player makes there.
+#   start_private_desktop NAME [SCREEN]   sets DISPLAY, PULSE_SERVER and $services
+#   window_at TITLE                       the top-left corner of that window: "X Y"
+#   click X Y
 
 start_private_desktop() {
     services=$(mktemp -d "/tmp/spektrolino-$1-XXXXXX")
@@ -12,7 +16,7 @@ start_private_desktop() {
     while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do
         display=$((display + 1))
     done
-    Xvfb ":$display" -screen 0 1280x1024x24 -br -nolisten tcp -noreset >"$services/xvfb.log" 2>&1 &
+    Xvfb ":$display" -screen 0 "${2:-1280x1024x24}" -br -nolisten tcp -noreset >"$services/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [[ -S /tmp/.X11-unix/X$display ]] && break
@@ -28,3 +32,14 @@ stop_private_desktop() {
     tests/fixtures/pulse.sh stop "$services/pulse" >/dev/null 2>&1
     rm -rf "$services"
 }
+
+# The top-left corner of the visible window with exactly this title, waiting
+# up to 20 s for it to show.
+window_at() {
+    local id
+    id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || return 1
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    echo "$X $Y"
+}
+
+click() { xdotool mousemove "$1" "$2" click 1; }

@@ -18,14 +18,6 @@ run_dir=$PWD/build/release/run
 source scripts/private-desktop.sh
 start_private_desktop exit-loop
 
-# The top-left corner of the visible window with exactly this title.
-window_at() {
-    local id
-    id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || return 1
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    echo "$X $Y"
-}
-click() { xdotool mousemove "$1" "$2" click 1; }
 gone() {
     for _ in $(seq 100); do
         [[ -z $(xdotool search --onlyvisible --name "^$1\$") ]] && return 0
