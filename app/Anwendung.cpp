@@ -2,7 +2,8 @@
 
 #include "game/Farbabmiusterung1.h"
 #include "highscore/HighScore1.h"
-#include "platform/FormWindow.h"
+#include "platform/controls/FormWindow.h"
+#include "platform/runtime/ProgramIcon.h"
 #include "screens/Gewonnen1.h"
 #include "screens/NaechsterSpieler1.h"
 #include "screens/Spektrolino1.h"
@@ -77,7 +78,7 @@ void Anwendung::einheitlichesAussehen()
     palette.setColor(QPalette::HighlightedText, Qt::white);
     QApplication::setPalette(palette);
     // Windows without an icon of their own carry the screens' icon, made once for all.
-    QApplication::setWindowIcon(FormWindow::programIcon());
+    QApplication::setWindowIcon(ProgramIcon::icon());
 }
 
 void Anwendung::starten()

@@ -1,8 +1,8 @@
 #include "app/Anwendung.h"
-#include "platform/ErrorDisplay.h"
-#include "platform/FontSubstitutes.h"
-#include "platform/LeakCheck.h"
-#include "platform/PlatformError.h"
+#include "platform/runtime/ErrorDisplay.h"
+#include "platform/runtime/FontSubstitutes.h"
+#include "platform/runtime/LeakCheck.h"
+#include "platform/runtime/PlatformError.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -7,7 +7,7 @@
 // and --skip (cases whose label holds the text), --target 1.5.
 
 #include "bench/BenchSupport.h"
-#include "platform/ErrorDisplay.h"
+#include "platform/runtime/ErrorDisplay.h"
 #include "screens/Spektrolino1.h"
 
 #include <QAbstractTextDocumentLayout>

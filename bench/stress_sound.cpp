@@ -2,9 +2,9 @@
 // answers would: a new cue every 0 to 30 ms at random, each one cutting off
 // the one before, then ends the program. Run on demand by scripts/sound-stress.sh
 // against a PulseAudio null sink; it passes when it ends with status 0.
-#include "platform/SoundBackend.h"
-#include "platform/SoundEngine.h"
-#include "platform/SoundPlayer.h"
+#include "platform/sound/SoundBackend.h"
+#include "platform/sound/SoundEngine.h"
+#include "platform/sound/SoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QDir>

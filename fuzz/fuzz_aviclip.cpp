@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the AVI reader and keeps the clip as the animation
 // control does: it must be refused with a PlatformError or read, never crash,
 // hang or read out of bounds, and what is kept stays within the budget.
-#include "platform/AviClip.h"
-#include "platform/PlatformError.h"
-#include "platform/SharedClip.h"
+#include "platform/files/AviClip.h"
+#include "platform/files/SharedClip.h"
+#include "platform/runtime/PlatformError.h"
 
 #include <QSet>
 

@@ -2,7 +2,7 @@
 // instructions box would: nothing may crash, hang, leak or grow past the input,
 // and no word longer than 257 characters may reach the layout, whose time
 // grows with the square of a word's length.
-#include "platform/RichTextReader.h"
+#include "platform/files/RichTextReader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>

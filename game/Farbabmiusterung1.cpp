@@ -1,14 +1,14 @@
 #include "game/Farbabmiusterung1.h"
 
 #include "game/Tafel1.h"
-#include "platform/AnimationControl.h"
-#include "platform/BevelPanel.h"
-#include "platform/HandlerGuard.h"
-#include "platform/ImageControl.h"
-#include "platform/ProcessRandom.h"
-#include "platform/ShapeControl.h"
-#include "platform/SoundPlayer.h"
-#include "platform/TitleStrip.h"
+#include "platform/controls/AnimationControl.h"
+#include "platform/controls/BevelPanel.h"
+#include "platform/controls/ImageControl.h"
+#include "platform/controls/ShapeControl.h"
+#include "platform/controls/TitleStrip.h"
+#include "platform/runtime/HandlerGuard.h"
+#include "platform/runtime/ProcessRandom.h"
+#include "platform/sound/SoundPlayer.h"
 
 #include <QGroupBox>
 #include <QImage>

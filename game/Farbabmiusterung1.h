@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/FormWindow.h"
-#include "platform/PackedColour.h"
+#include "platform/controls/FormWindow.h"
+#include "platform/controls/PackedColour.h"
 
 #include <cstdint>
 

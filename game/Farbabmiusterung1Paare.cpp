@@ -4,10 +4,10 @@
 
 #include "game/Konfiguration1.h"
 #include "game/Tafel1.h"
-#include "platform/AnimationControl.h"
-#include "platform/Pause.h"
-#include "platform/ProcessRandom.h"
-#include "platform/ShapeControl.h"
+#include "platform/controls/AnimationControl.h"
+#include "platform/controls/ShapeControl.h"
+#include "platform/runtime/Pause.h"
+#include "platform/runtime/ProcessRandom.h"
 
 #include <QGroupBox>
 #include <QLabel>

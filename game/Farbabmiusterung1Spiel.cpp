@@ -8,10 +8,10 @@
 #include "game/Level1.h"
 #include "game/Spieler1.h"
 #include "game/Tafel1.h"
-#include "platform/AnimationControl.h"
-#include "platform/HandlerGuard.h"
-#include "platform/ImageControl.h"
-#include "platform/SoundPlayer.h"
+#include "platform/controls/AnimationControl.h"
+#include "platform/controls/ImageControl.h"
+#include "platform/runtime/HandlerGuard.h"
+#include "platform/sound/SoundPlayer.h"
 #include "screens/NaechsterSpieler1.h"
 
 #include <QApplication>

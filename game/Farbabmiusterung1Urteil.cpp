@@ -7,10 +7,10 @@
 #include "game/Level1.h"
 #include "game/Spieler1.h"
 #include "game/Tafel1.h"
-#include "platform/AnimationControl.h"
-#include "platform/HandlerGuard.h"
-#include "platform/ShapeControl.h"
-#include "platform/SoundPlayer.h"
+#include "platform/controls/AnimationControl.h"
+#include "platform/controls/ShapeControl.h"
+#include "platform/runtime/HandlerGuard.h"
+#include "platform/sound/SoundPlayer.h"
 #include "screens/Gewonnen1.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/Hardware1.h"
 
-#include "platform/SoundDevices.h"
+#include "platform/sound/SoundDevices.h"
 
 #include <QPushButton>
 

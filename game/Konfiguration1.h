@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ShapeControl.h"
+#include "platform/controls/ShapeControl.h"
 
 #include <QString>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "game/Freigabe.h"
 #include "game/Konfiguration1.h"
-#include "platform/PackedColour.h"
+#include "platform/controls/PackedColour.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -3,10 +3,10 @@
 #include "game/Farbabmiusterung1.h"
 #include "game/Freigabe.h"
 #include "game/Konfiguration1.h"
-#include "platform/AnimationControl.h"
-#include "platform/HandlerGuard.h"
-#include "platform/ProcessRandom.h"
-#include "platform/ShapeControl.h"
+#include "platform/controls/AnimationControl.h"
+#include "platform/controls/ShapeControl.h"
+#include "platform/runtime/HandlerGuard.h"
+#include "platform/runtime/ProcessRandom.h"
 
 #include <QLabel>
 #include <QPoint>

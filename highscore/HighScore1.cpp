@@ -1,12 +1,12 @@
 #include "highscore/HighScore1.h"
 
-#include "platform/BevelPanel.h"
-#include "platform/ErrorDisplay.h"
-#include "platform/HandlerGuard.h"
-#include "platform/ImageControl.h"
-#include "platform/PackedColour.h"
-#include "platform/StringGrid.h"
-#include "platform/TitleStrip.h"
+#include "platform/controls/BevelPanel.h"
+#include "platform/controls/ImageControl.h"
+#include "platform/controls/PackedColour.h"
+#include "platform/controls/StringGrid.h"
+#include "platform/controls/TitleStrip.h"
+#include "platform/runtime/ErrorDisplay.h"
+#include "platform/runtime/HandlerGuard.h"
 
 #include <QFont>
 #include <QGroupBox>

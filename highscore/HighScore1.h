@@ -1,7 +1,7 @@
 #pragma once
 
 #include "highscore/HighScoreDatei.h"
-#include "platform/FormWindow.h"
+#include "platform/controls/FormWindow.h"
 
 #include <QString>
 #include <cstdint>

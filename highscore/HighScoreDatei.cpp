@@ -1,7 +1,7 @@
 #include "highscore/HighScoreDatei.h"
 
-#include "platform/PlatformError.h"
-#include "platform/Windows1252.h"
+#include "platform/files/Windows1252.h"
+#include "platform/runtime/PlatformError.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "game/Konfiguration1.h"
 #include "game/Spieler1.h"
 #include "highscore/HighScore1.h"
-#include "platform/BevelPanel.h"
-#include "platform/HandlerGuard.h"
-#include "platform/ImageControl.h"
+#include "platform/controls/BevelPanel.h"
+#include "platform/controls/ImageControl.h"
+#include "platform/runtime/HandlerGuard.h"
 #include "screens/ScreenLayout.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "screens/NaechsterSpieler1.h"
 
 #include "game/Farbabmiusterung1.h"
-#include "platform/BevelPanel.h"
-#include "platform/HandlerGuard.h"
-#include "platform/ImageControl.h"
+#include "platform/controls/BevelPanel.h"
+#include "platform/controls/ImageControl.h"
+#include "platform/runtime/HandlerGuard.h"
 #include "screens/ScreenLayout.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FormWindow.h"
+#include "platform/controls/FormWindow.h"
 
 class BevelPanel;
 class ImageControl;

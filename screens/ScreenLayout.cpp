@@ -1,7 +1,7 @@
 #include "screens/ScreenLayout.h"
 
-#include "platform/BevelPanel.h"
-#include "platform/ImageControl.h"
+#include "platform/controls/BevelPanel.h"
+#include "platform/controls/ImageControl.h"
 
 #include <QFont>
 #include <QImage>

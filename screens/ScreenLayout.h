@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PackedColour.h"
+#include "platform/controls/PackedColour.h"
 
 #include <QRect>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "screens/SpektrolinoStart1.h"
 
-#include "platform/BevelPanel.h"
-#include "platform/HandlerGuard.h"
-#include "platform/ImageControl.h"
+#include "platform/controls/BevelPanel.h"
+#include "platform/controls/ImageControl.h"
+#include "platform/runtime/HandlerGuard.h"
 #include "screens/ScreenLayout.h"
 #include "screens/Spektrolino1.h"
 

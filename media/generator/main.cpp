@@ -1,9 +1,9 @@
 // Writes every media file of the game: the files the program reads from its
 // working directory into the run directory, the pictures compiled into the
 // program into the picture directory. Same bytes on every run.
-#include "media/generator/MediaFile.h"
 #include "media/generator/Clips.h"
 #include "media/generator/Instructions.h"
+#include "media/generator/MediaFile.h"
 #include "media/generator/Pictures.h"
 #include "media/generator/Sounds.h"
 

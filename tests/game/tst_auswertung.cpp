@@ -1,8 +1,8 @@
 #include "tests/support/GameFixtures.h"
 
 #include "highscore/HighScoreDatei.h"
-#include "platform/ProcessRandom.h"
-#include "platform/SoundPlayer.h"
+#include "platform/runtime/ProcessRandom.h"
+#include "platform/sound/SoundPlayer.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "tests/support/GameFixtures.h"
 
-#include "platform/ImageControl.h"
-#include "platform/SoundPlayer.h"
+#include "platform/controls/ImageControl.h"
+#include "platform/sound/SoundPlayer.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "tests/support/GameFixtures.h"
 
-#include "platform/ProcessRandom.h"
+#include "platform/runtime/ProcessRandom.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "tests/support/GameFixtures.h"
 
-#include "platform/ImageControl.h"
-#include "platform/ProcessRandom.h"
+#include "platform/controls/ImageControl.h"
+#include "platform/runtime/ProcessRandom.h"
 
 #include <QLabel>
 #include <QProgressBar>

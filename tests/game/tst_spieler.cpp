@@ -1,6 +1,6 @@
 #include "game/Konfiguration1.h"
 #include "game/Spieler1.h"
-#include "platform/PackedColour.h"
+#include "platform/controls/PackedColour.h"
 
 #include <QGroupBox>
 #include <QLabel>

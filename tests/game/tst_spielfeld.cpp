@@ -1,9 +1,9 @@
 #include "game/Farbabmiusterung1.h"
-#include "platform/AnimationControl.h"
-#include "platform/BevelPanel.h"
-#include "platform/Centring.h"
-#include "platform/ImageControl.h"
-#include "platform/SoundPlayer.h"
+#include "platform/controls/AnimationControl.h"
+#include "platform/controls/BevelPanel.h"
+#include "platform/controls/ImageControl.h"
+#include "platform/runtime/Centring.h"
+#include "platform/sound/SoundPlayer.h"
 
 #include <QGroupBox>
 #include <QLabel>

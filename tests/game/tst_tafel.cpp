@@ -1,9 +1,9 @@
 #include "game/Konfiguration1.h"
 #include "game/Tafel1.h"
-#include "platform/AnimationControl.h"
-#include "platform/PlatformError.h"
-#include "platform/ProcessRandom.h"
-#include "platform/ShapeControl.h"
+#include "platform/controls/AnimationControl.h"
+#include "platform/controls/ShapeControl.h"
+#include "platform/runtime/PlatformError.h"
+#include "platform/runtime/ProcessRandom.h"
 #include "tests/support/TestSupport.h"
 
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #include "game/Hardware1.h"
 #include "media/writers/WavWriter.h"
-#include "platform/PlatformError.h"
-#include "platform/SoundBackend.h"
-#include "platform/SoundPlayer.h"
+#include "platform/runtime/PlatformError.h"
+#include "platform/sound/SoundBackend.h"
+#include "platform/sound/SoundPlayer.h"
 #include "tests/support/TestSupport.h"
 
 #include <QPushButton>

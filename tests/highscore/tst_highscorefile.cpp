@@ -1,6 +1,6 @@
 #include "highscore/HighScore1.h"
 #include "highscore/HighScoreDatei.h"
-#include "platform/PlatformError.h"
+#include "platform/runtime/PlatformError.h"
 #include "tests/support/HighScoreFixtures.h"
 #include "tests/support/TestSupport.h"
 

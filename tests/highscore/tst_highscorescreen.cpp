@@ -1,8 +1,8 @@
 #include "highscore/HighScore1.h"
 #include "highscore/HighScoreDatei.h"
-#include "platform/ImageControl.h"
-#include "platform/PlatformError.h"
-#include "platform/StringGrid.h"
+#include "platform/controls/ImageControl.h"
+#include "platform/controls/StringGrid.h"
+#include "platform/runtime/PlatformError.h"
 #include "tests/support/HighScoreFixtures.h"
 #include "tests/support/TestSupport.h"
 

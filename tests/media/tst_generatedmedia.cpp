@@ -1,6 +1,6 @@
 // The media files the build made: read back the way the program reads them.
-#include "platform/AviClip.h"
-#include "platform/RichTextReader.h"
+#include "platform/files/AviClip.h"
+#include "platform/files/RichTextReader.h"
 
 #include <QDir>
 #include <QDirIterator>

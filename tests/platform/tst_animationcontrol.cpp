@@ -1,8 +1,8 @@
-#include "platform/AnimationControl.h"
-#include "platform/AviClip.h"
-#include "platform/HandlerGuard.h"
-#include "platform/Pause.h"
-#include "platform/PlatformError.h"
+#include "platform/controls/AnimationControl.h"
+#include "platform/files/AviClip.h"
+#include "platform/runtime/HandlerGuard.h"
+#include "platform/runtime/Pause.h"
+#include "platform/runtime/PlatformError.h"
 #include "tests/support/TestSupport.h"
 
 #include <QElapsedTimer>

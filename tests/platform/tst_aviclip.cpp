@@ -1,6 +1,6 @@
 #include "media/writers/AviWriter.h"
-#include "platform/AviClip.h"
-#include "platform/PlatformError.h"
+#include "platform/files/AviClip.h"
+#include "platform/runtime/PlatformError.h"
 #include "tests/support/ClipLayout.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Centring.h"
+#include "platform/runtime/Centring.h"
 
 #include <QTest>
 #include <QWidget>

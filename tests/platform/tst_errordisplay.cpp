@@ -1,4 +1,4 @@
-#include "platform/ErrorDisplay.h"
+#include "platform/runtime/ErrorDisplay.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "platform/Centring.h"
-#include "platform/FormWindow.h"
-#include "platform/HandlerGuard.h"
+#include "platform/controls/FormWindow.h"
+#include "platform/runtime/Centring.h"
+#include "platform/runtime/HandlerGuard.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "platform/HandlerGuard.h"
-#include "platform/PlatformError.h"
+#include "platform/runtime/HandlerGuard.h"
+#include "platform/runtime/PlatformError.h"
 #include "tests/support/TestSupport.h"
 
 #include <QPushButton>

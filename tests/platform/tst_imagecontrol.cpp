@@ -1,7 +1,7 @@
 #include "media/writers/BmpWriter.h"
-#include "platform/ImageControl.h"
-#include "platform/PackedColour.h"
-#include "platform/PlatformError.h"
+#include "platform/controls/ImageControl.h"
+#include "platform/controls/PackedColour.h"
+#include "platform/runtime/PlatformError.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TwoScreens.h"
 

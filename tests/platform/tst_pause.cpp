@@ -1,5 +1,5 @@
-#include "platform/HandlerGuard.h"
-#include "platform/Pause.h"
+#include "platform/runtime/HandlerGuard.h"
+#include "platform/runtime/Pause.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "platform/ProcessRandom.h"
+#include "platform/runtime/ProcessRandom.h"
 
 #include <QTest>
 

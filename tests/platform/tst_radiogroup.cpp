@@ -1,4 +1,4 @@
-#include "platform/RadioGroup.h"
+#include "platform/controls/RadioGroup.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,5 +1,5 @@
-#include "platform/PlatformError.h"
-#include "platform/RichTextReader.h"
+#include "platform/files/RichTextReader.h"
+#include "platform/runtime/PlatformError.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractTextDocumentLayout>

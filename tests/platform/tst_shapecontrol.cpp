@@ -1,5 +1,5 @@
-#include "platform/PackedColour.h"
-#include "platform/ShapeControl.h"
+#include "platform/controls/PackedColour.h"
+#include "platform/controls/ShapeControl.h"
 
 #include <QImage>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 // A clip file is decoded once for all controls that show it, and read again
 // once it has changed; its frames keep everything but the background.
-#include "platform/AviClip.h"
-#include "platform/PlatformError.h"
-#include "platform/SharedClip.h"
+#include "platform/files/AviClip.h"
+#include "platform/files/SharedClip.h"
+#include "platform/runtime/PlatformError.h"
 #include "tests/support/ClipLayout.h"
 #include "tests/support/TestSupport.h"
 

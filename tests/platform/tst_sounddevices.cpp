@@ -1,4 +1,4 @@
-#include "platform/SoundDevices.h"
+#include "platform/sound/SoundDevices.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>

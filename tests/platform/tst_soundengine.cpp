@@ -1,6 +1,6 @@
-#include "platform/SoundBackend.h"
-#include "platform/SoundEngine.h"
-#include "platform/SoundPlayer.h"
+#include "platform/sound/SoundBackend.h"
+#include "platform/sound/SoundEngine.h"
+#include "platform/sound/SoundPlayer.h"
 
 #include <QFileInfo>
 #include <QTest>

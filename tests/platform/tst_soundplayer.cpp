@@ -1,5 +1,5 @@
-#include "platform/PlatformError.h"
-#include "platform/SoundPlayer.h"
+#include "platform/runtime/PlatformError.h"
+#include "platform/sound/SoundPlayer.h"
 #include "tests/support/ClipLayout.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "platform/StringGrid.h"
+#include "platform/controls/StringGrid.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "platform/Windows1252.h"
+#include "platform/files/Windows1252.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

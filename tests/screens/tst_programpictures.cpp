@@ -1,7 +1,7 @@
 // The screens' pictures are compiled into the program as top-down bitmaps and
 // shown in place: no decoding before the first frame, no copy in memory. The
 // same holds for their forms of twice the size.
-#include "platform/ImageControl.h"
+#include "platform/controls/ImageControl.h"
 
 #include <QDirIterator>
 #include <QImage>

@@ -1,5 +1,6 @@
-#include "platform/FormWindow.h"
-#include "platform/ImageControl.h"
+#include "platform/controls/FormWindow.h"
+#include "platform/controls/ImageControl.h"
+#include "platform/runtime/ProgramIcon.h"
 #include "tests/support/ScreensFixtures.h"
 #include "tests/support/TwoScreens.h"
 
@@ -125,7 +126,7 @@ private slots:
         QFETCH(int, size);
         QFETCH(qreal, ratio);
         const int pixels = qRound(size * ratio);
-        const QImage shown = FormWindow::programIcon().pixmap(QSize(size, size), ratio).toImage();
+        const QImage shown = ProgramIcon::icon().pixmap(QSize(size, size), ratio).toImage();
         QCOMPARE(shown.size(), QSize(pixels, pixels));
         const QImage drawn = builtPicture(QStringLiteral("spektrolino_%1.png").arg(pixels));
         QVERIFY(shown.convertToFormat(QImage::Format_ARGB32) == drawn.convertToFormat(QImage::Format_ARGB32));

@@ -1,5 +1,5 @@
-#include "platform/BevelPanel.h"
-#include "platform/ImageControl.h"
+#include "platform/controls/BevelPanel.h"
+#include "platform/controls/ImageControl.h"
 #include "screens/Spektrolino1.h"
 #include "screens/SpektrolinoStart1.h"
 #include "tests/support/ScreensFixtures.h"

@@ -4,13 +4,14 @@
 #include "game/Konfiguration1.h"
 #include "game/Level1.h"
 #include "highscore/HighScore1.h"
+#include "platform/controls/FormWindow.h"
+#include "platform/runtime/PlatformError.h"
+#include "platform/runtime/ProgramIcon.h"
+#include "platform/sound/SoundDevices.h"
 #include "screens/Gewonnen1.h"
 #include "screens/NaechsterSpieler1.h"
 #include "screens/Spektrolino1.h"
 #include "screens/SpektrolinoStart1.h"
-#include "platform/FormWindow.h"
-#include "platform/PlatformError.h"
-#include "platform/SoundDevices.h"
 #include "tests/support/ScreensFixtures.h"
 
 #include <QApplication>
@@ -248,7 +249,7 @@ private slots:
     void theApplicationCarriesTheScreensIcon()
     {
         Anwendung::einheitlichesAussehen();
-        QCOMPARE(QApplication::windowIcon().cacheKey(), FormWindow::programIcon().cacheKey());
+        QCOMPARE(QApplication::windowIcon().cacheKey(), ProgramIcon::icon().cacheKey());
         QVERIFY(!QApplication::windowIcon().pixmap(16).isNull());
     }
 };

@@ -2,8 +2,8 @@
 #include "game/Konfiguration1.h"
 #include "game/Spieler1.h"
 #include "highscore/HighScore1.h"
-#include "platform/BevelPanel.h"
-#include "platform/ImageControl.h"
+#include "platform/controls/BevelPanel.h"
+#include "platform/controls/ImageControl.h"
 #include "screens/Gewonnen1.h"
 #include "tests/support/ScreensFixtures.h"
 

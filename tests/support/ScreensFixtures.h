@@ -2,9 +2,9 @@
 
 #include "app/Anwendung.h"
 #include "media/writers/BmpWriter.h"
-#include "platform/Centring.h"
-#include "platform/Pause.h"
-#include "platform/SoundDevices.h"
+#include "platform/runtime/Centring.h"
+#include "platform/runtime/Pause.h"
+#include "platform/sound/SoundDevices.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "platform/LeakCheck.h"
-#include "platform/SoundBackend.h"
+#include "platform/runtime/LeakCheck.h"
+#include "platform/sound/SoundBackend.h"
 
 #include <QCoreApplication>
 

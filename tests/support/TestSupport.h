@@ -1,8 +1,8 @@
 #pragma once
 
 #include "media/writers/AviWriter.h"
-#include "platform/ErrorDisplay.h"
-#include "platform/SoundDevices.h"
+#include "platform/runtime/ErrorDisplay.h"
+#include "platform/sound/SoundDevices.h"
 
 #include <QDir>
 #include <QStringList>

@@ -1,7 +1,0 @@
-#include "platform/PlatformError.h"
-
-PlatformError::PlatformError(const QString &message)
-    : std::runtime_error(message.toStdString())
-    , m_message(message)
-{
-}

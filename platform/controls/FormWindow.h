@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+#include <QSize>
+
+// A screen of the program: a borderless, fixed-size, white top-level window
+// with the base font and the program's icon, centred on the virtual desktop.
+// Closing it hides it; Enter presses its default button; Escape does nothing.
+//
+// One screen is the main window. The others are dialogs transient for it:
+// they stay above it, and the desktop shows one entry for the whole program
+// in its taskbar and window switcher.
+class FormWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    FormWindow(QSize clientSize, const QString &caption, QWidget *parent = nullptr);
+
+    // Makes this screen the main window; call it in the constructor.
+    void makeMainWindow();
+
+    // Shows the screen without waiting and brings it to the front.
+    void showModeless();
+    // Shows the screen modally and returns when it is closed. The clock's
+    // notifications go on being handled meanwhile (HandlerGuard::ModalScope).
+    void showModal();
+
+    void setVisible(bool visible) override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void followMainWindow();
+
+    bool m_mainWindow = false;
+};

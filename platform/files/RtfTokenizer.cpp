@@ -1,0 +1,218 @@
+#include "platform/files/RtfTokenizer.h"
+
+#include <algorithm>
+#include <climits>
+#include <unordered_map>
+
+namespace {
+constexpr std::size_t maximumWordLength = 32;
+
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int hexValue(char c)
+{
+    if (isDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+} // namespace
+
+RtfWord rtfWord(std::string_view name)
+{
+    static const std::unordered_map<std::string_view, RtfWord> words = {
+        {"rtf", RtfWord::Rtf}, {"deff", RtfWord::DefaultFont}, {"fonttbl", RtfWord::FontTable},
+        {"colortbl", RtfWord::ColourTable}, {"bin", RtfWord::Binary},
+        {"par", RtfWord::Paragraph}, {"page", RtfWord::Paragraph}, {"sect", RtfWord::Paragraph},
+        {"row", RtfWord::Paragraph}, {"line", RtfWord::Line}, {"tab", RtfWord::Tab}, {"cell", RtfWord::Tab},
+        {"u", RtfWord::Unicode}, {"uc", RtfWord::FallbackLength}, {"pard", RtfWord::ParagraphDefaults},
+        {"plain", RtfWord::Plain}, {"b", RtfWord::Bold}, {"i", RtfWord::Italic},
+        {"ul", RtfWord::Underline}, {"uld", RtfWord::Underline}, {"uldb", RtfWord::Underline},
+        {"uldash", RtfWord::Underline}, {"ulth", RtfWord::Underline}, {"ulw", RtfWord::Underline},
+        {"ulwave", RtfWord::Underline}, {"ulnone", RtfWord::UnderlineNone},
+        {"strike", RtfWord::StrikeOut}, {"striked", RtfWord::StrikeOut}, {"v", RtfWord::Hidden},
+        {"super", RtfWord::Superscript}, {"sub", RtfWord::Subscript}, {"nosupersub", RtfWord::NoSuperSub},
+        {"fs", RtfWord::FontSize}, {"f", RtfWord::Font}, {"cf", RtfWord::Colour},
+        {"highlight", RtfWord::Background}, {"cb", RtfWord::Background}, {"chcbpat", RtfWord::Background},
+        {"red", RtfWord::Red}, {"green", RtfWord::Green}, {"blue", RtfWord::Blue},
+        {"ql", RtfWord::AlignLeft}, {"qc", RtfWord::AlignCentre}, {"qr", RtfWord::AlignRight},
+        {"qj", RtfWord::AlignJustify}, {"li", RtfWord::LeftIndent}, {"ri", RtfWord::RightIndent},
+        {"fi", RtfWord::FirstIndent}, {"sb", RtfWord::SpaceBefore}, {"sa", RtfWord::SpaceAfter},
+        // Named characters.
+        {"emdash", RtfWord::Character}, {"endash", RtfWord::Character}, {"bullet", RtfWord::Character},
+        {"lquote", RtfWord::Character}, {"rquote", RtfWord::Character}, {"ldblquote", RtfWord::Character},
+        {"rdblquote", RtfWord::Character}, {"emspace", RtfWord::Character}, {"enspace", RtfWord::Character},
+        {"qmspace", RtfWord::Character}, {"zwj", RtfWord::Character}, {"zwnj", RtfWord::Character},
+        // Destinations whose content is not part of the text.
+        {"stylesheet", RtfWord::SkippedDestination}, {"info", RtfWord::SkippedDestination},
+        {"pict", RtfWord::SkippedDestination}, {"object", RtfWord::SkippedDestination},
+        {"header", RtfWord::SkippedDestination}, {"headerl", RtfWord::SkippedDestination},
+        {"headerr", RtfWord::SkippedDestination}, {"headerf", RtfWord::SkippedDestination},
+        {"footer", RtfWord::SkippedDestination}, {"footerl", RtfWord::SkippedDestination},
+        {"footerr", RtfWord::SkippedDestination}, {"footerf", RtfWord::SkippedDestination},
+        {"footnote", RtfWord::SkippedDestination}, {"ftnsep", RtfWord::SkippedDestination},
+        {"ftnsepc", RtfWord::SkippedDestination}, {"ftncn", RtfWord::SkippedDestination},
+        {"aftnsep", RtfWord::SkippedDestination}, {"aftnsepc", RtfWord::SkippedDestination},
+        {"aftncn", RtfWord::SkippedDestination}, {"listtable", RtfWord::SkippedDestination},
+        {"listoverridetable", RtfWord::SkippedDestination}, {"generator", RtfWord::SkippedDestination},
+        {"fldinst", RtfWord::SkippedDestination}, {"pn", RtfWord::SkippedDestination},
+        {"revtbl", RtfWord::SkippedDestination}, {"filetbl", RtfWord::SkippedDestination},
+        {"rsidtbl", RtfWord::SkippedDestination}, {"xmlnstbl", RtfWord::SkippedDestination},
+        {"themedata", RtfWord::SkippedDestination}, {"colorschememapping", RtfWord::SkippedDestination},
+        {"latentstyles", RtfWord::SkippedDestination}, {"datastore", RtfWord::SkippedDestination},
+        {"bkmkstart", RtfWord::SkippedDestination}, {"bkmkend", RtfWord::SkippedDestination},
+        {"xe", RtfWord::SkippedDestination}, {"tc", RtfWord::SkippedDestination},
+        {"template", RtfWord::SkippedDestination}, {"nonshppict", RtfWord::SkippedDestination},
+        {"shp", RtfWord::SkippedDestination}, {"annotation", RtfWord::SkippedDestination},
+        {"atnid", RtfWord::SkippedDestination}, {"atnauthor", RtfWord::SkippedDestination},
+        {"author", RtfWord::SkippedDestination}, {"operator", RtfWord::SkippedDestination},
+        {"title", RtfWord::SkippedDestination}, {"subject", RtfWord::SkippedDestination},
+        {"keywords", RtfWord::SkippedDestination}, {"comment", RtfWord::SkippedDestination},
+        {"doccomm", RtfWord::SkippedDestination}, {"company", RtfWord::SkippedDestination},
+        {"creatim", RtfWord::SkippedDestination}, {"revtim", RtfWord::SkippedDestination},
+        {"printim", RtfWord::SkippedDestination}, {"buptim", RtfWord::SkippedDestination},
+    };
+    const auto found = words.find(name);
+    return found == words.end() ? RtfWord::Unknown : found->second;
+}
+
+char32_t rtfNamedCharacter(std::string_view name)
+{
+    static const std::unordered_map<std::string_view, char32_t> characters = {
+        {"emdash", 0x2014}, {"endash", 0x2013}, {"bullet", 0x2022},
+        {"lquote", 0x2018}, {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D},
+        {"emspace", 0x2003}, {"enspace", 0x2002}, {"qmspace", 0x2005},
+        {"zwj", 0x200D}, {"zwnj", 0x200C},
+    };
+    const auto found = characters.find(name);
+    return found == characters.end() ? char32_t(0xFFFD) : found->second;
+}
+
+RtfTokenizer::RtfTokenizer(const QByteArray &bytes)
+    : m_source(bytes.constData(), static_cast<std::size_t>(bytes.size()))
+{
+}
+
+RtfToken RtfTokenizer::next()
+{
+    RtfToken token;
+    while (m_position < m_source.size()) {
+        const char c = m_source[m_position++];
+        switch (c) {
+        case '{':
+            token.kind = RtfToken::Kind::GroupStart;
+            return token;
+        case '}':
+            token.kind = RtfToken::Kind::GroupEnd;
+            return token;
+        case '\r':
+        case '\n':
+        case '\0':
+            break;
+        case '\\':
+            if (readControl(token))
+                return token;
+            break;
+        default:
+            token.kind = RtfToken::Kind::Byte;
+            token.byte = static_cast<unsigned char>(c);
+            return token;
+        }
+    }
+    token.kind = RtfToken::Kind::End;
+    return token;
+}
+
+void RtfTokenizer::skipBytes(qint64 count)
+{
+    if (count <= 0)
+        return;
+    const std::size_t left = m_source.size() - m_position;
+    m_position += std::min(static_cast<std::size_t>(count), left);
+}
+
+// After a backslash; false when it leads to nothing (end of input, bad escape).
+bool RtfTokenizer::readControl(RtfToken &token)
+{
+    if (m_position >= m_source.size())
+        return false;
+    const char c = m_source[m_position];
+    if (isLetter(c)) {
+        readWord(token);
+        return true;
+    }
+    ++m_position;
+    switch (c) {
+    case '\'':
+        return readHexByte(token);
+    case '\\':
+    case '{':
+    case '}':
+        token.kind = RtfToken::Kind::Byte;
+        token.byte = static_cast<unsigned char>(c);
+        return true;
+    default:
+        token.kind = RtfToken::Kind::ControlSymbol;
+        token.symbol = c;
+        return true;
+    }
+}
+
+// Letters, then an optional parameter of an optional '-' and digits, then
+// one delimiting space that belongs to the word.
+void RtfTokenizer::readWord(RtfToken &token)
+{
+    const std::size_t start = m_position;
+    while (m_position < m_source.size() && isLetter(m_source[m_position]))
+        ++m_position;
+    token.kind = RtfToken::Kind::ControlWord;
+    token.word = m_source.substr(start, std::min(m_position - start, maximumWordLength));
+    token.meaning = rtfWord(token.word);
+
+    const bool negative = m_position + 1 < m_source.size() && m_source[m_position] == '-'
+                          && isDigit(m_source[m_position + 1]);
+    if (negative)
+        ++m_position;
+    if (m_position < m_source.size() && isDigit(m_source[m_position])) {
+        long long value = 0;
+        while (m_position < m_source.size() && isDigit(m_source[m_position])) {
+            value = std::min<long long>(value * 10 + (m_source[m_position] - '0'), INT_MAX);
+            ++m_position;
+        }
+        token.hasParameter = true;
+        token.parameter = static_cast<int>(negative ? -value : value);
+    }
+    if (m_position < m_source.size() && m_source[m_position] == ' ')
+        ++m_position;
+}
+
+// \'hh: two hex digits; a cut-off or invalid escape keeps what digits it has.
+bool RtfTokenizer::readHexByte(RtfToken &token)
+{
+    int value = 0;
+    int digits = 0;
+    while (digits < 2 && m_position < m_source.size()) {
+        const int digit = hexValue(m_source[m_position]);
+        if (digit < 0)
+            break;
+        value = value * 16 + digit;
+        ++digits;
+        ++m_position;
+    }
+    if (digits == 0)
+        return false;
+    token.kind = RtfToken::Kind::Byte;
+    token.byte = static_cast<unsigned char>(value);
+    return true;
+}

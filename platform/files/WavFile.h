@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/files/PcmSound.h"
+
+#include <QString>
+
+#include <optional>
+
+// Reads a sound file whole: uncompressed PCM WAV, mono or stereo, 8 or 16
+// bits. Opening never blocks, and nothing but a regular file of a sound's
+// size is read.
+class WavFile
+{
+public:
+    // Far above any cue: about three minutes of CD-quality stereo.
+    static constexpr qint64 largestFile = 32 * 1024 * 1024;
+
+    // The sound, or nothing with the reason in why (German, no full stop).
+    static std::optional<PcmSound> read(const QString &fileName, QString &why);
+};

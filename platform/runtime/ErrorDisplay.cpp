@@ -1,0 +1,40 @@
+#include "platform/runtime/ErrorDisplay.h"
+
+#include "platform/runtime/ProgramIcon.h"
+
+#include <QIcon>
+#include <QMessageBox>
+
+namespace {
+ErrorDisplay::Sink &sink()
+{
+    static ErrorDisplay::Sink installed;
+    return installed;
+}
+} // namespace
+
+void ErrorDisplay::showMessage(const QString &message)
+{
+    show(QStringLiteral("Spektrolino"), message);
+}
+
+void ErrorDisplay::showHighscoreError()
+{
+    show(QStringLiteral(" "), QStringLiteral("Error Highscore"));
+}
+
+void ErrorDisplay::installSink(Sink newSink)
+{
+    sink() = std::move(newSink);
+}
+
+void ErrorDisplay::show(const QString &caption, const QString &text)
+{
+    if (sink()) {
+        sink()(caption, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+    box.setWindowIcon(ProgramIcon::icon());
+    box.exec();
+}
