@@ -1,5 +1,7 @@
 #include "highscore/HighScore1.h"
 
+#include "highscore/HighScoreFile.h"
+#include "highscore/HighScoreLocation.h"
 #include "platform/controls/BevelPanel.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/PackedColour.h"
@@ -18,10 +20,10 @@
 THighScore *HighScore = nullptr;
 
 namespace {
-constexpr int ErsteZeile = 0;
-constexpr int PunkteSpalte = 0;
-constexpr int NamensSpalte = 1;
-constexpr int VerdeckteSpalte = 2;
+constexpr int FirstRow = 0;
+constexpr int ScoreColumn = 0;
+constexpr int NameColumn = 1;
+constexpr int HiddenColumn = 2;
 
 // A black caption over the title picture, widened to show it whole.
 QLabel *titleLabel(QWidget *parent, QRect geometry, const QString &caption, const QString &family, int pixelHeight,
@@ -73,63 +75,63 @@ THighScore::THighScore(QWidget *parent)
     connect(Loeschen, &QPushButton::clicked, this, guarded([this] { LoeschenClick(Loeschen); }));
 }
 
-void THighScore::Eintragen(const QString &dateiname, const QString &spielerName, std::int32_t punkte)
+void THighScore::Eintragen(const QString &fileName, const QString &playerName, std::int32_t score)
 {
-    const HighScoreDatei::Ort ort = HighScoreDatei::ort(dateiname);
+    const HighScoreLocation location(fileName);
     try {
         // A directory that cannot be made is one more place that cannot be written: silently.
-        if (!ort.anzulegen.isEmpty() && !HighScoreDatei::verzeichnisAnlegen(ort.anzulegen))
+        if (!location.createStateDirectory())
             return;
-        HighScoreDatei::anhaengen(ort.pfad, HighScoreDatei::satz(punkte, spielerName));
+        HighScoreFile::append(location.path(), HighScoreRecord::format(score, playerName));
     } catch (const std::exception &) {
         ErrorDisplay::showHighscoreError();
     }
 }
 
-void THighScore::Oeffnen(const QString &dateiname)
+void THighScore::Oeffnen(const QString &fileName)
 {
-    Dateiname = HighScoreDatei::pfad(dateiname);
+    Dateiname = HighScoreLocation(fileName).path();
     Laden();
     showModeless();
 }
 
 void THighScore::Laden()
 {
-    HighScoreDatei::Liste gelesen;
+    HighScoreFile::ReadResult result;
     try {
-        gelesen = HighScoreDatei::lesen(Dateiname);
+        result = HighScoreFile::read(Dateiname);
     } catch (const std::exception &) {
-        gelesen.abgebrochen = true;
+        result.brokenOff = true;
     }
-    if (gelesen.abgebrochen)
+    if (result.brokenOff)
         ErrorDisplay::showHighscoreError();
-    zeigeEintraege(gelesen.eintraege);
+    showEntries(result.entries);
 }
 
-void THighScore::zeigeEintraege(const QList<EINTRAG> &eintraege)
+void THighScore::showEntries(const QList<EINTRAG> &entries)
 {
-    const int n = int(eintraege.size());
+    const int n = int(entries.size());
     for (int r = 0; r < n; ++r) {
-        Liste->setCell(PunkteSpalte, r, QString::number(eintraege[r].Punkte));
-        Liste->setCell(NamensSpalte, r, eintraege[r].Name);
-        Liste->setCell(VerdeckteSpalte, r, QStringLiteral(" "));
+        Liste->setCell(ScoreColumn, r, QString::number(entries[r].Punkte));
+        Liste->setCell(NameColumn, r, entries[r].Name);
+        Liste->setCell(HiddenColumn, r, QStringLiteral(" "));
     }
     Liste->setColCount(3);
     if (n == 0)
-        zeigeLeereListe();
+        showEmptyList();
     else
         Liste->setRowCount(n);
-    Liste->setColWidth(PunkteSpalte, 100);
-    Liste->setColWidth(NamensSpalte, 150);
-    Liste->setColWidth(VerdeckteSpalte, 0);
+    Liste->setColWidth(ScoreColumn, 100);
+    Liste->setColWidth(NameColumn, 150);
+    Liste->setColWidth(HiddenColumn, 0);
     // The hidden column holds the current cell, so no visible cell is highlighted.
-    Liste->setCol(VerdeckteSpalte);
+    Liste->setCol(HiddenColumn);
 }
 
-void THighScore::zeigeLeereListe()
+void THighScore::showEmptyList()
 {
-    for (int spalte = PunkteSpalte; spalte <= VerdeckteSpalte; ++spalte)
-        Liste->setCell(spalte, ErsteZeile, QStringLiteral(" "));
+    for (int column = ScoreColumn; column <= HiddenColumn; ++column)
+        Liste->setCell(column, FirstRow, QStringLiteral(" "));
     Liste->setRowCount(1);
 }
 
@@ -140,7 +142,7 @@ void THighScore::OkClick(QObject *)
 
 void THighScore::LoeschenClick(QObject *)
 {
-    HighScoreDatei::loeschen(Dateiname);
-    zeigeLeereListe();
-    Liste->setCol(VerdeckteSpalte);
+    HighScoreFile::remove(Dateiname);
+    showEmptyList();
+    Liste->setCol(HiddenColumn);
 }
