@@ -3,7 +3,9 @@
 // reader's peak memory for two file sizes, each in a process of its own.
 
 #include "bench/BenchSupport.h"
-#include "highscore/HighScoreDatei.h"
+#include "highscore/HighScoreFile.h"
+#include "highscore/HighScoreList.h"
+#include "highscore/HighScoreRecord.h"
 
 #include <QString>
 
@@ -18,7 +20,7 @@
 
 namespace {
 
-constexpr int Satzlaenge = HighScoreDatei::Satzlaenge;
+constexpr int recordLength = HighScoreRecord::Length;
 
 // Writes records as the game appends them ("%10d %-100s \r\n", zero bytes to
 // 150), all at once; returns the highest score written.
@@ -31,16 +33,16 @@ std::int32_t writeRecords(const std::string &path, int count)
     std::uniform_int_distribution<int> steps(-100, 2000); // scores move in steps of 10
     std::int32_t highest = INT32_MIN;
     std::vector<char> block;
-    block.reserve(std::size_t(Satzlaenge) * 4096);
-    char record[Satzlaenge + 1];
+    block.reserve(std::size_t(recordLength) * 4096);
+    char record[recordLength + 1];
     for (int i = 0; i < count; ++i) {
         const std::int32_t score = steps(random) * 10;
         highest = std::max(highest, score);
         std::memset(record, 0, sizeof record);
         const std::string name = "Spieler " + std::to_string(i);
         std::snprintf(record, sizeof record, "%10d %-100s \r\n", score, name.c_str());
-        block.insert(block.end(), record, record + Satzlaenge);
-        if (block.size() >= std::size_t(Satzlaenge) * 4096 || i + 1 == count) {
+        block.insert(block.end(), record, record + recordLength);
+        if (block.size() >= std::size_t(recordLength) * 4096 || i + 1 == count) {
             if (std::fwrite(block.data(), 1, block.size(), file) != block.size())
                 throw std::runtime_error("cannot write " + path);
             block.clear();
@@ -55,9 +57,9 @@ std::int32_t writeRecords(const std::string &path, int count)
 int peakMode(const std::string &path)
 {
     const long before = bench::ownStatusKiB("VmHWM");
-    const HighScoreDatei::Liste liste = HighScoreDatei::lesen(QString::fromStdString(path));
+    const HighScoreFile::ReadResult result = HighScoreFile::read(QString::fromStdString(path));
     const long after = bench::ownStatusKiB("VmHWM");
-    std::printf("%ld %ld %lld\n", before, after, static_cast<long long>(liste.eintraege.size()));
+    std::printf("%ld %ld %lld\n", before, after, static_cast<long long>(result.entries.size()));
     return 0;
 }
 
@@ -113,10 +115,10 @@ try {
 
         const double cpuStart = bench::ownCpuMs();
         start = bench::nowMs();
-        const HighScoreDatei::Liste liste = HighScoreDatei::lesen(QString::fromStdString(bigFile));
+        const HighScoreFile::ReadResult result = HighScoreFile::read(QString::fromStdString(bigFile));
         readTimes.push_back(bench::nowMs() - start);
         readCpu.push_back(bench::ownCpuMs() - cpuStart);
-        if (liste.eintraege.size() != HighScoreDatei::MaxEintraege || liste.eintraege.front().Punkte != highest)
+        if (result.entries.size() != HighScoreList::MaxEntries || result.entries.front().Punkte != highest)
             throw std::runtime_error("the reader did not return the thirty highest entries");
     }
 
@@ -127,12 +129,12 @@ try {
 
     const double ratio = bench::median(readTimes) / bench::median(catTimes);
     const double target = options.number("target");
-    const double mib = double(records) * Satzlaenge / (1024.0 * 1024.0);
+    const double mib = double(records) * recordLength / (1024.0 * 1024.0);
     std::printf("High score list, %d records (%.0f MiB) into the thirty highest (%d runs each, medians):\n",
                 records, mib, runs);
     std::printf("  cat file > /dev/null       wall %7.1f ms (min %7.1f)   CPU %7.1f ms\n", bench::median(catTimes),
                 bench::percentile(catTimes, 0), bench::median(catCpu));
-    std::printf("  HighScoreDatei::lesen      wall %7.1f ms (min %7.1f)   CPU %7.1f ms\n", bench::median(readTimes),
+    std::printf("  HighScoreFile::read        wall %7.1f ms (min %7.1f)   CPU %7.1f ms\n", bench::median(readTimes),
                 bench::percentile(readTimes, 0), bench::median(readCpu));
     const double cpuRatio = bench::median(readCpu) / bench::median(catCpu);
     std::printf("  ratio reader / cat: wall %.2f, CPU %.2f   (target at most %.2f: %s)\n", ratio, cpuRatio, target,

@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the high score reader, both as a whole file and
 // piece by piece: it must read them without crashing, and the list it gives
 // must be the thirty best of the pieces, highest first, ties in file order.
-#include "highscore/HighScoreDatei.h"
+#include "highscore/HighScoreFile.h"
+#include "highscore/HighScoreList.h"
+#include "highscore/HighScoreRecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,43 +23,43 @@ namespace {
 
 // One file per process, rewritten for every input and removed at exit;
 // /dev/shm keeps the many rewrites off the disk.
-class Eingabedatei
+class InputFile
 {
 public:
-    Eingabedatei()
+    InputFile()
     {
-        const QString verzeichnis = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
-                                                                              : QDir::tempPath();
-        m_pfad = QStringLiteral("%1/spektrolino-fuzz-%2.hsc").arg(verzeichnis).arg(::getpid());
-        m_fd = ::open(QFile::encodeName(m_pfad).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const QString directory = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
+                                                                            : QDir::tempPath();
+        m_path = QStringLiteral("%1/spektrolino-fuzz-%2.hsc").arg(directory).arg(::getpid());
+        m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (m_fd < 0) {
             std::perror("fuzz_highscore: cannot create the input file");
             std::abort();
         }
     }
-    ~Eingabedatei()
+    ~InputFile()
     {
         ::close(m_fd);
-        QFile::remove(m_pfad);
+        QFile::remove(m_path);
     }
-    Eingabedatei(const Eingabedatei &) = delete;
-    Eingabedatei &operator=(const Eingabedatei &) = delete;
+    InputFile(const InputFile &) = delete;
+    InputFile &operator=(const InputFile &) = delete;
 
-    const QString &schreiben(const std::uint8_t *data, std::size_t size)
+    const QString &write(const std::uint8_t *data, std::size_t size)
     {
         if (::ftruncate(m_fd, 0) != 0 || ::pwrite(m_fd, data, size, 0) != ssize_t(size)) {
             std::perror("fuzz_highscore: cannot write the input file");
             std::abort();
         }
-        return m_pfad;
+        return m_path;
     }
 
 private:
-    QString m_pfad;
+    QString m_path;
     int m_fd = -1;
 };
 
-bool gleich(const EINTRAG &a, const EINTRAG &b)
+bool same(const EINTRAG &a, const EINTRAG &b)
 {
     return a.Punkte == b.Punkte && a.Name == b.Name;
 }
@@ -66,31 +68,31 @@ bool gleich(const EINTRAG &a, const EINTRAG &b)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static Eingabedatei datei;
+    static InputFile input;
 
     // Every piece on its own, each in a copy of exactly its length, so any
     // read past it is caught.
-    std::vector<EINTRAG> stuecke;
-    for (std::size_t anfang = 0; anfang < size; anfang += HighScoreDatei::Satzlaenge) {
-        const std::size_t laenge = std::min<std::size_t>(HighScoreDatei::Satzlaenge, size - anfang);
-        const std::vector<char> stueck(data + anfang, data + anfang + laenge);
-        EINTRAG eintrag = HighScoreDatei::eintrag(stueck.data(), laenge);
+    std::vector<EINTRAG> pieces;
+    for (std::size_t start = 0; start < size; start += HighScoreRecord::Length) {
+        const std::size_t length = std::min<std::size_t>(HighScoreRecord::Length, size - start);
+        const std::vector<char> piece(data + start, data + start + length);
+        EINTRAG entry = HighScoreRecord::parse(piece.data(), length);
         // The name starts after the score field and is trimmed.
-        if (eintrag.Name.size() > HighScoreDatei::Satzlaenge - 11)
+        if (entry.Name.size() > HighScoreRecord::Length - 11)
             std::abort();
-        stuecke.push_back(std::move(eintrag));
+        pieces.push_back(std::move(entry));
     }
 
-    const HighScoreDatei::Liste liste = HighScoreDatei::lesen(datei.schreiben(data, size));
-    if (liste.abgebrochen)
+    const HighScoreFile::ReadResult result = HighScoreFile::read(input.write(data, size));
+    if (result.brokenOff)
         std::abort();
 
     // The whole file must give what the pieces give.
-    std::stable_sort(stuecke.begin(), stuecke.end(),
+    std::stable_sort(pieces.begin(), pieces.end(),
                      [](const EINTRAG &a, const EINTRAG &b) { return a.Punkte > b.Punkte; });
-    if (stuecke.size() > std::size_t(HighScoreDatei::MaxEintraege))
-        stuecke.resize(HighScoreDatei::MaxEintraege);
-    if (!std::equal(stuecke.begin(), stuecke.end(), liste.eintraege.begin(), liste.eintraege.end(), gleich))
+    if (pieces.size() > std::size_t(HighScoreList::MaxEntries))
+        pieces.resize(HighScoreList::MaxEntries);
+    if (!std::equal(pieces.begin(), pieces.end(), result.entries.begin(), result.entries.end(), same))
         std::abort();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "highscore/HighScore1.h"
 
+#include "highscore/HighScoreFile.h"
+#include "highscore/HighScoreLocation.h"
 #include "platform/controls/BevelPanel.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/PackedColour.h"
@@ -7,93 +9,61 @@
 #include "platform/controls/TitleStrip.h"
 #include "platform/runtime/ErrorDisplay.h"
 #include "platform/runtime/HandlerGuard.h"
+#include "screens/ScreenLayout.h"
 
-#include <QFont>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
-#include <algorithm>
 #include <exception>
 
 THighScore *HighScore = nullptr;
 
 namespace {
-constexpr int ErsteZeile = 0;
-constexpr int PunkteSpalte = 0;
-constexpr int NamensSpalte = 1;
-constexpr int VerdeckteSpalte = 2;
+constexpr int FirstRow = 0;
+constexpr int ScoreColumn = 0;
+constexpr int NameColumn = 1;
+constexpr int HiddenColumn = 2;
 
-QFont schrift(const QString &family, int pixelHeight, bool bold = false)
+// A black caption over the title picture, widened to show it whole.
+QLabel *titleLabel(QWidget *parent, QRect geometry, const QString &caption, const QString &family, int pixelHeight,
+                   bool bold = false)
 {
-    QFont font(family);
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    return font;
-}
-
-// A label without auto size: the text sits at the top-left and wraps.
-QLabel *beschriftung(QWidget *parent, QRect geometry, const QString &caption, const QFont &font)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    label->setFont(font);
+    QLabel *label = makeLabel(parent, geometry, caption, Qt::AlignLeft, true);
+    setFontOf(label, family, pixelHeight, bold);
     setTextColour(label, clBlack);
-    // The substitute fonts run wider than the ones the layout was drawn
-    // with: a caption that would wrap out of sight widens its label instead.
-    const int textWidth = label->fontMetrics().horizontalAdvance(caption) + 1;
-    geometry.setWidth(std::max(geometry.width(), textWidth));
-    label->setGeometry(geometry);
+    widenToFitCaption(label);
     return label;
-}
-
-ImageControl *bild(QWidget *parent, QRect geometry, const QString &picture)
-{
-    auto *image = new ImageControl(parent);
-    image->setGeometry(geometry);
-    image->setSharedPicture(picture);
-    return image;
-}
-
-QPushButton *knopf(QWidget *parent, QRect geometry, const QString &caption)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setGeometry(geometry);
-    return button;
 }
 } // namespace
 
 THighScore::THighScore(QWidget *parent)
     : FormWindow(QSize(810, 601), QStringLiteral("#"), parent)
 {
-    Image1 = bild(this, {0, 0, 802, 300}, QStringLiteral(":/pictures/highscore_title.bmp"));
-    Image2 = bild(this, {0, 553, 800, 48}, QStringLiteral(":/pictures/footer.bmp"));
-    Label1 = beschriftung(this, {33, 242, 106, 61}, QStringLiteral("High"), schrift(QStringLiteral("Arial"), 43));
-    Label2 = beschriftung(this, {125, 242, 135, 61}, QStringLiteral("Score"),
-                          schrift(QStringLiteral("Arial"), 43, true));
-    Label3 = beschriftung(this, {276, 258, 217, 30}, QStringLiteral("Wer ist der Beste ?"),
-                          schrift(QStringLiteral("MS Sans Serif"), 24));
+    Image1 = makeImage(this, {0, 0, 802, 300}, QStringLiteral(":/pictures/highscore_title.bmp"));
+    Image2 = makeFooter(this);
+    Label1 = titleLabel(this, {33, 242, 106, 61}, QStringLiteral("High"), QStringLiteral("Arial"), 43);
+    Label2 = titleLabel(this, {125, 242, 135, 61}, QStringLiteral("Score"), QStringLiteral("Arial"), 43, true);
+    Label3 = titleLabel(this, {276, 258, 217, 30}, QStringLiteral("Wer ist der Beste ?"),
+                        QStringLiteral("MS Sans Serif"), 24);
 
-    Panel1 = new BevelPanel(this, {0, 300, 816, 255});
-    // Created in tab order: Ok, Loeschen, the heading, the list.
-    Ok = knopf(Panel1, {720, 200, 75, 25}, QStringLiteral("Ok"));
-    Loeschen = knopf(Panel1, {720, 160, 75, 25}, QStringLiteral("Löschen"));
-    // Enter presses "Ok"; it clears the list only while "Löschen" has the focus.
-    Ok->setDefault(true);
+    Panel1 = makePanel(this, {0, 300, 816, 255});
+    // Created in tab order: Ok, Loeschen, the heading, the list. Enter
+    // presses "Ok"; it clears the list only while "Löschen" has the focus.
+    Ok = makeButton(Panel1, {720, 200, 75, 25}, QStringLiteral("Ok"), true);
+    Loeschen = makeButton(Panel1, {720, 160, 75, 25}, QStringLiteral("Löschen"));
     Loeschen->setAutoDefault(true);
 
-    const TitleStrip titel = makeTitleStrip(Panel1, {27, 14, 398, 25}, {2, 7, 394, 16},
-                                            QStringLiteral(" Punkte                     Name"), true);
-    GroupBox2 = titel.box;
-    StaticText1 = titel.text;
+    const TitleStrip heading = makeTitleStrip(Panel1, {27, 14, 398, 25}, {2, 7, 394, 16},
+                                              QStringLiteral(" Punkte                     Name"), true);
+    GroupBox2 = heading.box;
+    StaticText1 = heading.text;
 
     GroupBox1 = makeGroupBox(Panel1, {27, 30, 398, 216});
     Liste = new StringGrid(GroupBox1);
     Liste->setGeometry(8, 16, 380, 193);
     Liste->setFrameShape(QFrame::NoFrame);
-    Liste->setFont(schrift(QStringLiteral("Arial"), 13, true));
+    setFontOf(Liste, QStringLiteral("Arial"), 13, true);
     Liste->setColCount(3);
     Liste->setDefaultColWidth(145);
 
@@ -105,63 +75,63 @@ THighScore::THighScore(QWidget *parent)
     connect(Loeschen, &QPushButton::clicked, this, guarded([this] { LoeschenClick(Loeschen); }));
 }
 
-void THighScore::Eintragen(const QString &dateiname, const QString &spielerName, std::int32_t punkte)
+void THighScore::Eintragen(const QString &fileName, const QString &playerName, std::int32_t score)
 {
-    const HighScoreDatei::Ort ort = HighScoreDatei::ort(dateiname);
+    const HighScoreLocation location(fileName);
     try {
         // A directory that cannot be made is one more place that cannot be written: silently.
-        if (!ort.anzulegen.isEmpty() && !HighScoreDatei::verzeichnisAnlegen(ort.anzulegen))
+        if (!location.createStateDirectory())
             return;
-        HighScoreDatei::anhaengen(ort.pfad, HighScoreDatei::satz(punkte, spielerName));
+        HighScoreFile::append(location.path(), HighScoreRecord::format(score, playerName));
     } catch (const std::exception &) {
         ErrorDisplay::showHighscoreError();
     }
 }
 
-void THighScore::Oeffnen(const QString &dateiname)
+void THighScore::Oeffnen(const QString &fileName)
 {
-    Dateiname = HighScoreDatei::pfad(dateiname);
+    Dateiname = HighScoreLocation(fileName).path();
     Laden();
     showModeless();
 }
 
 void THighScore::Laden()
 {
-    HighScoreDatei::Liste gelesen;
+    HighScoreFile::ReadResult result;
     try {
-        gelesen = HighScoreDatei::lesen(Dateiname);
+        result = HighScoreFile::read(Dateiname);
     } catch (const std::exception &) {
-        gelesen.abgebrochen = true;
+        result.brokenOff = true;
     }
-    if (gelesen.abgebrochen)
+    if (result.brokenOff)
         ErrorDisplay::showHighscoreError();
-    zeigeEintraege(gelesen.eintraege);
+    showEntries(result.entries);
 }
 
-void THighScore::zeigeEintraege(const QList<EINTRAG> &eintraege)
+void THighScore::showEntries(const QList<EINTRAG> &entries)
 {
-    const int n = int(eintraege.size());
+    const int n = int(entries.size());
     for (int r = 0; r < n; ++r) {
-        Liste->setCell(PunkteSpalte, r, QString::number(eintraege[r].Punkte));
-        Liste->setCell(NamensSpalte, r, eintraege[r].Name);
-        Liste->setCell(VerdeckteSpalte, r, QStringLiteral(" "));
+        Liste->setCell(ScoreColumn, r, QString::number(entries[r].Punkte));
+        Liste->setCell(NameColumn, r, entries[r].Name);
+        Liste->setCell(HiddenColumn, r, QStringLiteral(" "));
     }
     Liste->setColCount(3);
     if (n == 0)
-        zeigeLeereListe();
+        showEmptyList();
     else
         Liste->setRowCount(n);
-    Liste->setColWidth(PunkteSpalte, 100);
-    Liste->setColWidth(NamensSpalte, 150);
-    Liste->setColWidth(VerdeckteSpalte, 0);
+    Liste->setColWidth(ScoreColumn, 100);
+    Liste->setColWidth(NameColumn, 150);
+    Liste->setColWidth(HiddenColumn, 0);
     // The hidden column holds the current cell, so no visible cell is highlighted.
-    Liste->setCol(VerdeckteSpalte);
+    Liste->setCol(HiddenColumn);
 }
 
-void THighScore::zeigeLeereListe()
+void THighScore::showEmptyList()
 {
-    for (int spalte = PunkteSpalte; spalte <= VerdeckteSpalte; ++spalte)
-        Liste->setCell(spalte, ErsteZeile, QStringLiteral(" "));
+    for (int column = ScoreColumn; column <= HiddenColumn; ++column)
+        Liste->setCell(column, FirstRow, QStringLiteral(" "));
     Liste->setRowCount(1);
 }
 
@@ -172,7 +142,7 @@ void THighScore::OkClick(QObject *)
 
 void THighScore::LoeschenClick(QObject *)
 {
-    HighScoreDatei::loeschen(Dateiname);
-    zeigeLeereListe();
-    Liste->setCol(VerdeckteSpalte);
+    HighScoreFile::remove(Dateiname);
+    showEmptyList();
+    Liste->setCol(HiddenColumn);
 }

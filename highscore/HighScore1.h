@@ -1,8 +1,9 @@
 #pragma once
 
-#include "highscore/HighScoreDatei.h"
+#include "highscore/HighScoreRecord.h"
 #include "platform/controls/FormWindow.h"
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -38,16 +39,16 @@ public:
     QString Dateiname;
 
     // Appends the result of a won game; uses none of the screen's state.
-    void Eintragen(const QString &dateiname, const QString &spielerName, std::int32_t punkte);
+    void Eintragen(const QString &fileName, const QString &playerName, std::int32_t score);
     // Reads the file anew and shows the screen modeless.
-    void Oeffnen(const QString &dateiname);
+    void Oeffnen(const QString &fileName);
     void Laden();
     void OkClick(QObject *sender);
     void LoeschenClick(QObject *sender);
 
 private:
-    void zeigeLeereListe();
-    void zeigeEintraege(const QList<EINTRAG> &eintraege);
+    void showEmptyList();
+    void showEntries(const QList<EINTRAG> &entries);
 };
 
 extern THighScore *HighScore;

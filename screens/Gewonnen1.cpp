@@ -3,6 +3,7 @@
 #include "game/Konfiguration1.h"
 #include "game/Spieler1.h"
 #include "highscore/HighScore1.h"
+#include "highscore/HighScoreLocation.h"
 #include "platform/controls/BevelPanel.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/runtime/HandlerGuard.h"
@@ -51,7 +52,7 @@ void TGewonnen::ZeigeSieger(std::int32_t index)
     const std::int32_t punkte = Spielerliste[index]->Punkte;
     Label6->setText(name);
     Uhrenverbrauch->setText(QLatin1Char(' ') + QString::number(punkte));
-    HighScore->Eintragen(QStringLiteral("Spektrolino.hsc"), name, punkte);
+    HighScore->Eintragen(HighScoreLocation::FileName, name, punkte);
     showModal();
 }
 

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 ImageControl *makeImage(QWidget *parent, QRect geometry, const QString &picture)
 {
     auto *image = new ImageControl(parent);
@@ -39,6 +41,12 @@ void setFontOf(QWidget *widget, const QString &family, int pixelHeight, bool bol
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     widget->setFont(font);
+}
+
+void widenToFitCaption(QLabel *label)
+{
+    const int captionWidth = label->fontMetrics().horizontalAdvance(label->text()) + 1;
+    label->resize(std::max(label->width(), captionWidth), label->height());
 }
 
 QPushButton *makeButton(QWidget *parent, QRect geometry, const QString &caption, bool isDefault)

@@ -30,6 +30,11 @@ QLabel *makeLabel(QWidget *parent, QRect geometry, const QString &caption,
 // font family at pixelHeight on widget (the -height of the designer's fonts).
 void setFontOf(QWidget *widget, const QString &family, int pixelHeight, bool bold = false);
 
+// Widens label, never narrows it, to hold its caption on one line in its
+// font: the substitute fonts run wider than the ones the layout was drawn
+// with, and a caption that would wrap out of sight shows whole instead.
+void widenToFitCaption(QLabel *label);
+
 // A push button; isDefault marks the one that Enter presses.
 QPushButton *makeButton(QWidget *parent, QRect geometry, const QString &caption,
                         bool isDefault = false);

@@ -5,6 +5,7 @@
 #include "game/Konfiguration1.h"
 #include "game/Level1.h"
 #include "highscore/HighScore1.h"
+#include "highscore/HighScoreLocation.h"
 #include "platform/controls/BevelPanel.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/RadioGroup.h"
@@ -225,7 +226,7 @@ void TSpektrolino::TonClick(QObject *)
 
 void TSpektrolino::BHighScoreClick(QObject *)
 {
-    HighScore->Oeffnen(QStringLiteral("Spektrolino.hsc"));
+    HighScore->Oeffnen(HighScoreLocation::FileName);
 }
 
 bool TSpektrolino::eventFilter(QObject *watched, QEvent *event)

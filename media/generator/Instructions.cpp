@@ -151,7 +151,7 @@ QByteArray rtf()
 
     doc.heading("Highscoreliste");
     doc.paragraph("Der Sieger kommt mit Name und Punkten in die Highscoreliste. Sie liegt als "
-                  "Datei Spektrolino.hsc im Ordner, den TEMP nennt (sonst TMPDIR, sonst "
+                  "Datei Spektrolino.hsc im Ordner, den TEMP nennt (sonst "
                   "~/.local/state/spektrolino). „Highscoreliste“ zeigt "
                   "die besten 30 Ergebnisse, die höchsten zuerst.");
 

@@ -2,17 +2,121 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <thread>
+#include <utility>
+
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-std::optional<QByteArray> RegularFile::read(const QString &fileName, qint64 largest, Problem &problem)
+namespace {
+int openRetrying(const QString &fileName, int flags, mode_t mode = 0)
 {
     int fd;
     do
-        fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        fd = ::open(QFile::encodeName(fileName).constData(), flags | O_NONBLOCK | O_CLOEXEC, mode);
     while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+int flagsFor(RegularFile::Access access)
+{
+    switch (access) {
+    case RegularFile::Access::Read:
+        return O_RDONLY;
+    case RegularFile::Access::Append:
+        return O_WRONLY | O_APPEND;
+    case RegularFile::Access::Create:
+        return O_WRONLY | O_APPEND | O_CREAT | O_EXCL;
+    }
+    return O_RDONLY;
+}
+
+// Why an opening failed. A link as the last part (ELOOP), a pipe without a
+// reader or a socket (ENXIO) and a directory opened for writing (EISDIR) are
+// things at the path that are not regular files.
+RegularFile::Problem problemOfOpening(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return RegularFile::Problem::Missing;
+    case EEXIST:
+        return RegularFile::Problem::Exists;
+    case ELOOP:
+    case ENXIO:
+    case EISDIR:
+        return RegularFile::Problem::NotAFile;
+    default:
+        return RegularFile::Problem::Unreadable;
+    }
+}
+
+// The first pause while a lock is held elsewhere, and the longest.
+constexpr std::chrono::milliseconds firstLockPause{1};
+constexpr std::chrono::milliseconds longestLockPause{32};
+} // namespace
+
+RegularFile::Descriptor::~Descriptor()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+RegularFile::Descriptor::Descriptor(Descriptor &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+
+RegularFile::Descriptor &RegularFile::Descriptor::operator=(Descriptor &&other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = std::exchange(other.m_fd, -1);
+    }
+    return *this;
+}
+
+bool RegularFile::Descriptor::lock(Lock kind, std::chrono::milliseconds patience)
+{
+    using Clock = std::chrono::steady_clock;
+    const int operation = (kind == Lock::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
+    const Clock::time_point deadline = Clock::now() + patience;
+    std::chrono::milliseconds pause = firstLockPause;
+    for (;;) {
+        if (::flock(m_fd, operation) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return false;
+        const Clock::time_point now = Clock::now();
+        if (now >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, longestLockPause);
+    }
+}
+
+RegularFile::Descriptor RegularFile::open(const QString &fileName, Access access, Problem &problem, mode_t mode)
+{
+    Descriptor file(openRetrying(fileName, flagsFor(access) | O_NOFOLLOW, mode));
+    if (!file.isOpen()) {
+        problem = problemOfOpening(errno);
+        return file;
+    }
+    struct stat status = {};
+    if (::fstat(file.fd(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        problem = Problem::NotAFile;
+        return {};
+    }
+    return file;
+}
+
+std::optional<QByteArray> RegularFile::read(const QString &fileName, qint64 largest, Problem &problem)
+{
+    const int fd = openRetrying(fileName, O_RDONLY);
     if (fd < 0) {
         problem = errno == ENOENT || errno == ENOTDIR ? Problem::Missing : Problem::Unreadable;
         return std::nullopt;
@@ -64,6 +168,8 @@ QString RegularFile::reason(Problem problem)
         return QStringLiteral("das ist keine Datei");
     case Problem::TooLarge:
         return QStringLiteral("die Datei ist zu groß");
+    case Problem::Exists:
+        return QStringLiteral("die Datei ist schon vorhanden");
     case Problem::Unreadable:
         break;
     }

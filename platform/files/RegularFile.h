@@ -3,11 +3,13 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
-// Reads a file from outside the program whole. Opening never blocks (a pipe
-// at the path has no writer to wait for), only a regular file is read (a
-// symbolic link to one is followed), and never more than the caller's limit;
+#include <sys/types.h>
+
+// Opens and reads files from outside the program. Opening never blocks (a
+// pipe at the path has no writer to wait for) and gives only a regular file;
 // the type and size are checked on what was opened, not on the name.
 class RegularFile
 {
@@ -15,12 +17,58 @@ public:
     enum class Problem
     {
         Missing,    // nothing at the path
-        Unreadable, // no permission, or reading failed
-        NotAFile,   // a directory, pipe, socket or device
+        Unreadable, // no permission, or reading or writing failed
+        NotAFile,   // a directory, pipe, socket, device, or a link where none is followed
         TooLarge,   // more than the limit
+        Exists,     // a file to be created is there already
     };
 
-    // The content, or nothing with the problem set.
+    // An open file descriptor, closed when this goes.
+    class Descriptor
+    {
+    public:
+        enum class Lock
+        {
+            Shared,    // for reading: other readers may hold it too
+            Exclusive, // for writing: nobody else holds it
+        };
+
+        Descriptor() = default;
+        explicit Descriptor(int fd) : m_fd(fd) {}
+        ~Descriptor();
+        Descriptor(Descriptor &&other) noexcept;
+        Descriptor &operator=(Descriptor &&other) noexcept;
+        Descriptor(const Descriptor &) = delete;
+        Descriptor &operator=(const Descriptor &) = delete;
+
+        bool isOpen() const { return m_fd >= 0; }
+        int fd() const { return m_fd; }
+
+        // Takes an advisory lock (flock) on the whole file, waiting at most
+        // patience while other openers hold a conflicting one. Nobody can be
+        // made to let go, and flock has no timeout: it asks again after
+        // pauses that grow, so waiting costs no processor time.
+        bool lock(Lock kind, std::chrono::milliseconds patience);
+
+    private:
+        int m_fd = -1;
+    };
+
+    enum class Access
+    {
+        Read,   // read only
+        Append, // write only, every write goes to the end (O_APPEND)
+        Create, // write only as Append; the file must not exist yet (O_EXCL)
+    };
+
+    // Opens a regular file, never through a symbolic link as the last part
+    // of the path. Create makes it with mode (less the umask). Returns a
+    // closed descriptor with the problem set when that fails or anything
+    // else is at the path.
+    static Descriptor open(const QString &fileName, Access access, Problem &problem, mode_t mode = 0666);
+
+    // The whole content, read through a symbolic link to a regular file, of
+    // at most largest bytes; or nothing with the problem set.
     static std::optional<QByteArray> read(const QString &fileName, qint64 largest, Problem &problem);
 
     // The problem as error messages give it (German, no full stop), e.g.

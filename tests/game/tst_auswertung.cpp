@@ -1,6 +1,6 @@
 #include "tests/support/GameFixtures.h"
 
-#include "highscore/HighScoreDatei.h"
+#include "highscore/HighScoreFile.h"
 #include "platform/runtime/ProcessRandom.h"
 #include "platform/sound/SoundPlayer.h"
 
@@ -300,10 +300,10 @@ private slots:
         for (const QString &text : m_spiel->errors.texts)
             QVERIFY2(text.contains(datei), qPrintable(text));
         QCOMPARE(m_spiel->errors.captions, QStringList(meldungen, QStringLiteral("Spektrolino")));
-        const auto liste = HighScoreDatei::lesen(m_spiel->dir.filePath(QStringLiteral("Spektrolino.hsc")));
-        QCOMPARE(liste.eintraege.size(), 1);
-        QCOMPARE(liste.eintraege[0].Punkte, 40);
-        QCOMPARE(liste.eintraege[0].Name, QStringLiteral("Anna"));
+        const auto liste = HighScoreFile::read(m_spiel->dir.filePath(QStringLiteral("Spektrolino.hsc")));
+        QCOMPARE(liste.entries.size(), 1);
+        QCOMPARE(liste.entries[0].Punkte, 40);
+        QCOMPARE(liste.entries[0].Name, QStringLiteral("Anna"));
     }
 
     // Rising beyond level 10 wins: the win cue after the right-answer cue,

@@ -1,5 +1,7 @@
 #include "highscore/HighScore1.h"
-#include "highscore/HighScoreDatei.h"
+#include "highscore/HighScoreFile.h"
+#include "highscore/HighScoreLocation.h"
+#include "highscore/HighScoreRecord.h"
 #include "platform/runtime/PlatformError.h"
 #include "tests/support/HighScoreFixtures.h"
 #include "tests/support/TestSupport.h"
@@ -17,6 +19,8 @@
 #include <limits>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,24 +31,24 @@ namespace {
 QByteArray record(const QByteArray &text)
 {
     QByteArray bytes = text;
-    bytes.append(HighScoreDatei::Satzlaenge - bytes.size(), '\0');
+    bytes.append(HighScoreRecord::Length - bytes.size(), '\0');
     return bytes;
 }
 
-QList<int> scoresOf(const QList<EINTRAG> &eintraege)
+QList<int> scoresOf(const QList<EINTRAG> &entries)
 {
     QList<int> scores;
-    for (const EINTRAG &eintrag : eintraege)
-        scores.append(eintrag.Punkte);
+    for (const EINTRAG &entry : entries)
+        scores.append(entry.Punkte);
     return scores;
 }
 
-QList<std::pair<int, QString>> entriesOf(const QList<EINTRAG> &eintraege)
+QList<std::pair<int, QString>> entriesOf(const QList<EINTRAG> &entries)
 {
-    QList<std::pair<int, QString>> entries;
-    for (const EINTRAG &eintrag : eintraege)
-        entries.append({eintrag.Punkte, eintrag.Name});
-    return entries;
+    QList<std::pair<int, QString>> result;
+    for (const EINTRAG &entry : entries)
+        result.append({entry.Punkte, entry.Name});
+    return result;
 }
 
 // The path a case reads or writes: a device as it stands (kind unused), or
@@ -64,6 +68,42 @@ QList<int> range(int from, int to, int step)
         values.append(value);
     return values;
 }
+
+// Marks a file append-only (chattr +a) while it lives, where the file
+// system and the user's rights allow it.
+class AppendOnlyFile
+{
+public:
+    explicit AppendOnlyFile(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
+    {
+        m_set = m_fd >= 0 && setAppendOnly(true);
+    }
+    ~AppendOnlyFile()
+    {
+        if (m_set)
+            setAppendOnly(false);
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    AppendOnlyFile(const AppendOnlyFile &) = delete;
+    AppendOnlyFile &operator=(const AppendOnlyFile &) = delete;
+
+    bool isSet() const { return m_set; }
+
+private:
+    bool setAppendOnly(bool on)
+    {
+        int flags = 0;
+        if (::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) != 0)
+            return false;
+        flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+        return ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+
+    int m_fd;
+    bool m_set = false;
+};
 
 // Seams for the system calls that move the bytes.
 int writeCalls = 0;
@@ -85,7 +125,7 @@ ssize_t countedRead(int fd, void *data, std::size_t count)
 ssize_t twoRecordsThenFailure(int fd, void *data, std::size_t count)
 {
     if (readCalls++ == 0)
-        return ::read(fd, data, std::min<std::size_t>(count, 2 * HighScoreDatei::Satzlaenge));
+        return ::read(fd, data, std::min<std::size_t>(count, 2 * HighScoreRecord::Length));
     errno = EIO;
     return -1;
 }
@@ -93,13 +133,13 @@ ssize_t twoRecordsThenFailure(int fd, void *data, std::size_t count)
 ssize_t twoRecordsThenThrow(int fd, void *data, std::size_t count)
 {
     if (readCalls++ == 0)
-        return ::read(fd, data, std::min<std::size_t>(count, 2 * HighScoreDatei::Satzlaenge));
+        return ::read(fd, data, std::min<std::size_t>(count, 2 * HighScoreRecord::Length));
     throw PlatformError(QStringLiteral("read broke"));
 }
 } // namespace
 
 // The high score file: 150-byte records appended one per win, read back as
-// the thirty highest entries, unshared in both directions.
+// the thirty highest entries; only a regular file at the path counts.
 class HighScoreFileTest : public QObject
 {
     Q_OBJECT
@@ -114,7 +154,7 @@ private slots:
     // and reading it gives back the score and the name without its blanks.
     void recordIsWrittenAndReadBack_data()
     {
-        QTest::addColumn<int>("punkte");
+        QTest::addColumn<int>("score");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("readName");
@@ -144,7 +184,7 @@ private slots:
     }
     void recordIsWrittenAndReadBack()
     {
-        QFETCH(int, punkte);
+        QFETCH(int, score);
         QFETCH(QString, name);
         QFETCH(QByteArray, text);
         QFETCH(QString, readName);
@@ -152,13 +192,13 @@ private slots:
         ErrorRecorder errors;
         THighScore screen;
 
-        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), name, punkte);
+        screen.Eintragen(HighScoreLocation::FileName, name, score);
 
         QCOMPARE(dir.contents(), record(text));
-        const auto gelesen = HighScoreDatei::lesen(dir.file());
-        QCOMPARE(gelesen.eintraege.size(), 1);
-        QCOMPARE(gelesen.eintraege[0].Punkte, punkte);
-        QCOMPARE(gelesen.eintraege[0].Name, readName);
+        const auto result = HighScoreFile::read(dir.file());
+        QCOMPARE(result.entries.size(), 1);
+        QCOMPARE(result.entries[0].Punkte, score);
+        QCOMPARE(result.entries[0].Name, readName);
         QVERIFY(errors.texts.isEmpty());
     }
 
@@ -167,13 +207,13 @@ private slots:
     {
         HighScoreDirectory dir;
         THighScore screen;
-        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Anna"), 120);
-        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Bob"), 300);
+        screen.Eintragen(HighScoreLocation::FileName, QStringLiteral("Anna"), 120);
+        screen.Eintragen(HighScoreLocation::FileName, QStringLiteral("Bob"), 300);
 
         const QByteArray bytes = dir.contents();
         QCOMPARE(bytes.size(), 300);
-        QCOMPARE(bytes.left(150), HighScoreDatei::satz(120, QStringLiteral("Anna")));
-        QCOMPARE(bytes.mid(150), HighScoreDatei::satz(300, QStringLiteral("Bob")));
+        QCOMPARE(bytes.left(150), HighScoreRecord::format(120, QStringLiteral("Anna")));
+        QCOMPARE(bytes.mid(150), HighScoreRecord::format(300, QStringLiteral("Bob")));
     }
 
     // The score is the leading decimal number of the piece, held at the ends
@@ -182,7 +222,7 @@ private slots:
     void pieceIsReadAsScoreAndName_data()
     {
         QTest::addColumn<QByteArray>("piece");
-        QTest::addColumn<int>("punkte");
+        QTest::addColumn<int>("score");
         QTest::addColumn<QString>("name");
         QTest::newRow("plus sign, junk after the digits") << QByteArray("  +17xyz   Eva") << 17 << "Eva";
         QTest::newRow("white space before the sign") << QByteArray("\t -5       Udo") << -5 << "Udo";
@@ -202,22 +242,22 @@ private slots:
     void pieceIsReadAsScoreAndName()
     {
         QFETCH(QByteArray, piece);
-        QFETCH(int, punkte);
+        QFETCH(int, score);
         QFETCH(QString, name);
-        const EINTRAG eintrag = HighScoreDatei::eintrag(piece.constData(), std::size_t(piece.size()));
-        QCOMPARE(eintrag.Punkte, punkte);
-        QCOMPARE(eintrag.Name, name);
+        const EINTRAG entry = HighScoreRecord::parse(piece.constData(), std::size_t(piece.size()));
+        QCOMPARE(entry.Punkte, score);
+        QCOMPARE(entry.Name, name);
     }
 
     // Every byte read counts: a 160-byte file gives two entries.
     void shortLastPieceIsAnEntryToo()
     {
         HighScoreDirectory dir;
-        dir.write(HighScoreDatei::satz(50, QStringLiteral("Anna")) + "       999");
-        const auto gelesen = HighScoreDatei::lesen(dir.file());
-        QCOMPARE(scoresOf(gelesen.eintraege), QList<int>({999, 50}));
-        QCOMPARE(gelesen.eintraege[0].Name, QString());
-        QCOMPARE(gelesen.eintraege[1].Name, QStringLiteral("Anna"));
+        dir.write(HighScoreRecord::format(50, QStringLiteral("Anna")) + "       999");
+        const auto result = HighScoreFile::read(dir.file());
+        QCOMPARE(scoresOf(result.entries), QList<int>({999, 50}));
+        QCOMPARE(result.entries[0].Name, QString());
+        QCOMPARE(result.entries[1].Name, QStringLiteral("Anna"));
     }
 
     // The list keeps the thirty highest scores wherever they stand in the
@@ -244,7 +284,7 @@ private slots:
         QFETCH(QList<int>, shown);
         HighScoreDirectory dir;
         dir.writeScores(scores);
-        QCOMPARE(scoresOf(HighScoreDatei::lesen(dir.file()).eintraege), shown);
+        QCOMPARE(scoresOf(HighScoreFile::read(dir.file()).entries), shown);
     }
 
     // Equal scores keep the order in which they were won, also where the
@@ -257,10 +297,10 @@ private slots:
             records.append({1, QStringLiteral("n%1").arg(i)});
         dir.writeRecords(records);
 
-        const QList<EINTRAG> eintraege = HighScoreDatei::lesen(dir.file()).eintraege;
+        const QList<EINTRAG> entries = HighScoreFile::read(dir.file()).entries;
         QStringList names;
-        for (const EINTRAG &eintrag : eintraege)
-            names.append(eintrag.Name);
+        for (const EINTRAG &entry : entries)
+            names.append(entry.Name);
         QStringList expected{"b", "d", "a", "c"};
         for (int i = 0; i < 26; ++i)
             expected.append(QStringLiteral("n%1").arg(i));
@@ -272,8 +312,8 @@ private slots:
     {
         HighScoreDirectory dir;
         dir.writeScores(range(1, 2000, 1));
-        HighScoreDatei::SystemcallOverride seam(nullptr, &countedRead);
-        QCOMPARE(HighScoreDatei::lesen(dir.file()).eintraege.first().Punkte, 2000);
+        HighScoreFile::SystemcallOverride seam(nullptr, &countedRead);
+        QCOMPARE(HighScoreFile::read(dir.file()).entries.first().Punkte, 2000);
         QVERIFY2(readCalls <= 10, qPrintable(QString::number(readCalls)));
     }
 
@@ -284,24 +324,24 @@ private slots:
         HighScoreDirectory dir;
         dir.writeScores({10, 20, 30, 40});
         {
-            HighScoreDatei::SystemcallOverride seam(nullptr, &twoRecordsThenFailure);
-            const auto gelesen = HighScoreDatei::lesen(dir.file());
-            QCOMPARE(scoresOf(gelesen.eintraege), QList<int>({20, 10}));
-            QVERIFY(!gelesen.abgebrochen);
+            HighScoreFile::SystemcallOverride seam(nullptr, &twoRecordsThenFailure);
+            const auto result = HighScoreFile::read(dir.file());
+            QCOMPARE(scoresOf(result.entries), QList<int>({20, 10}));
+            QVERIFY(!result.brokenOff);
         }
         readCalls = 0;
-        HighScoreDatei::SystemcallOverride seam(nullptr, &twoRecordsThenThrow);
-        const auto gelesen = HighScoreDatei::lesen(dir.file());
-        QCOMPARE(scoresOf(gelesen.eintraege), QList<int>({20, 10}));
-        QVERIFY(gelesen.abgebrochen);
+        HighScoreFile::SystemcallOverride seam(nullptr, &twoRecordsThenThrow);
+        const auto result = HighScoreFile::read(dir.file());
+        QCOMPARE(scoresOf(result.entries), QList<int>({20, 10}));
+        QVERIFY(result.brokenOff);
     }
 
     void missingFileGivesEmptyList()
     {
         HighScoreDirectory dir;
-        const auto gelesen = HighScoreDatei::lesen(dir.file());
-        QVERIFY(gelesen.eintraege.isEmpty());
-        QVERIFY(!gelesen.abgebrochen);
+        const auto result = HighScoreFile::read(dir.file());
+        QVERIFY(result.entries.isEmpty());
+        QVERIFY(!result.brokenOff);
         QVERIFY(!QFile::exists(dir.file()));
     }
 
@@ -313,7 +353,7 @@ private slots:
         HighScoreDirectory dir;
         dir.writeScores({10, 20});
         QVERIFY(QFile::setPermissions(dir.file(), QFile::ReadOwner));
-        QCOMPARE(scoresOf(HighScoreDatei::lesen(dir.file()).eintraege), QList<int>({20, 10}));
+        QCOMPARE(scoresOf(HighScoreFile::read(dir.file()).entries), QList<int>({20, 10}));
     }
 
     // A file that cannot be written keeps its records; nothing is reported.
@@ -326,40 +366,20 @@ private slots:
         QVERIFY(QFile::setPermissions(dir.file(), QFile::ReadOwner));
         ErrorRecorder errors;
         THighScore screen;
-        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Anna"), 120);
-        QCOMPARE(dir.contents(), HighScoreDatei::satz(10, QStringLiteral("Spieler 10")));
+        screen.Eintragen(HighScoreLocation::FileName, QStringLiteral("Anna"), 120);
+        QCOMPARE(dir.contents(), HighScoreRecord::format(10, QStringLiteral("Spieler 10")));
         QVERIFY(errors.texts.isEmpty());
     }
 
     void missingDirectoryWritesNothingAndShowsNothing()
     {
         HighScoreDirectory dir;
-        EnvironmentOverride temp("TEMP", QFile::encodeName(dir.path() + QStringLiteral("/fehlt")));
+        EnvironmentOverride temp("TEMP", QFile::encodeName(dir.path() + QStringLiteral("/missing")));
         ErrorRecorder errors;
         THighScore screen;
-        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Anna"), 120);
+        screen.Eintragen(HighScoreLocation::FileName, QStringLiteral("Anna"), 120);
         QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
         QVERIFY(errors.texts.isEmpty());
-    }
-
-    // While another opener holds the file, it is neither written nor read.
-    void heldFileIsNeitherWrittenNorRead()
-    {
-        HighScoreDirectory dir;
-        dir.writeScores({10});
-        ErrorRecorder errors;
-        THighScore screen;
-        {
-            HeldFile other(dir.file());
-            QVERIFY(other.held());
-            screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Anna"), 120);
-            QCOMPARE(dir.contents().size(), 150);
-            QVERIFY(HighScoreDatei::lesen(dir.file()).eintraege.isEmpty());
-        }
-        QVERIFY(errors.texts.isEmpty());
-        // Once it is let go, both work again.
-        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Anna"), 120);
-        QCOMPARE(scoresOf(HighScoreDatei::lesen(dir.file()).eintraege), QList<int>({120, 10}));
     }
 
     // A disk that fills up mid-record must not leave a torn record behind,
@@ -371,11 +391,11 @@ private slots:
         ErrorRecorder errors;
         THighScore screen;
         {
-            HighScoreDatei::SystemcallOverride seam(&writeFortyBytesThenDiskFull, nullptr);
-            screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Anna"), 120);
+            HighScoreFile::SystemcallOverride seam(&writeFortyBytesThenDiskFull, nullptr);
+            screen.Eintragen(HighScoreLocation::FileName, QStringLiteral("Anna"), 120);
         }
         QCOMPARE(writeCalls, 2);
-        QCOMPARE(dir.contents(), HighScoreDatei::satz(10, QStringLiteral("Spieler 10")));
+        QCOMPARE(dir.contents(), HighScoreRecord::format(10, QStringLiteral("Spieler 10")));
         QCOMPARE(errors.texts, QStringList{QStringLiteral("Error Highscore")});
         QCOMPARE(errors.captions, QStringList{QStringLiteral(" ")});
     }
@@ -403,14 +423,14 @@ private slots:
         const QString records = elsewhere.filePath(QStringLiteral("records.hsc"));
         QFile file(records);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(HighScoreDatei::satz(10, QStringLiteral("Anna")));
+        file.write(HighScoreRecord::format(10, QStringLiteral("Anna")));
         file.close();
         const QString path = placeFor(dir, kind, device, records);
         QVERIFY(!path.isEmpty());
 
-        const auto gelesen = HighScoreDatei::lesen(path);
-        QVERIFY(gelesen.eintraege.isEmpty());
-        QVERIFY(!gelesen.abgebrochen);
+        const auto result = HighScoreFile::read(path);
+        QVERIFY(result.entries.isEmpty());
+        QVERIFY(!result.brokenOff);
     }
 
     // Appending to any of them writes nothing and reports nothing: no byte
@@ -436,7 +456,7 @@ private slots:
         HighScoreDirectory dir;
         QTemporaryDir elsewhere;
         const QString target = elsewhere.filePath(QStringLiteral("target"));
-        const QByteArray targetBytes = HighScoreDatei::satz(10, QStringLiteral("Anna"));
+        const QByteArray targetBytes = HighScoreRecord::format(10, QStringLiteral("Anna"));
         if (kind == Planted::LinkToFile) {
             QFile file(target);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -451,7 +471,7 @@ private slots:
         ErrorRecorder errors;
         bool written = true;
         try {
-            written = HighScoreDatei::anhaengen(path, HighScoreDatei::satz(120, QStringLiteral("Bob")));
+            written = HighScoreFile::append(path, HighScoreRecord::format(120, QStringLiteral("Bob")));
         } catch (const std::exception &error) {
             QFAIL(error.what());
         }
@@ -480,7 +500,7 @@ private slots:
     // whole.
     void tornLastRecordIsMadeWholeBeforeAppending_data()
     {
-        QTest::addColumn<int>("laenge");
+        QTest::addColumn<int>("length");
         QTest::newRow("149 bytes: only the last zero missing") << 149;
         QTest::newRow("120 bytes: within the zeros") << 120;
         QTest::newRow("113 bytes: after the carriage return") << 113;
@@ -493,39 +513,39 @@ private slots:
     }
     void tornLastRecordIsMadeWholeBeforeAppending()
     {
-        QFETCH(int, laenge);
+        QFETCH(int, length);
         HighScoreDirectory dir;
-        const QByteArray vorher = HighScoreDatei::satz(50, QStringLiteral("Anna"))
-                                  + HighScoreDatei::satz(70, QStringLiteral("Gustav")).left(laenge);
-        dir.write(vorher);
-        const auto listeVorher = entriesOf(HighScoreDatei::lesen(dir.file()).eintraege);
+        const QByteArray before = HighScoreRecord::format(50, QStringLiteral("Anna"))
+                                  + HighScoreRecord::format(70, QStringLiteral("Gustav")).left(length);
+        dir.write(before);
+        const auto listBefore = entriesOf(HighScoreFile::read(dir.file()).entries);
 
         ErrorRecorder errors;
         THighScore screen;
-        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Bernd"), 80);
-        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Carla"), 90);
+        screen.Eintragen(HighScoreLocation::FileName, QStringLiteral("Bernd"), 80);
+        screen.Eintragen(HighScoreLocation::FileName, QStringLiteral("Carla"), 90);
 
-        const QByteArray nachher = dir.contents();
-        QCOMPARE(nachher.size(), 4 * HighScoreDatei::Satzlaenge);
-        QVERIFY(nachher.startsWith(vorher));
+        const QByteArray after = dir.contents();
+        QCOMPARE(after.size(), 4 * HighScoreRecord::Length);
+        QVERIFY(after.startsWith(before));
         // Once the name is whole, the mended record is the record as written.
-        if (laenge >= 11 + 6)
-            QCOMPARE(nachher.mid(HighScoreDatei::Satzlaenge, HighScoreDatei::Satzlaenge),
-                     HighScoreDatei::satz(70, QStringLiteral("Gustav")));
-        QCOMPARE(nachher.mid(2 * HighScoreDatei::Satzlaenge, HighScoreDatei::Satzlaenge),
-                 HighScoreDatei::satz(80, QStringLiteral("Bernd")));
-        QCOMPARE(nachher.mid(3 * HighScoreDatei::Satzlaenge), HighScoreDatei::satz(90, QStringLiteral("Carla")));
+        if (length >= 11 + 6)
+            QCOMPARE(after.mid(HighScoreRecord::Length, HighScoreRecord::Length),
+                     HighScoreRecord::format(70, QStringLiteral("Gustav")));
+        QCOMPARE(after.mid(2 * HighScoreRecord::Length, HighScoreRecord::Length),
+                 HighScoreRecord::format(80, QStringLiteral("Bernd")));
+        QCOMPARE(after.mid(3 * HighScoreRecord::Length), HighScoreRecord::format(90, QStringLiteral("Carla")));
 
-        auto listeNachher = entriesOf(HighScoreDatei::lesen(dir.file()).eintraege);
-        QVERIFY(listeNachher.removeOne({90, QStringLiteral("Carla")}));
-        QVERIFY(listeNachher.removeOne({80, QStringLiteral("Bernd")}));
-        QCOMPARE(listeNachher, listeVorher);
+        auto listAfter = entriesOf(HighScoreFile::read(dir.file()).entries);
+        QVERIFY(listAfter.removeOne({90, QStringLiteral("Carla")}));
+        QVERIFY(listAfter.removeOne({80, QStringLiteral("Bernd")}));
+        QCOMPARE(listAfter, listBefore);
         QVERIFY(errors.texts.isEmpty());
     }
 
     // Value of TEMP, one separator, the name; outside Windows an unset TEMP
-    // falls back to TMPDIR and then to the user's own state directory, never
-    // to a directory all users share.
+    // means the user's own state directory, never a directory all users
+    // share nor one emptied at boot: TMPDIR plays no part.
     void pathIsComposedFromTemp_data()
     {
         using Value = std::optional<QByteArray>;
@@ -538,19 +558,20 @@ private slots:
                               << QString();
         QTest::newRow("TEMP ending in a separator")
             << Value("/daten/temp/") << Value() << Value() << "/daten/temp//Spektrolino.hsc" << QString();
-        QTest::newRow("TEMP unset, TMPDIR") << Value() << Value("/t") << Value("/s") << "/t/Spektrolino.hsc"
-                                            << QString();
-        QTest::newRow("TEMP empty, TMPDIR") << Value("") << Value("/t") << Value() << "/t/Spektrolino.hsc"
-                                            << QString();
-        QTest::newRow("neither, XDG_STATE_HOME")
+        QTest::newRow("TEMP unset, TMPDIR set") << Value() << Value("/t") << Value("/s")
+                                                << "/s/spektrolino/Spektrolino.hsc" << "/s/spektrolino";
+        QTest::newRow("TEMP empty, TMPDIR set")
+            << Value("") << Value("/t") << Value() << "/home/anna/.local/state/spektrolino/Spektrolino.hsc"
+            << "/home/anna/.local/state/spektrolino";
+        QTest::newRow("TEMP unset, XDG_STATE_HOME")
             << Value() << Value() << Value("/s") << "/s/spektrolino/Spektrolino.hsc" << "/s/spektrolino";
-        QTest::newRow("neither, XDG_STATE_HOME empty")
+        QTest::newRow("TEMP unset, XDG_STATE_HOME empty")
             << Value() << Value("") << Value("") << "/home/anna/.local/state/spektrolino/Spektrolino.hsc"
             << "/home/anna/.local/state/spektrolino";
-        QTest::newRow("neither, XDG_STATE_HOME relative")
+        QTest::newRow("TEMP unset, XDG_STATE_HOME relative")
             << Value() << Value() << Value("state") << "/home/anna/.local/state/spektrolino/Spektrolino.hsc"
             << "/home/anna/.local/state/spektrolino";
-        QTest::newRow("neither, XDG_STATE_HOME unset")
+        QTest::newRow("TEMP unset, XDG_STATE_HOME unset")
             << Value() << Value() << Value() << "/home/anna/.local/state/spektrolino/Spektrolino.hsc"
             << "/home/anna/.local/state/spektrolino";
     }
@@ -565,10 +586,9 @@ private slots:
         EnvironmentOverride tmpdirOverride("TMPDIR", tmpdir);
         EnvironmentOverride stateOverride("XDG_STATE_HOME", xdgState);
         EnvironmentOverride homeOverride("HOME", QByteArray("/home/anna"));
-        const HighScoreDatei::Ort ort = HighScoreDatei::ort(QStringLiteral("Spektrolino.hsc"));
-        QCOMPARE(ort.pfad, path);
-        QCOMPARE(ort.anzulegen, stateDirectory);
-        QCOMPARE(HighScoreDatei::pfad(QStringLiteral("Spektrolino.hsc")), path);
+        const HighScoreLocation location(HighScoreLocation::FileName);
+        QCOMPARE(location.path(), path);
+        QCOMPARE(location.stateDirectory(), stateDirectory);
     }
 
     // The state directory is made by the first win, the last directory with
@@ -584,7 +604,7 @@ private slots:
     {
         QFETCH(bool, xdgState);
         QTemporaryDir home;
-        const QString state = xdgState ? home.filePath(QStringLiteral("eigener/zustand")) : QString();
+        const QString state = xdgState ? home.filePath(QStringLiteral("own/state")) : QString();
         EnvironmentOverride tempOverride("TEMP", std::nullopt);
         EnvironmentOverride tmpdirOverride("TMPDIR", std::nullopt);
         EnvironmentOverride stateOverride("XDG_STATE_HOME", xdgState ? std::optional(QFile::encodeName(state))
@@ -596,18 +616,18 @@ private slots:
 
         ErrorRecorder errors;
         THighScore screen;
-        screen.Oeffnen(QStringLiteral("Spektrolino.hsc"));
+        screen.Oeffnen(HighScoreLocation::FileName);
         QCOMPARE(screen.Dateiname, file);
         QVERIFY(!QFileInfo::exists(directory));
 
-        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Anna"), 120);
+        screen.Eintragen(HighScoreLocation::FileName, QStringLiteral("Anna"), 120);
         struct stat info = {};
         QCOMPARE(::stat(QFile::encodeName(directory).constData(), &info), 0);
         QVERIFY(S_ISDIR(info.st_mode));
         QCOMPARE(info.st_mode & 07777, mode_t(0700));
-        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Bob"), 300);
+        screen.Eintragen(HighScoreLocation::FileName, QStringLiteral("Bob"), 300);
         QCOMPARE(QFileInfo(file).size(), 300);
-        QCOMPARE(scoresOf(HighScoreDatei::lesen(file).eintraege), QList<int>({300, 120}));
+        QCOMPARE(scoresOf(HighScoreFile::read(file).entries), QList<int>({300, 120}));
 
         screen.LoeschenClick(screen.Loeschen);
         QVERIFY(!QFileInfo::exists(file));
@@ -619,7 +639,7 @@ private slots:
     void stateDirectoryThatCannotBeMadeWritesNothing()
     {
         QTemporaryDir home;
-        QFile blocker(home.filePath(QStringLiteral("datei")));
+        QFile blocker(home.filePath(QStringLiteral("file")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         EnvironmentOverride tempOverride("TEMP", std::nullopt);
@@ -627,20 +647,108 @@ private slots:
         EnvironmentOverride stateOverride("XDG_STATE_HOME", QFile::encodeName(blocker.fileName()));
         ErrorRecorder errors;
         THighScore screen;
-        screen.Eintragen(QStringLiteral("Spektrolino.hsc"), QStringLiteral("Anna"), 120);
-        QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"datei"});
+        screen.Eintragen(HighScoreLocation::FileName, QStringLiteral("Anna"), 120);
+        QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"file"});
         QCOMPARE(blocker.size(), 0);
         QVERIFY(errors.texts.isEmpty());
     }
 
-    // Deleting removes the file; a missing one is no error.
-    void deletingRemovesTheFile()
+    // "Löschen" removes a regular file only: a pipe, socket, directory or
+    // link at the path counts as no file and stays, and so does what a link
+    // points to. Deleting what is not there is no error.
+    void deletingRemovesOnlyARegularFile_data()
+    {
+        QTest::addColumn<Planted>("kind");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("regular file") << Planted::RegularFile << true;
+        QTest::newRow("pipe") << Planted::Pipe << false;
+        QTest::newRow("socket") << Planted::Socket << false;
+        QTest::newRow("directory") << Planted::Directory << false;
+        QTest::newRow("link to a file") << Planted::LinkToFile << false;
+        QTest::newRow("dangling link") << Planted::DanglingLink << false;
+    }
+    void deletingRemovesOnlyARegularFile()
+    {
+        QFETCH(Planted, kind);
+        QFETCH(bool, removed);
+        HighScoreDirectory dir;
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("target"));
+        const QByteArray targetBytes = HighScoreRecord::format(10, QStringLiteral("Anna"));
+        if (kind == Planted::LinkToFile) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(targetBytes);
+        }
+        QVERIFY(plant(kind, dir.file(), target));
+
+        HighScoreFile::remove(dir.file());
+
+        struct stat status = {};
+        QCOMPARE(::lstat(QFile::encodeName(dir.file()).constData(), &status) != 0, removed);
+        if (kind == Planted::LinkToFile) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), targetBytes);
+        }
+        HighScoreFile::remove(dir.file());
+    }
+
+    // An append-only file (chattr +a) takes records as any other, and a
+    // torn last record is made whole before the next one.
+    void appendOnlyFileIsAppendedTo_data()
+    {
+        QTest::addColumn<int>("tornLength");
+        QTest::newRow("whole records") << 0;
+        QTest::newRow("torn last record") << 60;
+    }
+    void appendOnlyFileIsAppendedTo()
+    {
+        QFETCH(int, tornLength);
+        HighScoreDirectory dir;
+        const QByteArray before = HighScoreRecord::format(10, QStringLiteral("Anna"))
+                                  + HighScoreRecord::format(70, QStringLiteral("Gustav")).left(tornLength);
+        dir.write(before);
+        AppendOnlyFile appendOnly(dir.file());
+        if (!appendOnly.isSet())
+            QSKIP("this file system or user cannot mark a file append-only");
+        ErrorRecorder errors;
+        THighScore screen;
+        screen.Eintragen(HighScoreLocation::FileName, QStringLiteral("Bernd"), 80);
+
+        const QByteArray after = dir.contents();
+        const int records = tornLength > 0 ? 3 : 2;
+        QCOMPARE(after.size(), records * HighScoreRecord::Length);
+        QVERIFY(after.startsWith(before));
+        QCOMPARE(after.right(HighScoreRecord::Length), HighScoreRecord::format(80, QStringLiteral("Bernd")));
+        QVERIFY(errors.texts.isEmpty());
+    }
+
+    // An append-only file cannot be cut back after a failed write: the
+    // player is told, and the next win makes the torn record whole, so the
+    // records after it stay on the grid.
+    void appendOnlyFileAfterAFailedWriteIsMendedByTheNextWin()
     {
         HighScoreDirectory dir;
         dir.writeScores({10});
-        HighScoreDatei::loeschen(dir.file());
-        QVERIFY(!QFile::exists(dir.file()));
-        HighScoreDatei::loeschen(dir.file());
+        AppendOnlyFile appendOnly(dir.file());
+        if (!appendOnly.isSet())
+            QSKIP("this file system or user cannot mark a file append-only");
+        ErrorRecorder errors;
+        THighScore screen;
+        {
+            HighScoreFile::SystemcallOverride seam(&writeFortyBytesThenDiskFull, nullptr);
+            screen.Eintragen(HighScoreLocation::FileName, QStringLiteral("Anna"), 120);
+        }
+        QCOMPARE(errors.texts, QStringList{QStringLiteral("Error Highscore")});
+        QCOMPARE(dir.contents().size(), HighScoreRecord::Length + 40);
+
+        screen.Eintragen(HighScoreLocation::FileName, QStringLiteral("Bob"), 300);
+        const QByteArray after = dir.contents();
+        QCOMPARE(after.size(), 3 * HighScoreRecord::Length);
+        QCOMPARE(after.right(HighScoreRecord::Length), HighScoreRecord::format(300, QStringLiteral("Bob")));
+        QCOMPARE(scoresOf(HighScoreFile::read(dir.file()).entries), QList<int>({300, 120, 10}));
+        QCOMPARE(errors.texts.size(), 1);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "highscore/HighScore1.h"
-#include "highscore/HighScoreDatei.h"
+#include "highscore/HighScoreFile.h"
+#include "highscore/HighScoreLocation.h"
+#include "highscore/HighScoreRecord.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/StringGrid.h"
 #include "platform/runtime/PlatformError.h"
@@ -18,7 +20,7 @@
 #include <cerrno>
 
 namespace {
-const QString HscName = QStringLiteral("Spektrolino.hsc");
+const QString HscName = HighScoreLocation::FileName;
 
 QStringList row(const StringGrid &grid, int r)
 {
@@ -51,7 +53,7 @@ int readCalls = 0;
 ssize_t twoRecordsThenThrow(int fd, void *data, std::size_t count)
 {
     if (readCalls++ == 0)
-        return ::read(fd, data, std::min<std::size_t>(count, 2 * HighScoreDatei::Satzlaenge));
+        return ::read(fd, data, std::min<std::size_t>(count, 2 * HighScoreRecord::Length));
     throw PlatformError(QStringLiteral("read broke"));
 }
 } // namespace
@@ -255,7 +257,7 @@ private slots:
         ErrorRecorder errors;
         THighScore screen;
         readCalls = 0;
-        HighScoreDatei::SystemcallOverride seam(nullptr, &twoRecordsThenThrow);
+        HighScoreFile::SystemcallOverride seam(nullptr, &twoRecordsThenThrow);
         screen.Oeffnen(HscName);
         QCOMPARE(errors.texts, QStringList{QStringLiteral("Error Highscore")});
         QCOMPARE(scoresShown(*screen.Liste), QStringList({"20", "10"}));

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "highscore/HighScoreDatei.h"
+#include "highscore/HighScoreLocation.h"
+#include "highscore/HighScoreRecord.h"
+#include "platform/files/RegularFile.h"
+#include "tests/support/PlantedFiles.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -9,16 +12,12 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 #include <utility>
 
-#include <cstring>
-
-#include <fcntl.h>
 #include <sys/file.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 // Sets an environment variable (or removes it) while it lives.
@@ -56,34 +55,34 @@ public:
     HighScoreDirectory() : m_temp("TEMP", QFile::encodeName(m_dir.path())) {}
 
     QString path() const { return m_dir.path(); }
-    QString file() const { return m_dir.filePath(QStringLiteral("Spektrolino.hsc")); }
+    QString file() const { return m_dir.filePath(HighScoreLocation::FileName); }
 
     QByteArray contents() const
     {
-        QFile datei(file());
-        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+        QFile highScores(file());
+        return highScores.open(QIODevice::ReadOnly) ? highScores.readAll() : QByteArray();
     }
 
     void write(const QByteArray &bytes) const
     {
-        QFile datei(file());
-        if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            datei.write(bytes);
+        QFile highScores(file());
+        if (highScores.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            highScores.write(bytes);
     }
 
     void writeRecords(const QList<std::pair<int, QString>> &records) const
     {
         QByteArray bytes;
-        for (const auto &[punkte, name] : records)
-            bytes += HighScoreDatei::satz(punkte, name);
+        for (const auto &[score, name] : records)
+            bytes += HighScoreRecord::format(score, name);
         write(bytes);
     }
 
     void writeScores(const QList<int> &scores) const
     {
         QList<std::pair<int, QString>> records;
-        for (int punkte : scores)
-            records.append({punkte, QStringLiteral("Spieler %1").arg(punkte)});
+        for (int score : scores)
+            records.append({score, QStringLiteral("Spieler %1").arg(score)});
         writeRecords(records);
     }
 
@@ -92,70 +91,47 @@ private:
     EnvironmentOverride m_temp;
 };
 
-// Another opener holding the file, as another copy of the game would.
+// Another copy of the game holding the file, as it does while it reads
+// (a shared lock) or appends (an exclusive one).
 class HeldFile
 {
 public:
-    explicit HeldFile(const QString &path) : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY))
+    using Lock = RegularFile::Descriptor::Lock;
+
+    explicit HeldFile(const QString &path, Lock kind = Lock::Exclusive)
     {
-        m_held = m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+        RegularFile::Problem problem{};
+        m_file = RegularFile::open(path, RegularFile::Access::Read, problem);
+        m_held = m_file.isOpen() && m_file.lock(kind, std::chrono::milliseconds(0));
     }
     ~HeldFile()
     {
-        if (m_fd >= 0)
-            ::close(m_fd);
+        if (m_letGo.joinable())
+            m_letGo.join();
     }
     HeldFile(const HeldFile &) = delete;
     HeldFile &operator=(const HeldFile &) = delete;
 
     bool held() const { return m_held; }
 
+    // Lets go of the file after delay, from another thread, while the test
+    // waits for it on its own.
+    void letGoAfter(std::chrono::milliseconds delay)
+    {
+        m_letGo = std::thread([fd = m_file.fd(), delay] {
+            std::this_thread::sleep_for(delay);
+            ::flock(fd, LOCK_UN);
+        });
+    }
+
 private:
-    int m_fd;
+    RegularFile::Descriptor m_file;
     bool m_held = false;
+    std::thread m_letGo;
 };
 
 // Root ignores file permissions, so permission cases cannot be staged for it.
 inline bool permissionsApply()
 {
     return ::geteuid() != 0;
-}
-
-// Something other than a regular file, planted at the high score path.
-enum class Planted
-{
-    Pipe,
-    Socket,
-    Directory,
-    LinkToFile,
-    DanglingLink,
-};
-
-// Plants kind at path; a link points to linkTarget. Returns whether it is there.
-inline bool plant(Planted kind, const QString &path, const QString &linkTarget = {})
-{
-    const QByteArray name = QFile::encodeName(path);
-    switch (kind) {
-    case Planted::Pipe:
-        return ::mkfifo(name.constData(), 0666) == 0;
-    case Planted::Socket: {
-        sockaddr_un address = {};
-        address.sun_family = AF_UNIX;
-        if (std::size_t(name.size()) >= sizeof(address.sun_path))
-            return false;
-        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        // The socket file stays after the socket is closed.
-        const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0;
-        if (fd >= 0)
-            ::close(fd);
-        return bound;
-    }
-    case Planted::Directory:
-        return ::mkdir(name.constData(), 0777) == 0;
-    case Planted::LinkToFile:
-    case Planted::DanglingLink:
-        return ::symlink(QFile::encodeName(linkTarget).constData(), name.constData()) == 0;
-    }
-    return false;
 }
