@@ -17,17 +17,19 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace {
 
 // Limits that keep hostile documents small and fast.
-constexpr qint64 maximumDocumentBytes = qint64(4) * 1024 * 1024; // ours has a few kilobytes
 constexpr qsizetype maximumUnbrokenLength = 256; // characters between two line break opportunities
 constexpr int maximumGroupDepth = 1000;
 constexpr int maximumTableEntries = 4096;
 constexpr qsizetype maximumFontNameLength = 128;
+constexpr std::size_t maximumFonts = 64; // families, sizes and styles together
 constexpr int minimumHalfPoints = 4;   // 2 pt: super- and subscript still get a size
 constexpr int maximumHalfPoints = 400; // 200 pt
 constexpr int maximumTwips = 31680;    // 22 inches
@@ -224,6 +226,7 @@ private:
 
     void commitFont();
     void commitColour();
+    CharacterState withinFontLimit(CharacterState character);
     QTextCharFormat charFormat(const CharacterState &character) const;
     QColor colour(int index) const;
 
@@ -244,6 +247,8 @@ private:
     int m_fontNumber = 0;
     QString m_fontName;
     QList<QColor> m_colours;
+    // The fonts shown so far: family, half points, bold, italic, super- or subscript.
+    std::set<std::tuple<QString, int, bool, bool, int>> m_fontsShown;
     int m_red = 0;
     int m_green = 0;
     int m_blue = 0;
@@ -671,7 +676,7 @@ void RtfReader::flushRun()
 {
     if (m_run.isEmpty())
         return;
-    m_cursor.insertText(m_run, charFormat(m_runCharacter));
+    m_cursor.insertText(m_run, charFormat(withinFontLimit(m_runCharacter)));
     m_run.clear();
 }
 
@@ -705,6 +710,23 @@ void RtfReader::commitColour()
 QColor RtfReader::colour(int index) const
 {
     return index >= 0 && index < m_colours.size() ? m_colours.at(index) : QColor();
+}
+
+// The first use of a font costs the layout a font engine of its own, found
+// through fontconfig (up to 2 ms: a file of all 397 sizes took 0.7 s), so a
+// document shows at most maximumFonts of them; text in any further one gets
+// the default family and size, in its own style.
+CharacterState RtfReader::withinFontLimit(CharacterState character)
+{
+    const auto fontOf = [this](const CharacterState &c) {
+        return std::tuple(m_fonts.value(c.font), c.halfPoints, c.bold, c.italic, c.vertical);
+    };
+    if (m_fontsShown.size() >= maximumFonts && !m_fontsShown.contains(fontOf(character))) {
+        character.font = m_defaultFont;
+        character.halfPoints = defaultHalfPoints;
+    }
+    m_fontsShown.insert(fontOf(character));
+    return character;
 }
 
 QTextCharFormat RtfReader::charFormat(const CharacterState &character) const
@@ -745,7 +767,7 @@ qsizetype rtfStart(const QByteArray &bytes)
 void loadRichText(QTextDocument &document, const QString &fileName)
 {
     RegularFile::Problem problem{};
-    const std::optional<QByteArray> content = RegularFile::read(fileName, maximumDocumentBytes, problem);
+    const std::optional<QByteArray> content = RegularFile::read(fileName, largestRichTextFile, problem);
     // Missing, no regular file or above the limit: each is a file that cannot be opened.
     if (!content)
         throw PlatformError(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(fileName));

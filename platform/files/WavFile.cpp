@@ -4,22 +4,55 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr quint32 lowestRate = 1000;
 constexpr quint32 highestRate = 192000;
 
+constexpr quint16 pcmTag = 0x0001;
+constexpr quint16 extensibleTag = 0xFFFE;
+constexpr qsizetype plainFormatSize = 16;
+// The extensible header adds 22 bytes after its own size field: the bits
+// in use, the speaker mask and the sub-format.
+constexpr qsizetype extensibleFormatSize = 40;
+constexpr quint16 extensionSize = 22;
+// KSDATAFORMAT_SUBTYPE_PCM, 00000001-0000-0010-8000-00AA00389B71, as stored.
+constexpr std::array<unsigned char, 16> pcmSubFormat{0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00,
+                                                     0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+
+// The tail of an extensible header: it must describe PCM, with no more bits
+// in use than each sample stores.
+QString checkExtension(const char *data, qsizetype size, quint16 bits)
+{
+    if (size < extensibleFormatSize || qFromLittleEndian<quint16>(data + 16) < extensionSize)
+        return QStringLiteral("Formatangaben unvollständig");
+    const auto *subFormat = reinterpret_cast<const unsigned char *>(data + 24);
+    if (!std::equal(pcmSubFormat.begin(), pcmSubFormat.end(), subFormat))
+        return QStringLiteral("nur unkomprimierte PCM-Klänge werden unterstützt");
+    const auto validBits = qFromLittleEndian<quint16>(data + 18);
+    if (validBits == 0 || validBits > bits)
+        return QStringLiteral("ungültige Angabe der genutzten Bits");
+    return {};
+}
+
 QString checkFormat(const char *data, qsizetype size)
 {
-    if (size < 16)
+    if (size < plainFormatSize)
         return QStringLiteral("Formatangaben unvollständig");
     const auto tag = qFromLittleEndian<quint16>(data);
     const auto channels = qFromLittleEndian<quint16>(data + 2);
     const auto rate = qFromLittleEndian<quint32>(data + 4);
     const auto blockAlign = qFromLittleEndian<quint16>(data + 12);
     const auto bits = qFromLittleEndian<quint16>(data + 14);
-    if (tag != 1)
+    if (tag != pcmTag && tag != extensibleTag)
         return QStringLiteral("nur unkomprimierte PCM-Klänge werden unterstützt");
+    if (tag == extensibleTag) {
+        if (QString problem = checkExtension(data, size, bits); !problem.isEmpty())
+            return problem;
+    }
     if (channels != 1 && channels != 2)
         return QStringLiteral("nur Mono- und Stereoklänge werden unterstützt");
     if (bits != 8 && bits != 16)
@@ -31,7 +64,9 @@ QString checkFormat(const char *data, qsizetype size)
     return {};
 }
 
-std::optional<PcmSound> parse(const QByteArray &file, QString &why)
+} // namespace
+
+std::optional<PcmSound> WavFile::parse(const QByteArray &file, QString &why)
 {
     const char *bytes = file.constData();
     const qsizetype size = file.size();
@@ -78,8 +113,6 @@ std::optional<PcmSound> parse(const QByteArray &file, QString &why)
     why = formatSeen ? QStringLiteral("die Datei enthält keine Klangdaten") : QStringLiteral("Formatangaben fehlen");
     return std::nullopt;
 }
-
-} // namespace
 
 std::optional<PcmSound> WavFile::read(const QString &fileName, QString &why)
 {

@@ -2,13 +2,14 @@
 
 #include "platform/files/PcmSound.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
 
 // Reads a sound file whole: uncompressed PCM WAV, mono or stereo, 8 or 16
-// bits. Opening never blocks, and nothing but a regular file of a sound's
-// size is read.
+// bits, with the plain or the extensible format header. Opening never
+// blocks, and nothing but a regular file of a sound's size is read.
 class WavFile
 {
 public:
@@ -17,4 +18,6 @@ public:
 
     // The sound, or nothing with the reason in why (German, no full stop).
     static std::optional<PcmSound> read(const QString &fileName, QString &why);
+    // The parser behind read: never crashes on malformed input.
+    static std::optional<PcmSound> parse(const QByteArray &file, QString &why);
 };

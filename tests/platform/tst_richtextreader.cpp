@@ -62,8 +62,6 @@ const QByteArray header = "{\\rtf1\\ansi\\ansicpg1252\\deff0"
                           "{\\f2\\fnil MS Sans Serif;}}\r\n"
                           "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue255;}\r\n";
 
-constexpr qint64 fourMiB = 4 * 1024 * 1024;
-
 // A file of zero bytes that takes no room on the disk.
 bool writeSparse(const QString &path, qint64 size)
 {
@@ -83,7 +81,7 @@ class RichTextReaderTest : public QObject
     Q_OBJECT
 private slots:
     // A file that cannot be opened, that is no regular file (a pipe would
-    // block) or that is larger than 4 MiB reports the player's message and
+    // block) or that is larger than the limit reports the player's message and
     // keeps what the document showed before.
     void unopenableFileThrowsAndKeepsTheDocument_data()
     {
@@ -92,7 +90,7 @@ private slots:
         QTest::newRow("missing") << "Spektrolino.rtf" << "Datei Spektrolino.rtf kann nicht geöffnet werden";
         QTest::newRow("directory") << "Ordner.rtf" << "Datei Ordner.rtf kann nicht geöffnet werden";
         QTest::newRow("pipe") << "Rohr.rtf" << "Datei Rohr.rtf kann nicht geöffnet werden";
-        QTest::newRow("4 MiB and one byte") << "Riesig.rtf" << "Datei Riesig.rtf kann nicht geöffnet werden";
+        QTest::newRow("64 KiB and one byte") << "Riesig.rtf" << "Datei Riesig.rtf kann nicht geöffnet werden";
     }
     void unopenableFileThrowsAndKeepsTheDocument()
     {
@@ -101,7 +99,7 @@ private slots:
         TemporaryWorkingDirectory directory;
         QVERIFY(QDir(directory.path()).mkdir("Ordner.rtf"));
         QCOMPARE(mkfifo(QFile::encodeName(directory.filePath("Rohr.rtf")).constData(), 0600), 0);
-        QVERIFY(writeSparse(directory.filePath("Riesig.rtf"), fourMiB + 1));
+        QVERIFY(writeSparse(directory.filePath("Riesig.rtf"), largestRichTextFile + 1));
         QTextDocument document;
         document.setPlainText("InhaltAnleitung");
 
@@ -114,11 +112,11 @@ private slots:
         QCOMPARE(document.toPlainText(), QStringLiteral("InhaltAnleitung"));
     }
 
-    // The largest file read is 4 MiB.
+    // The largest file read is 64 KiB.
     void fileOfTheLargestSizeIsRead()
     {
         TemporaryWorkingDirectory directory;
-        QVERIFY(writeSparse(directory.filePath("Spektrolino.rtf"), fourMiB));
+        QVERIFY(writeSparse(directory.filePath("Spektrolino.rtf"), largestRichTextFile));
         QTextDocument document;
         document.setPlainText("InhaltAnleitung");
         loadRichText(document, "Spektrolino.rtf");
@@ -320,6 +318,37 @@ private slots:
         QCOMPARE(first.topMargin(), 20.0);
         QCOMPARE(first.bottomMargin(), 10.0);
         QCOMPARE(document.lastBlock().blockFormat().leftMargin(), 0.0);
+    }
+
+    // Every font a document uses costs the layout a font engine, so it shows
+    // at most 64 (families, sizes and styles together); text in further ones
+    // keeps its style but gets the default family and size, while the fonts
+    // shown before stay available.
+    void showsAtMost64Fonts()
+    {
+        QByteArray rtf = header + "\\f1\\fs10 a";
+        for (int halfPoints = 11; halfPoints < 74; ++halfPoints)
+            rtf += "\\fs" + QByteArray::number(halfPoints) + " a";
+        rtf += "\\fs200 b\\b c\\b0\\fs10 d}";
+        QTextDocument document;
+        parseRichText(document, rtf);
+        const QString text = document.toPlainText();
+        QCOMPARE(text, QString(64, u'a') + "bcd");
+
+        const QTextCharFormat first = formatAt(document, 0);
+        QCOMPARE(family(first), QString("Times New Roman"));
+        QCOMPARE(first.fontPointSize(), 5.0);
+        QCOMPARE(formatAt(document, 63).fontPointSize(), 36.5);
+        const QTextCharFormat beyond = formatAt(document, 64);
+        QCOMPARE(family(beyond), QString("Arial"));
+        QCOMPARE(beyond.fontPointSize(), 12.0);
+        QVERIFY(beyond.fontWeight() != QFont::Bold);
+        const QTextCharFormat boldBeyond = formatAt(document, 65);
+        QCOMPARE(boldBeyond.fontPointSize(), 12.0);
+        QVERIFY(boldBeyond.fontWeight() == QFont::Bold);
+        const QTextCharFormat shownBefore = formatAt(document, 66);
+        QCOMPARE(family(shownBefore), QString("Times New Roman"));
+        QCOMPARE(shownBefore.fontPointSize(), 5.0);
     }
 
     // Laid out as the instructions box does it, even the smallest text in

@@ -1,3 +1,4 @@
+#include "platform/files/RichTextReader.h"
 #include "screens/Spektrolino1.h"
 #include "tests/support/ScreensFixtures.h"
 
@@ -56,7 +57,7 @@ private slots:
         QCOMPARE(Spektrolino->InhaltAnleitung->toPlainText().trimmed(), QStringLiteral("Nur Text, kein RTF."));
     }
 
-    // Missing, or larger than 4 MiB: the error is shown, both boxes are up
+    // Missing, or larger than the reader's limit: the error is shown, both boxes are up
     // with the old content and no credits strip; the next press hides them,
     // the one after tries again.
     void missingDocumentIsReported_data()
@@ -83,7 +84,7 @@ private slots:
         }
         if (tooLarge) {
             QFile huge(program.dir.filePath(QStringLiteral("Spektrolino.rtf")));
-            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(4 * 1024 * 1024 + 1));
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(largestRichTextFile + 1));
         }
 
         s.Anleitung->click();
