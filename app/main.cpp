@@ -1,4 +1,5 @@
 #include "app/Anwendung.h"
+#include "platform/runtime/DisplayCheck.h"
 #include "platform/runtime/ErrorDisplay.h"
 #include "platform/runtime/FontSubstitutes.h"
 #include "platform/runtime/LeakCheck.h"
@@ -6,37 +7,21 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <cstring>
 #include <exception>
-
-namespace {
-
-// Without any display Qt would abort with advice to reinstall it.
-bool anzeigeErreichbar(int argc, char *argv[])
-{
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-        if (!qEnvironmentVariableIsEmpty(name))
-            return true;
-    }
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 // No command line and no exit code: the program ends with 0, or with 1 when
 // there is no display to show it on.
 int main(int argc, char *argv[])
 {
-    if (!anzeigeErreichbar(argc, argv)) {
+    if (!DisplayCheck::choosePlatform(argc, argv)) {
         std::fputs("Spektrolino braucht eine grafische Oberfläche (X11 oder Wayland).\n", stderr);
         return 1;
     }
     LeakCheck::beforeStaticTeardown();
     QApplication app(argc, argv);
+    // The desktop entry's id: on Wayland the windows' app id, by which docks
+    // find the entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SPEKTROLINO_APP_ID));
     installFontSubstitutes();
     Anwendung::einheitlichesAussehen();
     try {

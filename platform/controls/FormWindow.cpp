@@ -4,6 +4,7 @@
 #include "platform/runtime/Centring.h"
 #include "platform/runtime/HandlerGuard.h"
 #include "platform/runtime/ProgramIcon.h"
+#include "platform/runtime/TaskbarEntry.h"
 
 #include <QApplication>
 #include <QFont>
@@ -34,7 +35,7 @@ void FormWindow::makeMainWindow()
 
 void FormWindow::setVisible(bool visible)
 {
-    if (visible && !m_mainWindow)
+    if (visible && !m_mainWindow && !isVisible())
         followMainWindow();
     QDialog::setVisible(visible);
 }
@@ -42,11 +43,12 @@ void FormWindow::setVisible(bool visible)
 // Before the window is mapped, so that the window manager knows it from the start.
 void FormWindow::followMainWindow()
 {
+    create();
+    TaskbarEntry::leaveOut(*windowHandle());
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         auto *screen = qobject_cast<FormWindow *>(widget);
         if (screen == nullptr || !screen->m_mainWindow)
             continue;
-        create();
         screen->create();
         windowHandle()->setTransientParent(screen->windowHandle());
         return;

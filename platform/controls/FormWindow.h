@@ -4,12 +4,12 @@
 #include <QSize>
 
 // A screen of the program: a borderless, fixed-size, white top-level window
-// with the base font and the program's icon, centred on the virtual desktop.
+// with the base font and the program's icon, centred on the desktop.
 // Closing it hides it; Enter presses its default button; Escape does nothing.
 //
-// One screen is the main window. The others are dialogs transient for it:
-// they stay above it, and the desktop shows one entry for the whole program
-// in its taskbar and window switcher.
+// One screen is the main window. The others are dialogs transient for it,
+// which stay above it and skip the taskbar and pager: the desktop shows one
+// entry for the whole program in its taskbar and window switcher.
 class FormWindow : public QDialog
 {
     Q_OBJECT

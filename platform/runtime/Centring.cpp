@@ -1,15 +1,38 @@
 #include "platform/runtime/Centring.h"
 
 #include <QGuiApplication>
-#include <QRect>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 QSize &overriddenSize()
 {
     static QSize size; // invalid: read the real desktop
     return size;
+}
+
+struct Monitors
+{
+    QList<QRect> all;
+    QRect primary;
+};
+
+Monitors monitors()
+{
+    if (overriddenSize().isValid()) {
+        const QRect only(QPoint(0, 0), overriddenSize());
+        return {{only}, only};
+    }
+    Monitors result;
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return result;
+    for (const QScreen *screen : primary->virtualSiblings())
+        result.all.append(screen->geometry());
+    result.primary = primary->geometry();
+    return result;
 }
 } // namespace
 
@@ -21,22 +44,23 @@ QPoint centredTopLeft(QSize desktop, QSize window)
     return {left, top};
 }
 
-QSize virtualDesktopSize()
+QPoint centredOnMonitors(const QList<QRect> &monitors, const QRect &primary, QSize window)
 {
-    if (overriddenSize().isValid())
-        return overriddenSize();
-    QScreen *primary = QGuiApplication::primaryScreen();
-    if (!primary)
-        return {0, 0};
-    const QRect desktop = primary->virtualGeometry();
-    const int height = desktop.height();
-    const int width = desktop.width();
-    return {width, height};
+    QRect desktop;
+    for (const QRect &monitor : monitors)
+        desktop |= monitor;
+    const QRect centred(centredTopLeft(desktop.size(), window), window);
+    const bool withinOne = std::any_of(monitors.begin(), monitors.end(),
+                                       [&](const QRect &monitor) { return monitor.contains(centred); });
+    if (withinOne || primary.isEmpty())
+        return centred.topLeft();
+    return primary.topLeft() + centredTopLeft(primary.size(), window);
 }
 
 void centreOnDesktop(QWidget &window)
 {
-    window.move(centredTopLeft(virtualDesktopSize(), window.size()));
+    const Monitors desktop = monitors();
+    window.move(centredOnMonitors(desktop.all, desktop.primary, window.size()));
 }
 
 DesktopSizeOverride::DesktopSizeOverride(QSize size)

@@ -9,7 +9,10 @@
 #include <QTest>
 
 PlayerDriver::PlayerDriver()
+    : m_environment(QProcessEnvironment::systemEnvironment())
 {
+    m_environment.insert("TEMP", m_dir.path());
+    m_environment.insert("QT_QPA_PLATFORM", "xcb");
     m_program.setProcessChannelMode(QProcess::MergedChannels);
 }
 
@@ -32,10 +35,7 @@ bool PlayerDriver::start(const QStringList &leaveOut)
         if (!leaveOut.contains(name) && !QFile::copy(media.filePath(name), m_dir.filePath(name)))
             return false;
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TEMP", m_dir.path());
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    m_program.setProcessEnvironment(environment);
+    m_program.setProcessEnvironment(m_environment);
     m_program.setWorkingDirectory(m_dir.path());
     m_program.start(binary, {});
     return m_program.waitForStarted(10000);

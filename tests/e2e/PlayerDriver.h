@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,9 @@ public:
     // Copies the media into a fresh directory (leaving out the files named)
     // and starts the program there, with TEMP pointing into it too.
     bool start(const QStringList &leaveOut = {});
+    // The program's environment: the test's, with TEMP and QT_QPA_PLATFORM=xcb,
+    // unless changed before start().
+    QProcessEnvironment &environment() { return m_environment; }
     bool isRunning() const;
     // Waits for the program to end by itself; returns its exit code or -1.
     int waitForExit(int milliseconds);
@@ -49,5 +53,6 @@ private:
     static QString run(const QString &program, const QStringList &arguments, int timeoutMs = 10000);
 
     QTemporaryDir m_dir;
+    QProcessEnvironment m_environment;
     QProcess m_program;
 };

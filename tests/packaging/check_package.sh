@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build as the package does and checks Debian's games layout, the
-# launcher, the desktop entry and the metainfo; then builds the package with
-# cpack and checks its files and fields. lintian, desktop-file-validate and
-# appstreamcli judge the results where they are installed; any error fails.
+# launcher, the desktop entry, the metainfo and the licence; then builds the
+# package with cpack and checks its files, fields and version. lintian,
+# desktop-file-validate and appstreamcli judge the results where they are
+# installed; any error fails, and so does a warning of lintian or appstreamcli.
 #   check_package.sh <build dir> <work dir> <app id> <version> [<sound plugin file name>]
 set -uo pipefail
 build=$1 work=$2 id=$3 version=$4 plugin=${5-}
@@ -32,13 +33,15 @@ expected_files() {
         for size in "${icon_sizes[@]}"; do echo "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png"; done
         echo "$prefix/share/man/man6/spektrolino.6.gz"
         echo "$prefix/share/doc/spektrolino/copyright"
-        echo "$prefix/share/doc/spektrolino/changelog.gz"
+        echo "$prefix/share/lintian/overrides/spektrolino"
+        echo "$prefix/share/doc/spektrolino/changelog.Debian.gz"
     } | sort
 }
 
-# The files below root and their content, as installed for prefix.
+# The files below root and their content, as installed for prefix, which the
+# installed files know as installed_prefix.
 check_layout() {
-    local root=$1 prefix=$2
+    local root=$1 prefix=$2 installed_prefix=$3
     local found
     found=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
     if [[ $found != "$(expected_files "$prefix")" ]]; then
@@ -57,28 +60,64 @@ check_layout() {
     for name in spektrolino.6.gz ; do
         gzip -t "$base/share/man/man6/$name" || fail "$name is not gzip"
     done
-    gzip -t "$base/share/doc/spektrolino/changelog.gz" || fail "changelog.gz is not gzip"
+    gzip -t "$base/share/doc/spektrolino/changelog.Debian.gz" || fail "changelog.Debian.gz is not gzip"
+    # The command by its absolute path: /usr/games is not in every session's PATH.
     local desktop=$base/share/applications/$id.desktop
-    grep -qx "Exec=spektrolino" "$desktop" || fail "the desktop entry does not start the command by name"
+    grep -qx "Exec=$installed_prefix/games/spektrolino" "$desktop" ||
+        fail "the desktop entry does not start $installed_prefix/games/spektrolino: $(grep '^Exec=' "$desktop")"
     grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name its icon"
-    grep -q '/' <(grep -E '^(Exec|Icon|Path)=' "$desktop") && fail "the desktop entry holds a path"
-    local metainfo=$base/share/metainfo/$id.metainfo.xml
+    grep -q '/' <(grep -E '^(Icon|Path)=' "$desktop") && fail "the desktop entry's icon or directory holds a path"
+    check_metainfo "$base/share/metainfo/$id.metainfo.xml"
+    check_copyright "$base/share/doc/spektrolino/copyright"
+}
+
+# The AppStream description: its id and entry, the licences, the command it
+# provides, the controls, an OARS rating with every attribute (the game has
+# none of them), and notes for this release.
+check_metainfo() {
+    local metainfo=$1
     grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo has another id"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
         fail "the metainfo does not launch the desktop entry"
+    grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "the project's licence is not MIT"
+    grep -q "<metadata_license>CC0-1.0</metadata_license>" "$metainfo" || fail "the metainfo's licence is not CC0-1.0"
+    grep -q "<binary>spektrolino</binary>" "$metainfo" || fail "the metainfo does not provide the command"
+    for control in pointing keyboard; do
+        grep -q "<control>$control</control>" "$metainfo" || fail "the metainfo does not support $control"
+    done
+    grep -q "<keyword>color</keyword>" "$metainfo" || fail "the metainfo lacks the keyword color"
+    grep -q "<content_rating type=\"oars-1.1\">" "$metainfo" || fail "the content rating is not OARS 1.1"
+    local attributes
+    attributes=$(grep -c '<content_attribute id="[a-z-]*">none</content_attribute>' "$metainfo")
+    [[ $attributes -eq 27 ]] || fail "the content rating has $attributes of OARS 1.1's 27 attributes set to none"
+    sed -n "/<release version=\"$version\"/,/<\/release>/p" "$metainfo" | grep -q "<p>" ||
+        fail "the release $version has no notes"
+}
+
+# Free software: the MIT licence in Debian's machine-readable form, with its text.
+check_copyright() {
+    local copyright=$1
+    grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" ||
+        fail "the copyright file is not machine-readable"
+    [[ $(grep -c '^License: Expat$' "$copyright") -eq 2 ]] || fail "the files are not under the Expat licence, text included"
+    grep -q '^Copyright: .*The Spektrolino developers$' "$copyright" || fail "the copyright holder is missing"
+    grep -q 'Permission is hereby granted, free of charge' "$copyright" || fail "the licence text is missing"
+    grep -qi 'all rights reserved' "$copyright" && fail "the copyright file still reserves all rights"
 }
 
 # One line on the right stream and the exit status, for each way to call it.
 check_launcher_answers() {
     local launcher=$1 out err rc
-    for argument in --help --version; do
+    for argument in -h --help --version; do
         out=$("$launcher" "$argument" 2>"$work/err"); rc=$?
         err=$(cat "$work/err")
         [[ $rc -eq 0 && -n $out && $out != *$'\n'* && -z $err ]] ||
             fail "spektrolino $argument: exit $rc, output '$out', errors '$err'"
     done
     [[ $("$launcher" --version) == "spektrolino $version" ]] || fail "spektrolino --version does not say $version"
-    for refused in --bogus -h extra "" "--help --version"; do
+    [[ $("$launcher" -h) == "$("$launcher" --help)" ]] || fail "spektrolino -h and --help answer differently"
+    "$launcher" --help | grep -q -- '-h | --help' || fail "the usage line does not name -h and --help"
+    for refused in --bogus -x extra "" "--help --version"; do
         # shellcheck disable=SC2086 # the last one is two words, on purpose
         if [[ -z $refused ]]; then
             out=$("$launcher" "" 2>"$work/err"); rc=$?
@@ -118,6 +157,17 @@ check_launcher_starts_the_game() {
     fi
 }
 
+# appstreamcli fails only on errors; a warning or a note fails here too. Its
+# pedantic remarks are shown: the one left is the capital S of the id, which
+# is the desktop entry's (README, "The package").
+validate_metainfo() {
+    local report status
+    report=$(appstreamcli validate --pedantic --no-net "$1" 2>&1)
+    status=$?
+    echo "$report"
+    [[ $status -eq 0 ]] && ! grep -Eq '^[EWI]: ' <<<"$report"
+}
+
 validate() {
     local tool=$1
     shift
@@ -135,31 +185,36 @@ if ! DESTDIR=$work/root cmake --install "$build" --prefix /usr >"$work/install.l
     cat "$work/install.log"
     exit 1
 fi
-check_layout "$work/root" usr
+check_layout "$work/root" usr /usr
 check_launcher_answers "$work/root/usr/games/spektrolino"
 if ! cmake --install "$build" --prefix "$work/other/local" >"$work/install-other.log" 2>&1; then
     cat "$work/install-other.log"
     exit 1
 fi
-check_layout "$work/other" local
+check_layout "$work/other" local "$work/other/local"
 check_launcher_starts_the_game "$work/other/local"
 validate desktop-file-validate desktop-file-validate "$work/root/usr/share/applications/$id.desktop"
-validate appstreamcli appstreamcli validate --no-net "$work/root/usr/share/metainfo/$id.metainfo.xml"
+validate appstreamcli validate_metainfo "$work/root/usr/share/metainfo/$id.metainfo.xml"
 
 # 2. The Debian package built from the same tree.
 if ! cpack -G DEB -B "$work/package" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1; then
     cat "$work/cpack.log"
     exit 1
 fi
-deb=$(find "$work/package" -maxdepth 1 -name 'spektrolino_*.deb')
+# The Debian revision the package carries, as the build configured cpack.
+release=$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_RELEASE "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+[[ -n $release ]] || fail "the package has no Debian revision"
+deb=$(find "$work/package" -maxdepth 1 -name "spektrolino_$version-${release}_*.deb")
 if [[ -z $deb ]]; then
-    fail "cpack made no package"
+    fail "cpack made no package spektrolino_$version-${release}_<arch>.deb:"
+    ls "$work/package"
 else
     packaged=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort)
     [[ $packaged == "$(expected_files usr)" ]] || {
         fail "the package's files differ from the layout (< expected, > packaged):"
         diff <(expected_files usr) <(echo "$packaged") | grep '^[<>]'
     }
+    [[ $(dpkg-deb -f "$deb" Version) == "$version-$release" ]] || fail "the package's version is not $version-$release"
     [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the package is not in section games"
     dpkg-deb -f "$deb" Maintainer | grep -Eq '^[^<>@]+ <[^@ ]+@[a-z0-9.-]+\.[a-z]+>$' || fail "the maintainer is no address"
     dpkg-deb -f "$deb" Maintainer | grep -q localhost && fail "the maintainer is on localhost"
@@ -170,10 +225,12 @@ else
     done
     mkdir -p "$work/unpacked"
     dpkg-deb -x "$deb" "$work/unpacked"
+    zcat "$work/unpacked/usr/share/doc/spektrolino/changelog.Debian.gz" | head -n 1 | grep -q "^spektrolino ($version-$release) " ||
+        fail "the changelog's last entry is not $version-$release"
     while IFS= read -r elf; do
         readelf -S "$elf" | grep -Eq '\.(symtab|debug_info)' && fail "${elf#"$work"/unpacked} is not stripped"
     done < <(find "$work/unpacked" -type f -exec sh -c 'file -b "$1" | grep -q ^ELF' sh {} \; -print)
-    validate lintian lintian --info --display-level '>=warning' "$deb"
+    validate lintian lintian --info --display-level '>=warning' --fail-on error,warning "$deb"
 fi
 
 if [[ $failures -gt 0 ]]; then

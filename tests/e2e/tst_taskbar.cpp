@@ -1,0 +1,169 @@
+#include "tests/e2e/PlayerDriver.h"
+
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <algorithm>
+
+// One taskbar entry for the whole program: the start screen is the one
+// window a taskbar, a pager or the window switcher shows; every other screen
+// carries _NET_WM_STATE_SKIP_TASKBAR and _NET_WM_STATE_SKIP_PAGER each time it
+// is shown, read back from the X server.
+class TaskbarTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QString run(const QString &program, const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(10000)) {
+            process.kill();
+            process.waitForFinished();
+        }
+        return QString::fromLocal8Bit(process.readAllStandardOutput());
+    }
+
+    // The X window of the visible screen titled so, or an empty string.
+    static QString windowId(const QString &title)
+    {
+        const QStringList ids =
+            run("xdotool", {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"})
+                .split('\n', Qt::SkipEmptyParts);
+        return ids.size() == 1 ? ids.first() : QString();
+    }
+
+    static QString states(const QString &id) { return run("xprop", {"-id", id, "_NET_WM_STATE"}).trimmed(); }
+
+    static bool skipsTaskbarAndPager(const QString &states)
+    {
+        return states.contains("_NET_WM_STATE_SKIP_TASKBAR") && states.contains("_NET_WM_STATE_SKIP_PAGER");
+    }
+
+    // Checks the screen titled so, and returns its window.
+    static QString checkSkips(const QString &title)
+    {
+        const QString id = windowId(title);
+        if (id.isEmpty())
+            return {};
+        const QString found = states(id);
+        if (!skipsTaskbarAndPager(found))
+            qWarning("%s: %s", qPrintable(title), qPrintable(found));
+        return skipsTaskbarAndPager(found) ? id : QString();
+    }
+
+    // The key for the brighter of the two patches on the play field, or an
+    // empty string while no pair is on show. The two largest areas of one
+    // colour other than the field's background are the patches; the
+    // brighter has the larger red and green, the only channels that differ.
+    static QString keyForBrighter(const QImage &screen, const QRect &field)
+    {
+        const QRect inner = field.adjusted(6, 12, -6, -6);
+        const QRgb background = screen.pixel(inner.left() + 1, inner.bottom() - 1) & 0xFFFFFF;
+        QHash<QRgb, int> count;
+        QHash<QRgb, int> leftmost;
+        for (int y = inner.top(); y <= inner.bottom(); ++y) {
+            for (int x = inner.left(); x <= inner.right(); ++x) {
+                const QRgb pixel = screen.pixel(x, y) & 0xFFFFFF;
+                if (pixel == background)
+                    continue;
+                ++count[pixel];
+                leftmost[pixel] = std::min(leftmost.value(pixel, x), x);
+            }
+        }
+        QList<QRgb> colours = count.keys();
+        std::sort(colours.begin(), colours.end(), [&](QRgb a, QRgb b) { return count[a] > count[b]; });
+        if (colours.size() < 2 || count[colours[1]] < 2500)
+            return {};
+        const auto brightness = [](QRgb colour) { return qRed(colour) + qGreen(colour); };
+        const QRgb brighter = brightness(colours[0]) > brightness(colours[1]) ? colours[0] : colours[1];
+        const QRgb darker = brighter == colours[0] ? colours[1] : colours[0];
+        return leftmost[brighter] < leftmost[darker] ? "Left" : "Right";
+    }
+
+    // Answers with the arrow keys until the winner screen shows.
+    static bool playToWin(PlayerDriver &player, const QRect &game)
+    {
+        const QRect field(game.topLeft() + QPoint(15, 68), QSize(407, 476));
+        for (int look = 0; look < 400; ++look) {
+            if (player.visibleWindowCount("Gewonnen") == 1)
+                return true;
+            const QString key = keyForBrighter(player.screenshot(), field);
+            if (key.isEmpty()) {
+                QTest::qWait(100);
+                continue;
+            }
+            player.key(key);
+            QTest::qWait(700); // the reveal of the next pair
+        }
+        return false;
+    }
+
+private slots:
+    void otherScreensSkipTaskbarAndPager()
+    {
+        PlayerDriver player;
+        QVERIFY(player.start());
+        const QRect start = player.window("SpektrolinoStart", 20000);
+        QVERIFY2(start.isValid(), "the start screen did not appear");
+        const QString startStates = states(windowId("SpektrolinoStart"));
+        QVERIFY2(!startStates.contains("SKIP"), qPrintable("the start screen is left out: " + startStates));
+
+        player.moveMouse(start.center());
+        player.key("Return"); // "Start"
+        const QRect setup = player.window("Spektrolino");
+        QVERIFY2(setup.isValid(), "the setup screen did not appear");
+        QVERIFY(!checkSkips("Spektrolino").isEmpty());
+
+        player.click(setup.topLeft() + QPoint(757, 350)); // "Highscoreliste"
+        const QRect highScore = player.window("#");
+        QVERIFY2(highScore.isValid(), "the high score screen did not appear");
+        QVERIFY(!checkSkips("#").isEmpty());
+        player.click(highScore.topLeft() + QPoint(757, 512)); // its "Ok"
+        QVERIFY(PlayerDriver::waitUntil([&] { return player.visibleWindowCount("#") == 0; }, 5000));
+
+        // One player on "Sehr leicht", as the setup screen starts, to the win.
+        player.click(setup.topLeft() + QPoint(757, 512)); // "Ok"
+        const QRect game = player.window("Farbabmusterung");
+        QVERIFY2(game.isValid(), "the game screen did not appear");
+        const QString gameWindow = checkSkips("Farbabmusterung");
+        QVERIFY(!gameWindow.isEmpty());
+        QVERIFY2(playToWin(player, game), "no win");
+        QVERIFY(!checkSkips("Gewonnen").isEmpty());
+        player.key("Return"); // its "Ok"
+        QVERIFY(PlayerDriver::waitUntil([&] { return player.visibleWindowCount("Farbabmusterung") == 0; }, 10000));
+
+        // A window manager takes the states off a window it unmaps (where Qt
+        // keeps the window: a screen closed with close() gets a new one); the
+        // next showing puts them there again.
+        run("xprop", {"-id", gameWindow, "-remove", "_NET_WM_STATE"});
+
+        // Two players, and "Zurück" uncovers the next-player screen.
+        player.click(setup.topLeft() + QPoint(472, 456)); // first name
+        player.key("Tab");
+        player.key("Tab"); // the grade
+        player.key("Tab");
+        player.key("Tab");
+        player.key("Tab"); // the player count
+        player.key("Down"); // "2 Spieler"
+        player.click(setup.topLeft() + QPoint(757, 512)); // "Ok"
+        QVERIFY(player.window("Farbabmusterung").isValid());
+        QVERIFY(!checkSkips("Farbabmusterung").isEmpty());
+        player.click(game.topLeft() + QPoint(757, 512)); // "Zurück"
+        const QRect next = player.window("NaechsterSpieler");
+        QVERIFY2(next.isValid(), "the next-player screen did not appear");
+        QVERIFY(!checkSkips("NaechsterSpieler").isEmpty());
+        player.click(next.topLeft() + QPoint(757, 512)); // its "Ok"
+        QVERIFY(PlayerDriver::waitUntil([&] { return player.visibleWindowCount("NaechsterSpieler") == 0; }, 5000));
+
+        player.click(setup.topLeft() + QPoint(757, 472)); // "Ende"
+        const int exitCode = player.waitForExit(20000);
+        QVERIFY2(exitCode == 0, qPrintable(player.output()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TaskbarTest)
+#include "tst_taskbar.moc"
