@@ -7,13 +7,14 @@
 // What a sound engine has done so far (tests and the stress run read it).
 struct SoundStatistics
 {
-    int streamsMade = 0;    // output streams ever connected to the sound server
+    int streamsMade = 0;    // output streams ever asked of the sound server
     qint64 bytesWritten = 0; // samples handed to the server
 };
 
 // What the sound plugin gives the program: the counts of sound outputs and
 // one voice that plays a sound without waiting. Everything is called on the
-// user-interface thread.
+// user-interface thread and returns without waiting for the sound server,
+// but for the count of wave outputs, which waits about a second at most.
 class SoundEngine
 {
 public:

@@ -1,27 +1,12 @@
 #include "platform/sound/SoundBackend.h"
 #include "platform/sound/SoundEngine.h"
 #include "platform/sound/SoundPlayer.h"
+#include "tests/support/SoundFixtures.h"
 
 #include <QFileInfo>
 #include <QTest>
-#include <QtEndian>
-
-#include <cmath>
 
 namespace {
-
-// A tone of the given length, 16-bit mono at 22050 Hz.
-PcmSound tone(int milliseconds, double hertz = 440)
-{
-    PcmSound sound{22050, 1, 16, {}};
-    const int frames = sound.rate * milliseconds / 1000;
-    sound.samples.resize(frames * 2);
-    for (int i = 0; i < frames; ++i) {
-        const auto value = qint16(8000 * std::sin(2 * M_PI * hertz * i / sound.rate));
-        qToLittleEndian(value, sound.samples.data() + 2 * i);
-    }
-    return sound;
-}
 
 bool serverRuns()
 {

@@ -2,14 +2,9 @@
 
 namespace {
 
-bool isFinal(pa_context_state_t state)
-{
-    return state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED;
-}
-
 struct SinkCounting
 {
-    const PulseConnection *connection;
+    pa_threaded_mainloop *loop;
     int count = 0;
 };
 
@@ -17,12 +12,17 @@ void countSink(pa_context *, const pa_sink_info *sink, int last, void *counting)
 {
     auto *state = static_cast<SinkCounting *>(counting);
     if (last)
-        state->connection->signal();
+        pa_threaded_mainloop_signal(state->loop, 0);
     else if (sink)
         ++state->count;
 }
 
 } // namespace
+
+PulseConnection::PulseConnection(Listener &listener)
+    : m_listener(listener)
+{
+}
 
 PulseConnection::~PulseConnection()
 {
@@ -32,7 +32,7 @@ PulseConnection::~PulseConnection()
 bool PulseConnection::open(const char *applicationName)
 {
     if (m_loop)
-        return isReady();
+        return true;
     m_loop = pa_threaded_mainloop_new();
     if (!m_loop)
         return false;
@@ -42,34 +42,60 @@ bool PulseConnection::open(const char *applicationName)
         return false;
     }
     pa_context_set_state_callback(m_context, &PulseConnection::onContextState, this);
-    // Connecting before the thread runs needs no lock.
+    // Connecting before the thread runs needs no lock; the handshake itself
+    // goes on in the thread.
     if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0
         || pa_threaded_mainloop_start(m_loop) < 0) {
         close();
         return false;
     }
     m_running = true;
-    bool ready = false;
-    {
-        Lock lock(*this);
-        pa_context_state_t state;
-        while ((state = pa_context_get_state(m_context)) != PA_CONTEXT_READY && !isFinal(state))
-            wait();
-        ready = state == PA_CONTEXT_READY;
-    }
-    if (!ready)
-        close();
-    return ready;
+    return true;
 }
 
 bool PulseConnection::isReady() const
 {
-    return m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY;
+    return m_context && !m_givenUp && pa_context_get_state(m_context) == PA_CONTEXT_READY;
 }
 
-void PulseConnection::onContextState(pa_context *, void *connection)
+bool PulseConnection::isAlive() const
 {
-    static_cast<PulseConnection *>(connection)->signal();
+    return m_context && !m_givenUp && PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context));
+}
+
+void PulseConnection::giveUp()
+{
+    if (!isAlive())
+        return;
+    m_givenUp = true;
+    // Not from here: this may run inside a callback of the context itself.
+    pa_mainloop_api_once(pa_threaded_mainloop_get_api(m_loop), &PulseConnection::endNow, this);
+}
+
+void PulseConnection::endNow(pa_mainloop_api *, void *connection)
+{
+    // Closing the socket makes the server drop every stream of ours, also
+    // one it makes only now for a request we stopped waiting for.
+    pa_context *context = static_cast<PulseConnection *>(connection)->m_context;
+    if (context && PA_CONTEXT_IS_GOOD(pa_context_get_state(context)))
+        pa_context_disconnect(context);
+}
+
+void PulseConnection::onContextState(pa_context *context, void *connection)
+{
+    auto *self = static_cast<PulseConnection *>(connection);
+    switch (pa_context_get_state(context)) {
+    case PA_CONTEXT_READY:
+        self->m_listener.connectionReady();
+        break;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        self->m_listener.connectionLost();
+        break;
+    default:
+        break;
+    }
+    self->signal();
 }
 
 void PulseConnection::stopLoop()
@@ -93,23 +119,54 @@ void PulseConnection::close()
         pa_threaded_mainloop_free(m_loop);
         m_loop = nullptr;
     }
+    m_givenUp = false;
 }
 
-void PulseConnection::finish(pa_operation *operation) const
+void PulseConnection::onAlarm(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *connection)
+{
+    static_cast<PulseConnection *>(connection)->signal();
+}
+
+bool PulseConnection::waitUntil(const std::function<bool()> &done, QDeadlineTimer deadline) const
+{
+    if (done())
+        return true;
+    if (!m_running || deadline.hasExpired())
+        return false;
+    // The loop wakes this wait at the end, if nothing else does first; its
+    // clock decides when the end has come, so the wait cannot outlast it.
+    const pa_usec_t end = pa_rtclock_now() + pa_usec_t(deadline.remainingTimeNSecs() / 1000) + 1;
+    pa_time_event *alarm = pa_context_rttime_new(m_context, end, &PulseConnection::onAlarm,
+                                                 const_cast<PulseConnection *>(this));
+    if (!alarm)
+        return false;
+    bool isDone = false;
+    while (!(isDone = done()) && pa_rtclock_now() < end)
+        pa_threaded_mainloop_wait(m_loop);
+    pa_threaded_mainloop_get_api(m_loop)->time_free(alarm);
+    return isDone;
+}
+
+bool PulseConnection::finish(pa_operation *operation, QDeadlineTimer deadline) const
 {
     if (!operation)
-        return;
-    while (pa_operation_get_state(operation) == PA_OPERATION_RUNNING && isReady())
-        wait();
+        return false;
+    waitUntil([&] { return pa_operation_get_state(operation) != PA_OPERATION_RUNNING || !isReady(); }, deadline);
+    const pa_operation_state_t state = pa_operation_get_state(operation);
+    // A late answer must not reach the caller's state, which goes now.
+    if (state == PA_OPERATION_RUNNING)
+        pa_operation_cancel(operation);
     pa_operation_unref(operation);
+    return state == PA_OPERATION_DONE;
 }
 
-int PulseConnection::sinkCount() const
+int PulseConnection::sinkCount(QDeadlineTimer deadline) const
 {
-    if (!isReady())
+    if (!waitUntil([this] { return isReady() || !isAlive(); }, deadline) || !isReady())
         return 0;
-    SinkCounting counting{this};
-    finish(pa_context_get_sink_info_list(m_context, &countSink, &counting));
+    SinkCounting counting{m_loop};
+    if (!finish(pa_context_get_sink_info_list(m_context, &countSink, &counting), deadline))
+        return 0;
     return counting.count;
 }
 

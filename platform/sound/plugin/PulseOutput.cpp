@@ -13,14 +13,9 @@ void dropOperation(pa_operation *operation)
         pa_operation_unref(operation);
 }
 
-bool isFinal(pa_stream_state_t state)
-{
-    return state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED;
-}
-
 } // namespace
 
-PulseOutput::PulseOutput(const PulseConnection &connection, const pa_sample_spec &format)
+PulseOutput::PulseOutput(PulseConnection &connection, const pa_sample_spec &format)
     : m_connection(connection)
     , m_format(format)
 {
@@ -30,10 +25,21 @@ PulseOutput::~PulseOutput()
 {
     if (!m_stream)
         return;
-    pa_stream_set_state_callback(m_stream, nullptr, nullptr);
     pa_stream_set_write_callback(m_stream, nullptr, nullptr);
-    if (!isFinal(pa_stream_get_state(m_stream)))
+    switch (pa_stream_get_state(m_stream)) {
+    case PA_STREAM_READY:
+        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
         pa_stream_disconnect(m_stream);
+        break;
+    case PA_STREAM_CREATING:
+        // It cannot be disconnected before the server has made it; the
+        // context keeps it until then.
+        pa_stream_set_state_callback(m_stream, &PulseOutput::disconnectOnceReady, nullptr);
+        break;
+    default:
+        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+        break;
+    }
     pa_stream_unref(m_stream);
 }
 
@@ -54,12 +60,7 @@ bool PulseOutput::connect()
     buffer.prebuf = uint32_t(-1);
     buffer.minreq = uint32_t(-1);
     buffer.fragsize = uint32_t(-1);
-    if (pa_stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
-        return false;
-    pa_stream_state_t state;
-    while ((state = pa_stream_get_state(m_stream)) != PA_STREAM_READY && !isFinal(state) && m_connection.isReady())
-        m_connection.wait();
-    return state == PA_STREAM_READY;
+    return pa_stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) >= 0;
 }
 
 bool PulseOutput::isReady() const
@@ -67,14 +68,37 @@ bool PulseOutput::isReady() const
     return m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY;
 }
 
+bool PulseOutput::hasFailed() const
+{
+    return !m_stream || !PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream));
+}
+
 bool PulseOutput::plays(const pa_sample_spec &format) const
 {
     return pa_sample_spec_equal(&m_format, &format);
 }
 
-void PulseOutput::onState(pa_stream *, void *output)
+// Runs on the loop's thread, lock held.
+void PulseOutput::onState(pa_stream *stream, void *output)
 {
-    static_cast<PulseOutput *>(output)->m_connection.signal();
+    auto *self = static_cast<PulseOutput *>(output);
+    switch (pa_stream_get_state(stream)) {
+    case PA_STREAM_READY:
+        self->writeMore(pa_stream_writable_size(stream));
+        break;
+    case PA_STREAM_FAILED:
+        self->m_connection.giveUp();
+        break;
+    default:
+        break;
+    }
+}
+
+// Runs on the loop's thread, lock held, for a stream no longer ours.
+void PulseOutput::disconnectOnceReady(pa_stream *stream, void *)
+{
+    if (pa_stream_get_state(stream) == PA_STREAM_READY)
+        pa_stream_disconnect(stream);
 }
 
 // Runs on the loop's thread, lock held.
@@ -113,19 +137,18 @@ void PulseOutput::flush()
 
 void PulseOutput::play(const QByteArray &samples)
 {
-    if (!isReady())
-        return;
-    flush();
     m_samples = samples;
     m_written = 0;
+    if (!isReady())
+        return; // written once the stream is ready
+    flush();
     writeMore(pa_stream_writable_size(m_stream));
 }
 
 void PulseOutput::silence()
 {
-    if (!isReady())
-        return;
-    flush();
     m_samples.clear();
     m_written = 0;
+    if (isReady())
+        flush();
 }

@@ -7,9 +7,12 @@
 
 namespace {
 
-// A server that is not there is asked again only after a while, so a missing
-// server costs the game nothing per cue.
+// A server that is not there, or that failed us, is asked again only a while
+// after the failure, so such a server costs the game nothing per cue.
 constexpr qint64 retryAfterMs = 3000;
+// Start-up asks for the outputs once; a server that has not answered by
+// then counts as none, as a missing one does.
+constexpr qint64 countWithinMs = 1000;
 // One format per cue at most; more are not kept.
 constexpr std::size_t keptOutputs = 4;
 
@@ -31,27 +34,25 @@ PulseSoundEngine::~PulseSoundEngine()
     shutDown();
 }
 
-bool PulseSoundEngine::connected()
+// Starts connecting, or keeps a connection that is alive; false while there
+// is none and the back-off after a failure runs. Lock not held.
+bool PulseSoundEngine::connecting()
 {
     if (m_shutDown)
         return false;
     if (m_connection.isOpen()) {
-        bool ready;
         {
             PulseConnection::Lock lock(m_connection);
-            ready = m_connection.isReady();
+            if (m_connection.isAlive())
+                return true;
         }
-        if (ready)
-            return true;
-        disconnect(); // the server went away
-        m_sinceFailure.start();
-        return false;
+        disconnect(); // lost: what is left of it goes
     }
-    if (m_sinceFailure.isValid() && !m_sinceFailure.hasExpired(retryAfterMs))
+    if (!m_retryAt.hasExpired())
         return false;
     if (m_connection.open("Spektrolino"))
         return true;
-    m_sinceFailure.start();
+    m_retryAt.setRemainingTime(retryAfterMs);
     return false;
 }
 
@@ -60,6 +61,7 @@ bool PulseSoundEngine::connected()
 void PulseSoundEngine::disconnect()
 {
     m_connection.stopLoop();
+    m_waiting.reset();
     while (!m_outputs.empty())
         dropOutput(m_outputs.begin());
     m_connection.close();
@@ -71,12 +73,28 @@ void PulseSoundEngine::dropOutput(Outputs::iterator output)
     m_outputs.erase(output);
 }
 
+void PulseSoundEngine::connectionReady()
+{
+    if (m_waiting) {
+        route(*m_waiting);
+        m_waiting.reset();
+    }
+}
+
+// The back-off counts from here, however long the server took to fail.
+void PulseSoundEngine::connectionLost()
+{
+    m_waiting.reset();
+    m_retryAt.setRemainingTime(retryAfterMs);
+}
+
 int PulseSoundEngine::waveOutputCount()
 {
-    if (!connected())
+    const QDeadlineTimer deadline(countWithinMs);
+    if (!connecting())
         return 0;
     PulseConnection::Lock lock(m_connection);
-    return m_connection.sinkCount();
+    return m_connection.sinkCount(deadline);
 }
 
 int PulseSoundEngine::midiOutputCount()
@@ -84,40 +102,52 @@ int PulseSoundEngine::midiOutputCount()
     return m_shutDown ? 0 : MidiOutputs::count();
 }
 
+// A stream that is being made counts as the format's stream: the cue waits
+// in it. Lock held.
 PulseOutput *PulseSoundEngine::outputFor(const pa_sample_spec &format)
 {
     const auto found = std::find_if(m_outputs.begin(), m_outputs.end(),
                                     [&](const auto &output) { return output->plays(format); });
     if (found != m_outputs.end()) {
-        if ((*found)->isReady()) {
-            std::rotate(found, found + 1, m_outputs.end());
-            return m_outputs.back().get();
-        }
-        dropOutput(found);
+        if ((*found)->hasFailed())
+            return nullptr; // and the connection with it
+        std::rotate(found, found + 1, m_outputs.end());
+        return m_outputs.back().get();
     }
     auto output = std::make_unique<PulseOutput>(m_connection, format);
     ++m_streamsMade;
-    if (!output->connect())
+    if (!output->connect()) {
+        m_connection.giveUp();
         return nullptr;
+    }
     if (m_outputs.size() >= keptOutputs)
         dropOutput(m_outputs.begin());
     m_outputs.push_back(std::move(output));
     return m_outputs.back().get();
 }
 
-void PulseSoundEngine::play(const PcmSound &sound)
+// Lock held.
+void PulseSoundEngine::route(const Cue &cue)
 {
-    const pa_sample_spec format = formatOf(sound);
-    if (!pa_sample_spec_valid(&format) || sound.samples.isEmpty() || !connected())
-        return;
-    PulseConnection::Lock lock(m_connection);
-    PulseOutput *output = outputFor(format);
+    PulseOutput *output = outputFor(cue.format);
     for (const auto &other : m_outputs) {
         if (other.get() != output)
             other->silence();
     }
     if (output)
-        output->play(sound.samples);
+        output->play(cue.samples);
+}
+
+void PulseSoundEngine::play(const PcmSound &sound)
+{
+    const pa_sample_spec format = formatOf(sound);
+    if (!pa_sample_spec_valid(&format) || sound.samples.isEmpty() || !connecting())
+        return;
+    PulseConnection::Lock lock(m_connection);
+    if (m_connection.isReady())
+        route({format, sound.samples});
+    else if (m_connection.isAlive())
+        m_waiting = Cue{format, sound.samples};
 }
 
 void PulseSoundEngine::stop()
@@ -125,6 +155,7 @@ void PulseSoundEngine::stop()
     if (m_shutDown || !m_connection.isOpen())
         return;
     PulseConnection::Lock lock(m_connection);
+    m_waiting.reset();
     for (const auto &output : m_outputs)
         output->silence();
 }
