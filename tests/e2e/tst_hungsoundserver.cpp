@@ -41,7 +41,6 @@ class HungSoundServerPlayTest : public QObject
 private:
     PlayerDriver *m_player = nullptr;
     std::unique_ptr<PrivatePulseServer> m_server;
-    QByteArray m_commonServer;
 
     // A press on the empty play field is a wrong answer: the error bar of
     // the player's panel fills (a press that met a patch fills one of the bars too).
@@ -73,7 +72,6 @@ private slots:
 
     void init()
     {
-        m_commonServer = qgetenv("PULSE_SERVER");
         m_player = new PlayerDriver;
     }
 
@@ -82,7 +80,6 @@ private slots:
         delete m_player; // before its server
         m_player = nullptr;
         m_server.reset();
-        qputenv("PULSE_SERVER", m_commonServer);
     }
 
     void noScreenWaitsForAHungServer_data()
@@ -99,12 +96,12 @@ private slots:
         SilentSoundServer silent;
         if (hang == Hang::SilentSocket) {
             QVERIFY(silent.isListening());
-            qputenv("PULSE_SERVER", silent.address().toLocal8Bit());
+            m_player->environment().insert(QStringLiteral("PULSE_SERVER"), silent.address());
         } else {
             m_server = std::make_unique<PrivatePulseServer>(
                 QStringLiteral(SPEKTROLINO_SOURCE_DIR "/tests/fixtures/pulse.sh"));
             QVERIFY(m_server->isRunning());
-            qputenv("PULSE_SERVER", m_server->address().toLocal8Bit());
+            m_player->environment().insert(QStringLiteral("PULSE_SERVER"), m_server->address());
             if (hang == Hang::StoppedAtStart)
                 m_server->pause();
         }
