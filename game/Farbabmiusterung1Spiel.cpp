@@ -6,6 +6,7 @@
 #include "game/Hardware1.h"
 #include "game/Konfiguration1.h"
 #include "game/Level1.h"
+#include "game/MediaFiles.h"
 #include "game/Spieler1.h"
 #include "game/Tafel1.h"
 #include "platform/controls/AnimationControl.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-const QString UhrFilm = QStringLiteral("SpektrolinoUhr.avi");
-const QString UhrBild = QStringLiteral("SpektrolinoUhr.bmp");
 constexpr int AnzahlUhren = 12;
 
 } // namespace
@@ -40,7 +39,7 @@ void TFarbabmusterung::Spielstart()
 
     bool naechsterSpielerGezeigt = false;
     try {
-        Uhr->setFileName(UhrFilm);
+        Uhr->setFileName(MediaFiles::clockClip);
         BossModus = false;
 
         for (TTafel *&tafel : Tafeln)
@@ -59,7 +58,7 @@ void TFarbabmusterung::Spielstart()
         Uhren = new ImageControl *[AnzahlUhren] {};
         for (int i = 0; i < AnzahlUhren; ++i) {
             ImageControl *uhr = Uhren[i] = new ImageControl(GroupBox1);
-            uhr->loadFromFile(UhrBild);
+            uhr->loadFromFile(MediaFiles::clockPicture);
             uhr->setTransparent(true);
             uhr->hide();
             uhr->setGeometry(130 + 35 * (i / 3), 12 + 35 * (i % 3), uhr->picture().width(),
@@ -195,7 +194,7 @@ void TFarbabmusterung::Spielerwechsel()
 
 void TFarbabmusterung::starteUhr()
 {
-    Uhr->play(1, 15, Konfiguration->UhrWiederholungen);
+    Uhr->play(1, MediaFiles::clockFrames, Konfiguration->UhrWiederholungen);
     Uhr->setTransparent(true);
 }
 

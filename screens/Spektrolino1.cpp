@@ -1,9 +1,11 @@
 #include "screens/Spektrolino1.h"
 
 #include "game/Farbabmiusterung1.h"
+#include "game/GradeTable.h"
 #include "game/Hardware1.h"
 #include "game/Konfiguration1.h"
 #include "game/Level1.h"
+#include "game/MediaFiles.h"
 #include "highscore/HighScore1.h"
 #include "platform/controls/BevelPanel.h"
 #include "platform/controls/ImageControl.h"
@@ -38,6 +40,15 @@ QLineEdit *nameEdit(QWidget *parent, QRect geometry, const QString &text)
     // only what that file can hold, so every screen shows what it keeps.
     edit->setValidator(new Windows1252Validator(edit));
     return edit;
+}
+
+// The grades in their order: the item index is the grade.
+QStringList gradeNames()
+{
+    QStringList names;
+    for (const GradeTable::Grade &grade : GradeTable::grades)
+        names.append(QString::fromUtf8(grade.name));
+    return names;
 }
 
 RadioGroup *radioGroup(QWidget *parent, QRect geometry, const QStringList &items)
@@ -83,7 +94,7 @@ void TSpektrolino::modelleFreigeben()
 // Controls in the order of the layout: later ones lie above earlier ones.
 void TSpektrolino::baueLayout()
 {
-    Image1 = makeImage(this, {0, 0, 816, 300}, QStringLiteral(":/pictures/title.bmp"));
+    Image1 = makeImage(this, {0, 0, 816, 300}, MediaFiles::titlePicture);
     v = makeFooter(this);
     Panel3 = makePanel(this, {0, 300, 816, 255});
     baueAnleitung();
@@ -122,9 +133,7 @@ void TSpektrolino::baueSpielerwahl()
     Spieler1Name = nameEdit(GroupBox1, {88, 25, 129, 24}, QStringLiteral("Spieler 1"));
     Spieler2Name = nameEdit(GroupBox1, {88, 61, 129, 24}, QStringLiteral("Spieler 2"));
 
-    Schwierigkeitsstufe = radioGroup(Panel3, {575, 21, 128, 204},
-                                     {QStringLiteral("Sehr leicht"), QStringLiteral("Leicht"), QStringLiteral("Mittel"),
-                                      QStringLiteral("Schwer"), QStringLiteral("Sehr schwer")});
+    Schwierigkeitsstufe = radioGroup(Panel3, {575, 21, 128, 204}, gradeNames());
     Ende = makeButton(Panel3, {720, 160, 75, 25}, QStringLiteral("Ende"));
     Button1 = makeButton(Panel3, {720, 200, 75, 25}, QStringLiteral("Ok"), true);
     KAnzahlSpieler = radioGroup(Panel3, {320, 16, 237, 90}, {QStringLiteral("1 Spieler"), QStringLiteral("2 Spieler")});
@@ -214,7 +223,7 @@ void TSpektrolino::AnleitungClick(QObject *)
     }
     TextAnleitung->show();
     TitelAnleitung->show();
-    loadRichText(*InhaltAnleitung->document(), QStringLiteral("Spektrolino.rtf"));
+    loadRichText(*InhaltAnleitung->document(), MediaFiles::instructions);
     Logo->show();
 }
 

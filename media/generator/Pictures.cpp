@@ -1,5 +1,6 @@
 #include "media/generator/Pictures.h"
 
+#include "game/MediaFiles.h"
 #include "media/generator/Artwork.h"
 #include "media/writers/BmpWriter.h"
 
@@ -9,18 +10,27 @@ namespace {
 
 struct Picture
 {
-    const char *name;
+    const char *resource; // the name the program shows it by
     QImage (*draw)(int scale);
 };
 
 const Picture screenPictures[] = {
-    {"title", title},
-    {"footer", footer},
-    {"cards", cards},
-    {"highscore_title", highscoreTitle},
-    {"nextplayer_title", nextPlayerTitle},
-    {"game_strip", gameStrip},
+    {MediaFiles::titlePicture, title},
+    {MediaFiles::footerPicture, footer},
+    {MediaFiles::cardsPicture, cards},
+    {MediaFiles::highScoreTitlePicture, highscoreTitle},
+    {MediaFiles::nextPlayerTitlePicture, nextPlayerTitle},
+    {MediaFiles::gameStripPicture, gameStrip},
 };
+
+// "title" of ":/pictures/title.bmp": the file lies in the resources' base
+// directory under its last name.
+QString stem(const char *resource)
+{
+    const QString name = QString::fromLatin1(resource);
+    const qsizetype start = name.lastIndexOf(u'/') + 1;
+    return name.mid(start, name.lastIndexOf(u'.') - start);
+}
 
 } // namespace
 
@@ -33,7 +43,7 @@ QList<MediaFile> files()
     for (const int scale : {1, 2}) {
         const QString suffix = scale == 1 ? QStringLiteral(".bmp") : QStringLiteral("@2x.bmp");
         for (const Picture &picture : screenPictures)
-            result.append({QLatin1String(picture.name) + suffix, writeBmp24(picture.draw(scale), BmpRows::TopDown)});
+            result.append({stem(picture.resource) + suffix, writeBmp24(picture.draw(scale), BmpRows::TopDown)});
     }
     for (const QList<int> &sizes : {programIconSizes(), programIconWindowOnlySizes()}) {
         for (const int size : sizes)

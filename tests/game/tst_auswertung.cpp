@@ -1,5 +1,7 @@
 #include "tests/support/GameFixtures.h"
 
+#include "game/GradeTable.h"
+#include "game/MediaFiles.h"
 #include "highscore/HighScoreDatei.h"
 #include "platform/runtime/ProcessRandom.h"
 #include "platform/sound/SoundPlayer.h"
@@ -105,8 +107,8 @@ private slots:
     {
         QTest::addColumn<int>("grade");
         QTest::addColumn<int>("schritt");
-        for (int grade = 0; grade < 5; ++grade)
-            QTest::addRow("grade %d", grade) << grade << 10 * grade + 10;
+        for (int grade = 0; grade < GradeTable::count; ++grade)
+            QTest::addRow("grade %d", grade) << grade << int(GradeTable::grades[grade].points);
     }
     // 10 to 50 points a step; a wrong start makes the score negative.
     void pointsFollowTheGrade()
@@ -223,9 +225,9 @@ private slots:
         QTest::addColumn<bool>("ton");
         QTest::addColumn<int>("antwort"); // 0 right, 1 wrong press, 2 beside
         QTest::addColumn<QString>("datei");
-        QTest::newRow("right") << true << 0 << "SpektrolinoRichtig.wav";
-        QTest::newRow("wrong") << true << 1 << "SpektrolinoFalsch.wav";
-        QTest::newRow("beside") << true << 2 << "SpektrolinoFalsch.wav";
+        QTest::newRow("right") << true << 0 << MediaFiles::rightAnswerCue;
+        QTest::newRow("wrong") << true << 1 << MediaFiles::wrongAnswerCue;
+        QTest::newRow("beside") << true << 2 << MediaFiles::wrongAnswerCue;
         QTest::newRow("sound off") << false << 0 << "";
     }
     // Each answer plays its cue (file name, open, play) while sound is on;
@@ -252,9 +254,9 @@ private slots:
     {
         QTest::addColumn<QString>("datei");
         QTest::addColumn<int>("meldungen");
-        QTest::newRow("right-answer cue") << "SpektrolinoRichtig.wav" << 6;
-        QTest::newRow("wrong-answer cue") << "SpektrolinoFalsch.wav" << 2;
-        QTest::newRow("win cue") << "SpektrolinoGewonnen.wav" << 1;
+        QTest::newRow("right-answer cue") << MediaFiles::rightAnswerCue << 6;
+        QTest::newRow("wrong-answer cue") << MediaFiles::wrongAnswerCue << 2;
+        QTest::newRow("win cue") << MediaFiles::winCue << 1;
     }
     // A cue that cannot be played is reported with the sound player's own
     // text each time, and every answer is judged to its end all the same:
@@ -325,7 +327,7 @@ private slots:
         WinnerScreenCloser closer([&] {
             geprueft = true;
             QVERIFY(screen()->SpielLaeuft());
-            QCOMPARE(screen()->MediaPlayer->fileName(), QStringLiteral("SpektrolinoGewonnen.wav"));
+            QCOMPARE(screen()->MediaPlayer->fileName(), QString(MediaFiles::winCue));
             QCOMPARE(screen()->MediaPlayer->playCount(), 2);
             QCOMPARE(Gewonnen->Label6->text(), QStringLiteral("Bernd"));
             QCOMPARE(Gewonnen->Uhrenverbrauch->text(), QStringLiteral(" 900"));

@@ -1,5 +1,6 @@
 #include "tests/support/GameFixtures.h"
 
+#include "game/GradeTable.h"
 #include "platform/runtime/ProcessRandom.h"
 
 #include <QApplication>
@@ -111,7 +112,7 @@ private slots:
         GameFixture::type(Qt::Key(taste));
 
         QCOMPARE(gewaehlt(), gedrueckt);
-        const int schritt = 10 * grade + 10;
+        const int schritt = GradeTable::grades[grade].points;
         QCOMPARE(player().Punkte, richtig ? schritt : -schritt);
         QCOMPARE(player().Treffer[0], richtig ? 1 : 0);
         QCOMPARE(player().Fehler, richtig ? 0 : 1);

@@ -1,5 +1,6 @@
 #include "tests/support/GameFixtures.h"
 
+#include "game/MediaFiles.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/runtime/ProcessRandom.h"
 
@@ -93,7 +94,7 @@ private slots:
         QCOMPARE(titleColour(m_spiel->player(1)), toQColor(clBtnFace));
         QCOMPARE(m_spiel->player(0).Rahmen->palette().color(QPalette::WindowText), toQColor(clRed));
 
-        QCOMPARE(screen()->Uhr->fileName(), QStringLiteral("SpektrolinoUhr.avi"));
+        QCOMPARE(screen()->Uhr->fileName(), QString(MediaFiles::clockClip));
         QVERIFY(screen()->Uhr->isPlaying());
         QVERIFY(screen()->Uhr->isTransparent());
         QCOMPARE(UhrAngehalten, 0);
@@ -364,11 +365,11 @@ private slots:
         QTest::addColumn<QString>("datei");
         QTest::addColumn<int>("players");
         QTest::addColumn<bool>("halbiert"); // cut in half instead of missing
-        QTest::newRow("reveal clip") << "Spektrolino.avi" << 2 << false;
-        QTest::newRow("clock clip") << "SpektrolinoUhr.avi" << 2 << false;
-        QTest::newRow("clock picture, one player") << "SpektrolinoUhr.bmp" << 1 << false;
-        QTest::newRow("clock picture, two players") << "SpektrolinoUhr.bmp" << 2 << false;
-        QTest::newRow("clock picture cut in half") << "SpektrolinoUhr.bmp" << 2 << true;
+        QTest::newRow("reveal clip") << MediaFiles::revealClip << 2 << false;
+        QTest::newRow("clock clip") << MediaFiles::clockClip << 2 << false;
+        QTest::newRow("clock picture, one player") << MediaFiles::clockPicture << 1 << false;
+        QTest::newRow("clock picture, two players") << MediaFiles::clockPicture << 2 << false;
+        QTest::newRow("clock picture cut in half") << MediaFiles::clockPicture << 2 << true;
     }
     // The start fails with an error naming the file, releases everything it
     // had made (no clock left running, no turn announced), the program goes

@@ -1,4 +1,5 @@
 #include "game/Konfiguration1.h"
+#include "game/MediaFiles.h"
 #include "game/Tafel1.h"
 #include "platform/controls/AnimationControl.h"
 #include "platform/controls/ShapeControl.h"
@@ -28,7 +29,7 @@ private slots:
     void init()
     {
         m_dir = std::make_unique<TemporaryWorkingDirectory>();
-        m_dir->write(QStringLiteral("Spektrolino.avi"), makeTestClip(13, QSize(60, 50), 1000));
+        m_dir->write(MediaFiles::revealClip, makeTestClip(13, QSize(60, 50), 1000));
         m_feld = std::make_unique<QGroupBox>();
         m_feld->resize(407, 476);
         Konfiguration = new TKonfiguration;
@@ -58,7 +59,7 @@ private slots:
         QCOMPARE(tafel.Beschriftung->text(), QStringLiteral(" "));
         QCOMPARE(tafel.Beschriftung->y(), 67);
         QVERIFY(tafel.Beschriftung->isVisibleTo(m_feld.get()));
-        QCOMPARE(tafel.Animation->fileName(), QStringLiteral("Spektrolino.avi"));
+        QCOMPARE(tafel.Animation->fileName(), QString(MediaFiles::revealClip));
         QVERIFY(tafel.Animation->isTransparent());
         QVERIFY(!tafel.Animation->isVisibleTo(m_feld.get()));
         QCOMPARE(tafel.Animation->geometry(), QRect(0, 30, 60, 50));
@@ -75,14 +76,14 @@ private slots:
     void clipThatCannotBeOpenedLeavesNothingBehind()
     {
         QFETCH(QByteArray, inhalt);
-        QFile::remove(m_dir->filePath(QStringLiteral("Spektrolino.avi")));
+        QFile::remove(m_dir->filePath(MediaFiles::revealClip));
         if (!inhalt.isEmpty())
-            m_dir->write(QStringLiteral("Spektrolino.avi"), inhalt);
+            m_dir->write(MediaFiles::revealClip, inhalt);
         try {
             TTafel tafel(m_feld.get());
             QFAIL("the patch was made without its clip");
         } catch (const PlatformError &error) {
-            QVERIFY2(error.message().contains(QStringLiteral("Spektrolino.avi")), qPrintable(error.message()));
+            QVERIFY2(error.message().contains(MediaFiles::revealClip), qPrintable(error.message()));
         }
         QVERIFY(m_feld->findChildren<QWidget *>().isEmpty());
     }

@@ -3,6 +3,7 @@
 #include "game/Hardware1.h"
 #include "game/Konfiguration1.h"
 #include "game/Level1.h"
+#include "game/MediaFiles.h"
 #include "game/Tafel1.h"
 #include "platform/controls/AnimationControl.h"
 #include "platform/controls/ShapeControl.h"
@@ -355,8 +356,7 @@ private:
 void copyRunMedia(const TemporaryWorkingDirectory &dir)
 {
     const QDir run(QStringLiteral(SPEKTROLINO_RUN_DIR));
-    for (const char *name : {"Spektrolino.avi", "SpektrolinoUhr.avi", "SpektrolinoUhr.bmp", "SpektrolinoRichtig.wav",
-                             "SpektrolinoFalsch.wav", "SpektrolinoGewonnen.wav", "Spektrolino.rtf"}) {
+    for (const char *name : MediaFiles::workingDirectoryFiles) {
         const QString file = QString::fromLatin1(name);
         QVERIFY2(QFile::copy(run.filePath(file), dir.filePath(file)), name);
     }
