@@ -1,4 +1,4 @@
-#include "app/Anwendung.h"
+#include "app/ScreenSet.h"
 #include "platform/runtime/ErrorDisplay.h"
 #include "platform/runtime/FontSubstitutes.h"
 #include "platform/runtime/LeakCheck.h"
@@ -38,12 +38,12 @@ int main(int argc, char *argv[])
     LeakCheck::beforeStaticTeardown();
     QApplication app(argc, argv);
     installFontSubstitutes();
-    Anwendung::einheitlichesAussehen();
+    ScreenSet::applyUniformLook();
     try {
-        Anwendung anwendung;
-        anwendung.starten();
+        ScreenSet screenSet;
+        screenSet.start();
         QApplication::exec();
-        anwendung.fehlerWeitergeben();
+        screenSet.rethrowStartUpError();
     } catch (const PlatformError &error) {
         ErrorDisplay::showMessage(error.message());
     } catch (const std::exception &error) {

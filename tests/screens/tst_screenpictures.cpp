@@ -74,7 +74,7 @@ private slots:
         QFETCH(int, screen);
         QFETCH(qreal, ratio);
         Program program;
-        FormWindow &window = *program.anwendung->screens().at(std::size_t(screen));
+        FormWindow &window = *program.screenSet->screens().at(std::size_t(screen));
         QVERIFY(twoscreens::showOn(window, ratio));
         const QImage shot = window.grab().toImage();
         QCOMPARE(shot.size(), window.size() * ratio);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Anwendung.h"
+#include "app/ScreenSet.h"
 #include "game/MediaFiles.h"
 #include "media/writers/BmpWriter.h"
 #include "platform/runtime/Centring.h"
@@ -92,9 +92,9 @@ public:
     {
         if (options.media)
             writeGameMedia(dir);
-        anwendung = std::make_unique<Anwendung>();
+        screenSet = std::make_unique<ScreenSet>();
         if (options.hiddenScreens)
-            anwendung->restlicheErzeugen();
+            screenSet->createHiddenScreens();
     }
 
     // Shows a screen and waits until it has the keyboard.
@@ -111,7 +111,7 @@ public:
     Pause::Shorten pause{0};
     DesktopSizeOverride desktop{QSize(1024, 768)};
     SoundDevicesInstalled sound;
-    std::unique_ptr<Anwendung> anwendung; // last, so it goes first
+    std::unique_ptr<ScreenSet> screenSet; // last, so it goes first
 };
 
 } // namespace screensfixture
