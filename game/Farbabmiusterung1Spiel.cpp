@@ -2,8 +2,8 @@
 // icons, and the change of turns.
 #include "game/Farbabmiusterung1.h"
 
-#include "game/Freigabe.h"
 #include "game/Hardware1.h"
+#include "game/HideAndDeleteLater.h"
 #include "game/Konfiguration1.h"
 #include "game/Level1.h"
 #include "game/MediaFiles.h"
@@ -111,7 +111,7 @@ void TFarbabmusterung::spielFreigeben()
 
     if (Uhren) {
         for (int i = 0; i < AnzahlUhren; ++i) {
-            freigeben(Uhren[i]);
+            hideAndDeleteLater(Uhren[i]);
         }
         delete[] Uhren;
         Uhren = nullptr;
@@ -187,7 +187,7 @@ void TFarbabmusterung::Spielerwechsel()
     for (int i = 0; i < m_anzahlSpieler; ++i)
         setBackgroundColour(Spielerliste[i]->Titel, clBtnFace);
     TSpieler &spieler = aktiverSpieler();
-    setBackgroundColour(spieler.Titel, TitelBlau);
+    setBackgroundColour(spieler.Titel, clTitleBlue);
     Levelstand->SetzeLevel(spieler.Level);
     spieler.Hervorheben();
 }

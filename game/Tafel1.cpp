@@ -1,7 +1,7 @@
 #include "game/Tafel1.h"
 
 #include "game/Farbabmiusterung1.h"
-#include "game/Freigabe.h"
+#include "game/HideAndDeleteLater.h"
 #include "game/Konfiguration1.h"
 #include "game/MediaFiles.h"
 #include "platform/controls/AnimationControl.h"
@@ -54,9 +54,9 @@ TTafel::~TTafel()
     QObject::disconnect(m_druckVerbindung);
     if (Animation)
         Animation->stop();
-    freigeben(Animation);
-    freigeben(Flaeche);
-    freigeben(Beschriftung);
+    hideAndDeleteLater(Animation);
+    hideAndDeleteLater(Flaeche);
+    hideAndDeleteLater(Beschriftung);
 }
 
 void TTafel::NeueGrundfarbe()

@@ -172,7 +172,7 @@ void TSpektrolino::baueKnoepfe()
                                       "das Spektrolino-Team"));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setFontOf(Label1, QStringLiteral("Arial"), 12);
-    setBackgroundColour(Label1, TitelBlau);
+    setBackgroundColour(Label1, clTitleBlue);
     setTextColour(Label1, clWhite);
 
     Ton = makeButton(Panel3, {720, 79, 75, 25}, QString()); // the sound switch writes it

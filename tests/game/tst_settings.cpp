@@ -8,7 +8,7 @@
 
 // The settings with their construction values and difficulty presets, and
 // the level tracker that keeps the colour step in step with the level.
-class KonfigurationTest : public QObject
+class SettingsTest : public QObject
 {
     Q_OBJECT
 
@@ -68,15 +68,15 @@ private slots:
 
     void presetOutsideTheGradesWritesNothing_data()
     {
-        QTest::addColumn<int>("stufe");
+        QTest::addColumn<int>("grade");
         QTest::newRow("-1") << -1;
         QTest::newRow("5") << 5;
     }
     void presetOutsideTheGradesWritesNothing()
     {
-        QFETCH(int, stufe);
+        QFETCH(int, grade);
         Konfiguration->WendeVorgabeAn(3);
-        Konfiguration->WendeVorgabeAn(stufe);
+        Konfiguration->WendeVorgabeAn(grade);
         QCOMPARE(Konfiguration->Tafelform, stCircle);
         QVERIFY(Konfiguration->ZufallsHintergrund);
         QVERIFY(!Konfiguration->ZufallsHoehe);
@@ -86,7 +86,7 @@ private slots:
     void colourStepIsFifteenMinusTheLevel_data()
     {
         QTest::addColumn<int>("level");
-        QTest::addColumn<int>("farbabstand");
+        QTest::addColumn<int>("colourStep");
         QTest::newRow("1") << 1 << 14;
         QTest::newRow("2") << 2 << 13;
         QTest::newRow("10") << 10 << 5;
@@ -95,7 +95,7 @@ private slots:
     {
         QFETCH(int, level);
         Levelstand->SetzeLevel(level);
-        QTEST(int(Konfiguration->Farbabstand), "farbabstand");
+        QTEST(int(Konfiguration->Farbabstand), "colourStep");
     }
 
     // Rising from level 10 leaves 11, beyond MaxLevel: the winning condition.
@@ -111,5 +111,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(KonfigurationTest)
-#include "tst_konfiguration.moc"
+QTEST_MAIN(SettingsTest)
+#include "tst_settings.moc"

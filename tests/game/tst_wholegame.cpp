@@ -8,7 +8,7 @@
 
 // Whole games as players play them, with the real fast clock running, sound
 // on, and the sanitizers watching for freed objects and leaks.
-class GanzesSpielTest : public QObject
+class WholeGameTest : public QObject
 {
     Q_OBJECT
 
@@ -29,38 +29,38 @@ private slots:
     // the high score file, and nothing of the game left afterwards.
     void onePlayerPlaysToTheWin()
     {
-        GameFixture spiel(fastGame(1, 4));
-        spiel.start();
-        QVERIFY(spiel.screen()->SpielLaeuft());
+        GameFixture game(fastGame(1, 4));
+        game.start();
+        QVERIFY(game.screen()->SpielLaeuft());
 
         WinnerScreenCloser closer;
-        int antworten = 0;
-        while (spiel.screen()->SpielLaeuft() && antworten < 200) {
-            const TSpieler &spieler = spiel.activePlayer();
-            QCOMPARE(Konfiguration->Farbabstand, 15 - spieler.Level);
-            if (antworten % 7 == 3)
-                spiel.pressDarker();
-            else if (antworten % 11 == 5)
-                spiel.clickField();
+        int answers = 0;
+        while (game.screen()->SpielLaeuft() && answers < 200) {
+            const TSpieler &player = game.activePlayer();
+            QCOMPARE(Konfiguration->Farbabstand, 15 - player.Level);
+            if (answers % 7 == 3)
+                game.pressDarker();
+            else if (answers % 11 == 5)
+                game.clickField();
             else
-                spiel.pressBrighter();
-            ++antworten;
+                game.pressBrighter();
+            ++answers;
         }
-        QVERIFY(!spiel.screen()->SpielLaeuft());
+        QVERIFY(!game.screen()->SpielLaeuft());
         QCOMPARE(closer.shown, 1);
-        QVERIFY(spiel.errors.texts.isEmpty());
+        QVERIFY(game.errors.texts.isEmpty());
         QCOMPARE(Gewonnen->Label6->text(), QStringLiteral("Anna"));
-        const int fehler = antworten - 50;
-        QCOMPARE(Gewonnen->Uhrenverbrauch->text(), QStringLiteral(" %1").arg(50 * 50 - 50 * fehler));
-        QCOMPARE(QFile(spiel.dir.filePath(QStringLiteral("Spektrolino.hsc"))).size(), 150);
-        QVERIFY(spiel.screen()->MediaPlayer->playCount() >= antworten + 1);
+        const int errors = answers - 50;
+        QCOMPARE(Gewonnen->Uhrenverbrauch->text(), QStringLiteral(" %1").arg(50 * 50 - 50 * errors));
+        QCOMPARE(QFile(game.dir.filePath(QStringLiteral("Spektrolino.hsc"))).size(), 150);
+        QVERIFY(game.screen()->MediaPlayer->playCount() >= answers + 1);
 
         GameFixture::flushDeletes();
-        QVERIFY(spiel.screen()->Testfeld->findChildren<QWidget *>().isEmpty());
-        QVERIFY(spiel.screen()->GroupBox1->findChildren<ImageControl *>().isEmpty());
+        QVERIFY(game.screen()->Testfeld->findChildren<QWidget *>().isEmpty());
+        QVERIFY(game.screen()->GroupBox1->findChildren<ImageControl *>().isEmpty());
         QTest::qWait(40); // a clock left running would end a unit now
-        QVERIFY(!spiel.screen()->Uhr->isPlaying());
-        QVERIFY(spiel.errors.texts.isEmpty());
+        QVERIFY(!game.screen()->Uhr->isPlaying());
+        QVERIFY(game.errors.texts.isEmpty());
     }
 
     // The same win with the arrow keys alone: each answer is Left or Right
@@ -68,26 +68,26 @@ private slots:
     // with the keyboard, while the clock runs.
     void onePlayerWinsWithTheArrowKeysOnly()
     {
-        GameFixture spiel(fastGame(1, 2));
-        spiel.start();
-        QVERIFY(QTest::qWaitForWindowActive(spiel.screen()));
+        GameFixture game(fastGame(1, 2));
+        game.start();
+        QVERIFY(QTest::qWaitForWindowActive(game.screen()));
 
         WinnerScreenCloser closer;
-        int antworten = 0;
-        while (spiel.screen()->SpielLaeuft() && antworten < 200) {
-            const TTafel &wahl = antworten % 6 == 4 ? spiel.darker() : spiel.brighter();
-            GameFixture::type(spiel.arrowFor(wahl));
-            ++antworten;
+        int answers = 0;
+        while (game.screen()->SpielLaeuft() && answers < 200) {
+            const TTafel &choice = answers % 6 == 4 ? game.darker() : game.brighter();
+            GameFixture::type(game.arrowFor(choice));
+            ++answers;
         }
-        QVERIFY(!spiel.screen()->SpielLaeuft());
+        QVERIFY(!game.screen()->SpielLaeuft());
         QCOMPARE(closer.shown, 1);
-        QVERIFY(spiel.errors.texts.isEmpty());
-        const int fehler = antworten - 50;
-        QVERIFY(fehler > 0);
+        QVERIFY(game.errors.texts.isEmpty());
+        const int errors = answers - 50;
+        QVERIFY(errors > 0);
         QCOMPARE(Gewonnen->Label6->text(), QStringLiteral("Anna"));
-        QCOMPARE(Gewonnen->Uhrenverbrauch->text(), QStringLiteral(" %1").arg(30 * 50 - 30 * fehler));
-        QCOMPARE(QFile(spiel.dir.filePath(QStringLiteral("Spektrolino.hsc"))).size(), 150);
-        QVERIFY(spiel.screen()->MediaPlayer->playCount() >= antworten + 1);
+        QCOMPARE(Gewonnen->Uhrenverbrauch->text(), QStringLiteral(" %1").arg(30 * 50 - 30 * errors));
+        QCOMPARE(QFile(game.dir.filePath(QStringLiteral("Spektrolino.hsc"))).size(), 150);
+        QVERIFY(game.screen()->MediaPlayer->playCount() >= answers + 1);
     }
 
     // Two players through several changes of turn while they answer: turns
@@ -95,51 +95,51 @@ private slots:
     // their own answers; the back button ends the game.
     void twoPlayersPlayThroughSeveralTurns()
     {
-        GameFixture spiel(fastGame(2, 2));
-        spiel.start();
-        QVERIFY(spiel.screen()->SpielLaeuft());
+        GameFixture game(fastGame(2, 2));
+        game.start();
+        QVERIFY(game.screen()->SpielLaeuft());
 
-        QList<int> zuege{spiel.screen()->AktiverSpieler};
-        int antworten[2] = {0, 0};
-        int treffer[2] = {0, 0};
-        while (zuege.size() < 5) {
-            const int aktiv = spiel.screen()->AktiverSpieler;
-            if (aktiv != zuege.last()) {
-                zuege.append(aktiv);
+        QList<int> turns{game.screen()->AktiverSpieler};
+        int answers[2] = {0, 0};
+        int hits[2] = {0, 0};
+        while (turns.size() < 5) {
+            const int active = game.screen()->AktiverSpieler;
+            if (active != turns.last()) {
+                turns.append(active);
                 QCOMPARE(NaechsterSpieler->Spielername->text(),
-                         Konfiguration->SpielerName[aktiv - 1] + QStringLiteral(" ist an der Reihe "));
-                QCOMPARE(Konfiguration->Farbabstand, 15 - spiel.activePlayer().Level);
+                         Konfiguration->SpielerName[active - 1] + QStringLiteral(" ist an der Reihe "));
+                QCOMPARE(Konfiguration->Farbabstand, 15 - game.activePlayer().Level);
                 continue;
             }
-            if (antworten[aktiv - 1] < 12) {
-                const bool richtig = antworten[aktiv - 1] % 3 != 2;
-                richtig ? spiel.pressBrighter() : spiel.pressDarker();
+            if (answers[active - 1] < 12) {
+                const bool right = answers[active - 1] % 3 != 2;
+                right ? game.pressBrighter() : game.pressDarker();
                 // A turn may have ended right after the press: the answer
                 // still counted for the player who gave it.
-                treffer[aktiv - 1] += richtig;
-                ++antworten[aktiv - 1];
+                hits[active - 1] += right;
+                ++answers[active - 1];
             } else {
-                QVERIFY(QTest::qWaitFor([&] { return spiel.screen()->AktiverSpieler != aktiv; }, 20000));
+                QVERIFY(QTest::qWaitFor([&] { return game.screen()->AktiverSpieler != active; }, 20000));
             }
         }
-        QCOMPARE(zuege, (QList<int>{1, 2, 1, 2, 1}));
+        QCOMPARE(turns, (QList<int>{1, 2, 1, 2, 1}));
         for (int i = 0; i < 2; ++i) {
-            const TSpieler &spieler = spiel.player(i);
-            int hits = 0;
+            const TSpieler &player = game.player(i);
+            int counted = 0;
             for (int level = 0; level < 10; ++level)
-                hits += spieler.Treffer[level];
-            QCOMPARE(hits, treffer[i]);
-            QCOMPARE(spieler.Punkte, 30 * treffer[i] - 30 * (antworten[i] - treffer[i]));
+                counted += player.Treffer[level];
+            QCOMPARE(counted, hits[i]);
+            QCOMPARE(player.Punkte, 30 * hits[i] - 30 * (answers[i] - hits[i]));
         }
 
-        QTest::mouseClick(spiel.screen()->Ende, Qt::LeftButton);
-        QVERIFY(!spiel.screen()->SpielLaeuft());
-        QVERIFY(!spiel.screen()->Uhr->isPlaying());
+        QTest::mouseClick(game.screen()->Ende, Qt::LeftButton);
+        QVERIFY(!game.screen()->SpielLaeuft());
+        QVERIFY(!game.screen()->Uhr->isPlaying());
         GameFixture::flushDeletes();
-        QVERIFY(spiel.screen()->Testfeld->findChildren<QWidget *>().isEmpty());
-        QVERIFY(spiel.errors.texts.isEmpty());
+        QVERIFY(game.screen()->Testfeld->findChildren<QWidget *>().isEmpty());
+        QVERIFY(game.errors.texts.isEmpty());
     }
 };
 
-QTEST_MAIN(GanzesSpielTest)
-#include "tst_ganzesspiel.moc"
+QTEST_MAIN(WholeGameTest)
+#include "tst_wholegame.moc"

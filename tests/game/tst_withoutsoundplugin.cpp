@@ -26,11 +26,11 @@ private slots:
 
     void theSoundButtonIsGreyedAndSaysTonEin()
     {
-        QPushButton ton;
-        const THardware hardware(&ton);
+        QPushButton button;
+        const THardware hardware(&button);
         QCOMPARE(int(hardware.TonAn), 0);
-        QCOMPARE(ton.text(), QStringLiteral("Ton ein"));
-        QVERIFY(!ton.isEnabled());
+        QCOMPARE(button.text(), QStringLiteral("Ton ein"));
+        QVERIFY(!button.isEnabled());
         QCOMPARE(SoundBackend::engine(), nullptr);
         QVERIFY(!SoundBackend::loadError().isEmpty());
     }

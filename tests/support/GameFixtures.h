@@ -110,7 +110,7 @@ public:
         Konfiguration->AnzahlSpieler = options.players;
         Konfiguration->Schwierigkeitsstufe = options.grade;
         Konfiguration->WendeVorgabeAn(options.grade);
-        Tonausgabe = new THardware(&tonButton, devices);
+        Tonausgabe = new THardware(&soundButton, devices);
         Tonausgabe->TonAn = options.sound ? 1 : 0;
 
         HighScore = new THighScore;
@@ -165,23 +165,23 @@ public:
     TTafel &darker() const { return first().Modus > second().Modus ? second() : first(); }
 
     // A press of the left button on a patch, as the player makes it.
-    static void press(TTafel &tafel) { QTest::mouseClick(tafel.Flaeche, Qt::LeftButton); }
+    static void press(TTafel &patch) { QTest::mouseClick(patch.Flaeche, Qt::LeftButton); }
     void pressBrighter() const { press(brighter()); }
     void pressDarker() const { press(darker()); }
 
     // The arrow key that answers with this patch of the pair on show.
-    Qt::Key arrowFor(const TTafel &tafel) const
+    Qt::Key arrowFor(const TTafel &patch) const
     {
-        const TTafel &andere = &tafel == &first() ? second() : first();
-        return tafel.Flaeche->x() < andere.Flaeche->x() ? Qt::Key_Left : Qt::Key_Right;
+        const TTafel &other = &patch == &first() ? second() : first();
+        return patch.Flaeche->x() < other.Flaeche->x() ? Qt::Key_Left : Qt::Key_Right;
     }
 
     // A key as the window system delivers it: to the window that has the
     // keyboard, if any.
     static void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        if (QWindow *fenster = QGuiApplication::focusWindow())
-            QTest::keyClick(fenster, key, modifiers);
+        if (QWindow *window = QGuiApplication::focusWindow())
+            QTest::keyClick(window, key, modifiers);
     }
 
     // A click on the play field beside the patches: the patches never reach
@@ -204,7 +204,7 @@ public:
     TemporaryWorkingDirectory dir;
     ErrorRecorder errors;
     Pause::Shorten pause{0};
-    QPushButton tonButton;
+    QPushButton soundButton;
     FakeSoundDevices devices{1, 0};
 
 private:
