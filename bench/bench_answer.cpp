@@ -89,11 +89,11 @@ public:
     // win starts again at level 1 (the next rise still deals a new colour set).
     void keepFromWinning()
     {
-        TSpieler &player = player();
-        if (player.Level < Levelstand->MaxLevel || player.Treffer[player.Level - 1] < 3)
+        TSpieler &active = player();
+        if (active.Level < Levelstand->MaxLevel || active.Treffer[active.Level - 1] < 3)
             return;
-        player.Level = 1;
-        for (std::int32_t &hits : player.Treffer)
+        active.Level = 1;
+        for (std::int32_t &hits : active.Treffer)
             hits = 0;
         Levelstand->SetzeLevel(1);
     }

@@ -40,7 +40,6 @@ bin=$build/bench
 # shellcheck source=scripts/private-desktop.sh
 source scripts/private-desktop.sh
 start_private_desktop bench
-export QT_LOGGING_RULES="qt.multimedia*=false"
 
 results=$build/bench-results.txt
 : >"$results"
