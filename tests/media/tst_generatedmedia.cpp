@@ -514,7 +514,7 @@ void GeneratedMediaTest::generatorMakesTheSameBytesEveryTime()
             ++compared;
         }
     }
-    QCOMPARE(compared, 26); // seven run files, six pictures at two sizes and seven sizes of the icon
+    QCOMPARE(compared, 33); // seven run files, six pictures at two sizes, seven sizes of the icon as PNG and bitmap
 }
 
 QTEST_MAIN(GeneratedMediaTest)

@@ -1,6 +1,6 @@
-// The screens' pictures are compiled into the program as top-down bitmaps and
-// shown in place: no decoding before the first frame, no copy in memory. The
-// same holds for their forms of twice the size.
+// The screens' pictures and the windows' icons are compiled into the program
+// as top-down bitmaps and shown in place: no decoding before the first frame,
+// no copy in memory. The same holds for the pictures' forms of twice the size.
 #include "game/MediaFiles.h"
 #include "platform/controls/ImageControl.h"
 
@@ -27,9 +27,11 @@ private slots:
     void picturesAreShownInPlace_data()
     {
         QTest::addColumn<QString>("name");
-        QDirIterator pictures(pictureDirectory());
-        while (pictures.hasNext())
-            QTest::newRow(qPrintable(pictures.next())) << pictures.filePath();
+        for (const QString &directory : {pictureDirectory(), QStringLiteral(":/icons")}) {
+            QDirIterator pictures(directory);
+            while (pictures.hasNext())
+                QTest::newRow(qPrintable(pictures.next())) << pictures.filePath();
+        }
         for (const char *name : MediaFiles::pictures)
             QVERIFY2(QFile::exists(QString::fromLatin1(name)), name);
     }
