@@ -1,4 +1,4 @@
-#include "app/Anwendung.h"
+#include "app/ScreenSet.h"
 #include "platform/runtime/DisplayCheck.h"
 #include "platform/runtime/ErrorDisplay.h"
 #include "platform/runtime/FontSubstitutes.h"
@@ -23,12 +23,12 @@ int main(int argc, char *argv[])
     // find the entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(SPEKTROLINO_APP_ID));
     installFontSubstitutes();
-    Anwendung::einheitlichesAussehen();
+    ScreenSet::applyUniformLook();
     try {
-        Anwendung anwendung;
-        anwendung.starten();
+        ScreenSet screenSet;
+        screenSet.start();
         QApplication::exec();
-        anwendung.fehlerWeitergeben();
+        screenSet.rethrowStartUpError();
     } catch (const PlatformError &error) {
         ErrorDisplay::showMessage(error.message());
     } catch (const std::exception &error) {

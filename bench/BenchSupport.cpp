@@ -233,6 +233,24 @@ void copyMediaFiles(const std::string &runDirectory, const std::string &programP
         throw std::runtime_error("no media files in " + runDirectory);
 }
 
+double threadCpuSeconds(pid_t pid)
+{
+    // The first field of each thread's schedstat: nanoseconds on a processor.
+    std::error_code error;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    unsigned long long nanoseconds = 0;
+    bool any = false;
+    for (const auto &task : std::filesystem::directory_iterator(tasks, error)) {
+        std::istringstream fields(fileContents((task.path() / "schedstat").string()));
+        unsigned long long onCpu = 0;
+        if (fields >> onCpu) {
+            nanoseconds += onCpu;
+            any = true;
+        }
+    }
+    return any ? double(nanoseconds) / 1e9 : -1;
+}
+
 double cpuSeconds(pid_t pid)
 {
     const std::string stat = fileContents("/proc/" + std::to_string(pid) + "/stat");

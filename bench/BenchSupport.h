@@ -80,6 +80,11 @@ double ownCpuMs();
 
 // utime + stime of a process in seconds; -1 when it is gone.
 double cpuSeconds(pid_t pid);
+
+// The processor time of a process's living threads in seconds, to the
+// nanosecond (utime and stime count in steps of 10 ms); threads that have
+// ended are not in it. -1 when the process is gone.
+double threadCpuSeconds(pid_t pid);
 // A "VmXxx:" line of /proc/<pid>/status in KiB; -1 when missing.
 long statusKiB(pid_t pid, const std::string &field);
 long ownStatusKiB(const std::string &field);

@@ -46,7 +46,7 @@ public:
         Konfiguration->AnzahlSpieler = 1;
         Konfiguration->Schwierigkeitsstufe = 0;
         Konfiguration->WendeVorgabeAn(0);
-        Tonausgabe = new THardware(&m_tonButton);
+        Tonausgabe = new THardware(&m_soundButton);
         Tonausgabe->TonAn = 0;
         HighScore = new THighScore;
         Gewonnen = new TGewonnen;
@@ -89,17 +89,17 @@ public:
     // win starts again at level 1 (the next rise still deals a new colour set).
     void keepFromWinning()
     {
-        TSpieler &spieler = player();
-        if (spieler.Level < Levelstand->MaxLevel || spieler.Treffer[spieler.Level - 1] < 3)
+        TSpieler &active = player();
+        if (active.Level < Levelstand->MaxLevel || active.Treffer[active.Level - 1] < 3)
             return;
-        spieler.Level = 1;
-        for (std::int32_t &treffer : spieler.Treffer)
-            treffer = 0;
+        active.Level = 1;
+        for (std::int32_t &hits : active.Treffer)
+            hits = 0;
         Levelstand->SetzeLevel(1);
     }
 
 private:
-    QPushButton m_tonButton;
+    QPushButton m_soundButton;
 };
 
 void printLine(const char *label, const std::vector<double> &times)

@@ -5,6 +5,7 @@
 
 #include "bench/BenchSupport.h"
 #include "bench/RootPixel.h"
+#include "game/MediaFiles.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -109,7 +110,7 @@ try {
     waitForBlack("the bare window");
     Reading floorReading;
     if (!options.text("floor").empty()) {
-        bench::Child child(options.text("floor"), {work.path() + "/SpektrolinoRichtig.wav"}, work.path(), environment,
+        bench::Child child(options.text("floor"), {work.path() + "/" + MediaFiles::rightAnswerCue}, work.path(), environment,
                            log);
         if (!pixel.waitFor(painted, 30000, 0.5, [&] { return child.running(); }))
             throw std::runtime_error("the three windows did not show");

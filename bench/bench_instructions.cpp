@@ -12,6 +12,7 @@
 // show this instructions file first, e.g. build/bench/run/Spektrolino.rtf).
 
 #include "bench/BenchSupport.h"
+#include "game/MediaFiles.h"
 #include "platform/files/RichTextReader.h"
 #include "platform/runtime/ErrorDisplay.h"
 #include "screens/Spektrolino1.h"
@@ -279,7 +280,7 @@ try {
     const std::string own = ownFile(options);
     const bench::TemporaryDirectory work("spektrolino-bench-instructions");
     QDir::setCurrent(QString::fromStdString(work.path()));
-    const std::string file = work.path() + "/Spektrolino.rtf";
+    const std::string file = work.path() + "/" + MediaFiles::instructions;
     Spektrolino = new TSpektrolino;
     Spektrolino->show();
     QCoreApplication::processEvents();

@@ -1,7 +1,8 @@
 // Start-up: from exec to the first painted frame of the start screen, against
-// a bare Qt window, both measured from outside the same way. Runs in an X
-// server with a black root window (Xvfb -br): a root-window pixel inside both
-// windows' area is read every half millisecond until it is no longer black.
+// a bare Qt window and against the same window with a line of text in the
+// game's font, all measured from outside the same way. Runs in an X server
+// with a black root window (Xvfb -br): a root-window pixel inside the windows'
+// area is read every half millisecond until it is no longer black.
 
 #include "bench/BenchSupport.h"
 #include "bench/RootPixel.h"
@@ -39,7 +40,7 @@ void measureOnce(const bench::RootPixel &pixel, Program &program, const std::str
     if (!painted)
         throw std::runtime_error(program.label + " showed nothing at the pixel within 30 s (log: " + log + ")\n" +
                                  bench::fileContents(log));
-    const double cpu = bench::cpuSeconds(child.pid()) * 1000;
+    const double cpu = bench::threadCpuSeconds(child.pid()) * 1000;
     child.terminate();
     if (counted) {
         program.times.push_back(elapsed);
@@ -49,7 +50,7 @@ void measureOnce(const bench::RootPixel &pixel, Program &program, const std::str
 
 void report(const Program &program)
 {
-    std::printf("  %-16s median %7.1f ms   min %7.1f   max %7.1f   (%zu runs)   CPU until painted %6.0f ms\n",
+    std::printf("  %-24s median %7.1f ms   min %7.1f   max %7.1f   (%zu runs)   CPU until painted %6.1f ms\n",
                 program.label.c_str(), bench::median(program.times), bench::percentile(program.times, 0),
                 bench::percentile(program.times, 100), program.times.size(), bench::median(program.cpu));
 }
@@ -61,11 +62,13 @@ try {
     const bench::Options options(argc, argv,
                                  {{"game", SPEKTROLINO_BINARY},
                                   {"bare", BENCH_BARE_WINDOW},
+                                  {"text", BENCH_TEXT_WINDOW},
                                   {"run-dir", SPEKTROLINO_RUN_DIR},
                                   {"runs", "15"},
                                   {"x", "-1"},
                                   {"y", "-1"},
-                                  {"target", "1.3"}});
+                                  {"target", "1.3"},
+                                  {"text-target", "1.15"}});
     const bench::RootPixel pixel(options.integer("x"), options.integer("y"));
     const int runs = options.integer("runs");
 
@@ -75,28 +78,32 @@ try {
     bench::copyMediaFiles(options.text("run-dir"), options.text("game"), work.path());
     const std::vector<std::string> environment{"QT_QPA_PLATFORM=xcb", "TEMP=" + work.path()};
     Program bare{"bare Qt window", options.text("bare"), work.path(), environment, {}, {}};
+    Program text{"window with a text line", options.text("text"), work.path(), environment, {}, {}};
     Program game{"spektrolino", options.text("game"), work.path(), environment, {}, {}};
     const std::string log = work.path() + "/program.log";
 
-    // One start each to fill the page cache, not counted; then alternate,
-    // each program first every other round.
-    measureOnce(pixel, bare, log, false);
-    measureOnce(pixel, game, log, false);
+    // One start each to fill the page cache, not counted; then in turn, each
+    // program first every third round.
+    Program *const programs[] = {&bare, &text, &game};
+    for (Program *program : programs)
+        measureOnce(pixel, *program, log, false);
     for (int round = 0; round < runs; ++round) {
-        Program &first = round % 2 ? game : bare;
-        Program &second = round % 2 ? bare : game;
-        measureOnce(pixel, first, log);
-        measureOnce(pixel, second, log);
+        for (int i = 0; i < 3; ++i)
+            measureOnce(pixel, *programs[(round + i) % 3], log);
     }
 
-    const double ratio = bench::median(game.times) / bench::median(bare.times);
-    const double target = options.number("target");
     std::printf("Start-up, exec to first painted frame (pixel %d,%d of %dx%d):\n", pixel.x(), pixel.y(),
                 pixel.screenWidth(), pixel.screenHeight());
-    report(bare);
-    report(game);
-    std::printf("  ratio spektrolino / bare: %.2f, CPU %.2f   (target at most %.2f: %s)\n", ratio,
-                bench::median(game.cpu) / bench::median(bare.cpu), target, bench::verdict(ratio <= target));
+    for (const Program *program : programs)
+        report(*program);
+    const auto compare = [&](const Program &floor, double target) {
+        const double ratio = bench::median(game.times) / bench::median(floor.times);
+        std::printf("  ratio spektrolino / %s: %.2f, CPU %.2f   (target at most %.2f: %s)\n", floor.label.c_str(),
+                    ratio, bench::median(game.cpu) / bench::median(floor.cpu), target,
+                    bench::verdict(ratio <= target));
+    };
+    compare(bare, options.number("target"));
+    compare(text, options.number("text-target"));
     return 0;
 } catch (const std::exception &error) {
     std::fprintf(stderr, "bench_startup: %s\n", error.what());

@@ -2,6 +2,7 @@
 // answers would: a new cue every 0 to 30 ms at random, each one cutting off
 // the one before, then ends the program. Run on demand by scripts/sound-stress.sh
 // against a PulseAudio null sink; it passes when it ends with status 0.
+#include "game/MediaFiles.h"
 #include "platform/sound/SoundBackend.h"
 #include "platform/sound/SoundEngine.h"
 #include "platform/sound/SoundPlayer.h"
@@ -17,8 +18,6 @@
 #include <random>
 
 namespace {
-
-const char *const cues[] = {"SpektrolinoRichtig.wav", "SpektrolinoFalsch.wav", "SpektrolinoGewonnen.wav"};
 
 int argument(int argc, char **argv, int index, int fallback)
 {
@@ -50,7 +49,7 @@ try {
     next.setSingleShot(true);
     QObject::connect(&next, &QTimer::timeout, [&] {
         // As the game plays a cue: file name, open (closing the one before), play.
-        player.setFileName(QString::fromLatin1(cues[cue(random)]));
+        player.setFileName(QString::fromLatin1(MediaFiles::cues[cue(random)]));
         player.open();
         player.play();
         if (++played == total)

@@ -1,14 +1,18 @@
 // The fair floor for the memory benchmark: what a bare Qt program needs to
 // keep three screens of the game's size up as the game keeps them during a
 // game (start, setup and game screen stacked), each with one line of text,
-// and one short sound loaded, ready to play.
+// and one short sound loaded, ready to play, the way the game loads its
+// sounds: our sound plugin (libpulse) loaded, the outputs counted, the file
+// decoded by the game's sound player.
 //   bench_three_windows SOUND.wav
+
+#include "platform/sound/SoundBackend.h"
+#include "platform/sound/SoundDevices.h"
+#include "platform/sound/SoundPlayer.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QSoundEffect>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -29,8 +33,14 @@ int main(int argc, char *argv[])
         window->move((desktop.width() - window->width()) / 2, (desktop.height() - window->height()) / 2);
         window->show();
     }
-    QSoundEffect sound;
-    if (argc > 1)
-        sound.setSource(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[1])));
+    SoundBackend::setPluginPath(QStringLiteral(SPEKTROLINO_SOUND_PLUGIN));
+    const SoundDeviceQuery &outputs = SoundDeviceQuery::current();
+    if (outputs.waveOutputCount() + outputs.midiOutputCount() == 0)
+        qWarning("bench_three_windows: no sound output: %s", qPrintable(SoundBackend::loadError()));
+    SoundPlayer sound;
+    if (argc > 1) {
+        sound.setFileName(QString::fromLocal8Bit(argv[1]));
+        sound.open();
+    }
     return app.exec();
 }

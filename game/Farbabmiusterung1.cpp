@@ -1,5 +1,6 @@
 #include "game/Farbabmiusterung1.h"
 
+#include "game/MediaFiles.h"
 #include "game/Tafel1.h"
 #include "platform/controls/AnimationControl.h"
 #include "platform/controls/BevelPanel.h"
@@ -45,11 +46,11 @@ void TFarbabmusterung::baueLayout()
 {
     Image1 = new ImageControl(this);
     Image1->setGeometry(0, 0, 816, 48);
-    Image1->setSharedPicture(QStringLiteral(":/pictures/game_strip.bmp"));
+    Image1->setSharedPicture(MediaFiles::gameStripPicture);
 
     Image2 = new ImageControl(this);
     Image2->setGeometry(0, 553, 800, 48);
-    Image2->setSharedPicture(QStringLiteral(":/pictures/footer.bmp"));
+    Image2->setSharedPicture(MediaFiles::footerPicture);
 
     // An invisible hot spot over the footer that switches the answer display.
     Boss = new QLabel(this);

@@ -2,10 +2,11 @@
 // icons, and the change of turns.
 #include "game/Farbabmiusterung1.h"
 
-#include "game/Freigabe.h"
 #include "game/Hardware1.h"
+#include "game/HideAndDeleteLater.h"
 #include "game/Konfiguration1.h"
 #include "game/Level1.h"
+#include "game/MediaFiles.h"
 #include "game/Spieler1.h"
 #include "game/Tafel1.h"
 #include "platform/controls/AnimationControl.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-const QString UhrFilm = QStringLiteral("SpektrolinoUhr.avi");
-const QString UhrBild = QStringLiteral("SpektrolinoUhr.bmp");
 constexpr int AnzahlUhren = 12;
 
 } // namespace
@@ -40,7 +39,7 @@ void TFarbabmusterung::Spielstart()
 
     bool naechsterSpielerGezeigt = false;
     try {
-        Uhr->setFileName(UhrFilm);
+        Uhr->setFileName(MediaFiles::clockClip);
         BossModus = false;
 
         for (TTafel *&tafel : Tafeln)
@@ -59,7 +58,7 @@ void TFarbabmusterung::Spielstart()
         Uhren = new ImageControl *[AnzahlUhren] {};
         for (int i = 0; i < AnzahlUhren; ++i) {
             ImageControl *uhr = Uhren[i] = new ImageControl(GroupBox1);
-            uhr->loadFromFile(UhrBild);
+            uhr->loadFromFile(MediaFiles::clockPicture);
             uhr->setTransparent(true);
             uhr->hide();
             uhr->setGeometry(130 + 35 * (i / 3), 12 + 35 * (i % 3), uhr->picture().width(),
@@ -112,7 +111,7 @@ void TFarbabmusterung::spielFreigeben()
 
     if (Uhren) {
         for (int i = 0; i < AnzahlUhren; ++i) {
-            freigeben(Uhren[i]);
+            hideAndDeleteLater(Uhren[i]);
         }
         delete[] Uhren;
         Uhren = nullptr;
@@ -188,14 +187,14 @@ void TFarbabmusterung::Spielerwechsel()
     for (int i = 0; i < m_anzahlSpieler; ++i)
         setBackgroundColour(Spielerliste[i]->Titel, clBtnFace);
     TSpieler &spieler = aktiverSpieler();
-    setBackgroundColour(spieler.Titel, TitelBlau);
+    setBackgroundColour(spieler.Titel, clTitleBlue);
     Levelstand->SetzeLevel(spieler.Level);
     spieler.Hervorheben();
 }
 
 void TFarbabmusterung::starteUhr()
 {
-    Uhr->play(1, 15, Konfiguration->UhrWiederholungen);
+    Uhr->play(1, MediaFiles::clockFrames, Konfiguration->UhrWiederholungen);
     Uhr->setTransparent(true);
 }
 

@@ -2,9 +2,11 @@
 // clocks, the rise from level to level, the win and the sound cues.
 #include "game/Farbabmiusterung1.h"
 
+#include "game/GradeTable.h"
 #include "game/Hardware1.h"
 #include "game/Konfiguration1.h"
 #include "game/Level1.h"
+#include "game/MediaFiles.h"
 #include "game/Spieler1.h"
 #include "game/Tafel1.h"
 #include "platform/controls/AnimationControl.h"
@@ -14,10 +16,6 @@
 #include "screens/Gewonnen1.h"
 
 namespace {
-
-const QString RichtigTon = QStringLiteral("SpektrolinoRichtig.wav");
-const QString FalschTon = QStringLiteral("SpektrolinoFalsch.wav");
-const QString GewonnenTon = QStringLiteral("SpektrolinoGewonnen.wav");
 
 bool tonAn()
 {
@@ -33,7 +31,8 @@ TSpieler &TFarbabmusterung::aktiverSpieler() const
 
 std::int32_t TFarbabmusterung::punkteSchritt() const
 {
-    return Konfiguration->Schwierigkeitsstufe * 10 + 10;
+    const GradeTable::Grade *stufe = GradeTable::find(Konfiguration->Schwierigkeitsstufe);
+    return stufe ? stufe->points : 0;
 }
 
 // One wrong answer; one too many forfeits a clock, which vanishes only when
@@ -87,11 +86,11 @@ void TFarbabmusterung::Auswerten()
         spieler.Punkte += punkteSchritt();
         spieler.Treffer[lvl - 1] += 1;
         if (tonAn())
-            spieleTon(RichtigTon);
+            spieleTon(MediaFiles::rightAnswerCue);
     } else {
         zaehleFehler(spieler);
         if (tonAn())
-            spieleTon(FalschTon);
+            spieleTon(MediaFiles::wrongAnswerCue);
     }
     spieler.Anzeigen();
 
@@ -99,7 +98,7 @@ void TFarbabmusterung::Auswerten()
         Levelstand->Aufsteigen(lvl);
         if (lvl > Levelstand->MaxLevel) {
             if (tonAn())
-                spieleTon(GewonnenTon);
+                spieleTon(MediaFiles::winCue);
             Gewonnen->ZeigeSieger(AktiverSpieler - 1);
             UhrAngehalten = 1;
             Uhr->stop();
@@ -122,7 +121,7 @@ void TFarbabmusterung::TestfeldClick(QObject *)
     TSpieler &spieler = aktiverSpieler();
     zaehleFehler(spieler);
     if (tonAn())
-        spieleTon(FalschTon);
+        spieleTon(MediaFiles::wrongAnswerCue);
     spieler.Anzeigen();
     NeuesPaar();
 }

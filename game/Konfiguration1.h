@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls/ShapeControl.h"
+#include "platform/controls/ShapeType.h"
 
 #include <QString>
 #include <cstdint>
@@ -27,8 +27,8 @@ public:
     bool ZufallsHoehe = false;
     ShapeType Tafelform = stRectangle;
 
-    // Writes the preset row of a difficulty grade (0 "Sehr leicht" .. 4 "Sehr schwer");
-    // an index outside 0..4 writes nothing.
+    // Writes the preset row of a difficulty grade (game/GradeTable.h); an
+    // index outside the table writes nothing.
     void WendeVorgabeAn(int stufe);
 };
 

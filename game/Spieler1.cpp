@@ -1,6 +1,6 @@
 #include "game/Spieler1.h"
 
-#include "game/Freigabe.h"
+#include "game/HideAndDeleteLater.h"
 #include "game/Konfiguration1.h"
 #include "platform/controls/PackedColour.h"
 
@@ -76,7 +76,7 @@ TSpieler::TSpieler(int index, QWidget *spielfenster)
 
     Titel = new QLabel(Titelrahmen);
     Titel->setGeometry(2, 7, Titelrahmen->width() - 4, Titelrahmen->height() - 9);
-    setBackgroundColour(Titel, TitelBlau);
+    setBackgroundColour(Titel, clTitleBlue);
     setTextColour(Titel, clWhite);
     QFont titelSchrift = spielfenster->font();
     titelSchrift.setPointSize(10);
@@ -123,23 +123,23 @@ TSpieler::TSpieler(int index, QWidget *spielfenster)
 
 TSpieler::~TSpieler()
 {
-    freigeben(FehlerText);
-    freigeben(FehlerBalken);
+    hideAndDeleteLater(FehlerText);
+    hideAndDeleteLater(FehlerBalken);
     if (LevelText) {
         for (int i = 0; i < AnzahlLevel; ++i)
-            freigeben(LevelText[i]);
+            hideAndDeleteLater(LevelText[i]);
         delete[] LevelText;
     }
     if (LevelBalken) {
         for (int i = 0; i < AnzahlLevel; ++i)
-            freigeben(LevelBalken[i]);
+            hideAndDeleteLater(LevelBalken[i]);
         delete[] LevelBalken;
     }
-    freigeben(Titel);
-    freigeben(Titelrahmen);
-    freigeben(PunkteText);
-    freigeben(PunkteWert);
-    freigeben(Rahmen);
+    hideAndDeleteLater(Titel);
+    hideAndDeleteLater(Titelrahmen);
+    hideAndDeleteLater(PunkteText);
+    hideAndDeleteLater(PunkteWert);
+    hideAndDeleteLater(Rahmen);
 }
 
 void TSpieler::Anzeigen()

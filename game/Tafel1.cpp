@@ -1,8 +1,9 @@
 #include "game/Tafel1.h"
 
 #include "game/Farbabmiusterung1.h"
-#include "game/Freigabe.h"
+#include "game/HideAndDeleteLater.h"
 #include "game/Konfiguration1.h"
+#include "game/MediaFiles.h"
 #include "platform/controls/AnimationControl.h"
 #include "platform/controls/ShapeControl.h"
 #include "platform/runtime/HandlerGuard.h"
@@ -12,12 +13,6 @@
 #include <QPoint>
 
 TTafel *Tafeln[3] = {};
-
-namespace {
-
-const QString Enthuellungsfilm = QStringLiteral("Spektrolino.avi");
-
-} // namespace
 
 TTafel::TTafel(QWidget *spielfeld)
 {
@@ -43,7 +38,7 @@ TTafel::TTafel(QWidget *spielfeld)
         Animation = new AnimationControl(spielfeld);
         Animation->hide();
         Animation->move(0, Oben);
-        Animation->setFileName(Enthuellungsfilm);
+        Animation->setFileName(MediaFiles::revealClip);
         Animation->setTransparent(true);
     } catch (...) {
         // No patch comes of it, so nothing it made may stay in the field.
@@ -59,9 +54,9 @@ TTafel::~TTafel()
     QObject::disconnect(m_druckVerbindung);
     if (Animation)
         Animation->stop();
-    freigeben(Animation);
-    freigeben(Flaeche);
-    freigeben(Beschriftung);
+    hideAndDeleteLater(Animation);
+    hideAndDeleteLater(Flaeche);
+    hideAndDeleteLater(Beschriftung);
 }
 
 void TTafel::NeueGrundfarbe()

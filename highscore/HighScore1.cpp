@@ -1,5 +1,6 @@
 #include "highscore/HighScore1.h"
 
+#include "game/MediaFiles.h"
 #include "highscore/HighScoreFile.h"
 #include "highscore/HighScoreLocation.h"
 #include "platform/controls/BevelPanel.h"
@@ -40,7 +41,7 @@ QLabel *titleLabel(QWidget *parent, QRect geometry, const QString &caption, cons
 THighScore::THighScore(QWidget *parent)
     : FormWindow(QSize(810, 601), QStringLiteral("#"), parent)
 {
-    Image1 = makeImage(this, {0, 0, 802, 300}, QStringLiteral(":/pictures/highscore_title.bmp"));
+    Image1 = makeImage(this, {0, 0, 802, 300}, QString::fromLatin1(MediaFiles::highScoreTitlePicture));
     Image2 = makeFooter(this);
     Label1 = titleLabel(this, {33, 242, 106, 61}, QStringLiteral("High"), QStringLiteral("Arial"), 43);
     Label2 = titleLabel(this, {125, 242, 135, 61}, QStringLiteral("Score"), QStringLiteral("Arial"), 43, true);

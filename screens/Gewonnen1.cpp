@@ -1,6 +1,7 @@
 #include "screens/Gewonnen1.h"
 
 #include "game/Konfiguration1.h"
+#include "game/MediaFiles.h"
 #include "game/Spieler1.h"
 #include "highscore/HighScore1.h"
 #include "highscore/HighScoreLocation.h"
@@ -30,7 +31,7 @@ QLabel *winnerLabel(QWidget *panel, QRect geometry, const QString &caption, Qt::
 TGewonnen::TGewonnen(QWidget *parent)
     : FormWindow(QSize(808, 601), QStringLiteral("Gewonnen"), parent)
 {
-    Image1 = makeImage(this, {0, 0, 816, 300}, QStringLiteral(":/pictures/title.bmp"));
+    Image1 = makeImage(this, {0, 0, 816, 300}, MediaFiles::titlePicture);
     v = makeFooter(this);
     Panel2 = makePanel(this, {0, 300, 816, 255});
     ok = makeButton(Panel2, {720, 200, 75, 25}, QStringLiteral("Ok"), true);

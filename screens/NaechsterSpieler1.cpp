@@ -1,6 +1,7 @@
 #include "screens/NaechsterSpieler1.h"
 
 #include "game/Farbabmiusterung1.h"
+#include "game/MediaFiles.h"
 #include "platform/controls/BevelPanel.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/runtime/HandlerGuard.h"
@@ -19,14 +20,14 @@ TNaechsterSpieler::TNaechsterSpieler(QWidget *parent)
     if (QLocale::system().textDirection() == Qt::RightToLeft)
         setLayoutDirection(Qt::RightToLeft);
 
-    Image1 = makeImage(this, {0, 0, 816, 300}, QStringLiteral(":/pictures/nextplayer_title.bmp"));
+    Image1 = makeImage(this, {0, 0, 816, 300}, MediaFiles::nextPlayerTitlePicture);
     Image2 = makeFooter(this);
     Spielername = makeLabel(this, {276, 258, 517, 30}, QStringLiteral("Wer ist der Beste ?"), Qt::AlignLeading, true);
     setFontOf(Spielername, QStringLiteral("MS Sans Serif"), 24);
     setTextColour(Spielername, clBlack);
     // The panel starts 8 pixels left of the screen's edge, so the button sits at 712.
     Panel1 = makePanel(this, {-8, 300, 816, 255});
-    Image3 = makeImage(Panel1, {1, 1, 814, 253}, QStringLiteral(":/pictures/cards.bmp"));
+    Image3 = makeImage(Panel1, {1, 1, 814, 253}, MediaFiles::cardsPicture);
     ok = makeButton(Panel1, {720, 200, 75, 25}, QStringLiteral("Ok"), true);
 
     ok->setFocus();

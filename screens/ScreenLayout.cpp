@@ -1,5 +1,6 @@
 #include "screens/ScreenLayout.h"
 
+#include "game/MediaFiles.h"
 #include "platform/controls/BevelPanel.h"
 #include "platform/controls/ImageControl.h"
 
@@ -20,7 +21,7 @@ ImageControl *makeImage(QWidget *parent, QRect geometry, const QString &picture)
 
 ImageControl *makeFooter(QWidget *parent)
 {
-    return makeImage(parent, QRect(0, 553, 800, 48), QStringLiteral(":/pictures/footer.bmp"));
+    return makeImage(parent, QRect(0, 553, 800, 48), QString::fromLatin1(MediaFiles::footerPicture));
 }
 
 QLabel *makeLabel(QWidget *parent, QRect geometry, const QString &caption, Qt::Alignment horizontal,

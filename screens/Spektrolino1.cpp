@@ -1,9 +1,11 @@
 #include "screens/Spektrolino1.h"
 
 #include "game/Farbabmiusterung1.h"
+#include "game/GradeTable.h"
 #include "game/Hardware1.h"
 #include "game/Konfiguration1.h"
 #include "game/Level1.h"
+#include "game/MediaFiles.h"
 #include "highscore/HighScore1.h"
 #include "highscore/HighScoreLocation.h"
 #include "platform/controls/BevelPanel.h"
@@ -39,6 +41,15 @@ QLineEdit *nameEdit(QWidget *parent, QRect geometry, const QString &text)
     // only what that file can hold, so every screen shows what it keeps.
     edit->setValidator(new Windows1252Validator(edit));
     return edit;
+}
+
+// The grades in their order: the item index is the grade.
+QStringList gradeNames()
+{
+    QStringList names;
+    for (const GradeTable::Grade &grade : GradeTable::grades)
+        names.append(QString::fromUtf8(grade.name));
+    return names;
 }
 
 RadioGroup *radioGroup(QWidget *parent, QRect geometry, const QStringList &items)
@@ -84,7 +95,7 @@ void TSpektrolino::modelleFreigeben()
 // Controls in the order of the layout: later ones lie above earlier ones.
 void TSpektrolino::baueLayout()
 {
-    Image1 = makeImage(this, {0, 0, 816, 300}, QStringLiteral(":/pictures/title.bmp"));
+    Image1 = makeImage(this, {0, 0, 816, 300}, MediaFiles::titlePicture);
     v = makeFooter(this);
     Panel3 = makePanel(this, {0, 300, 816, 255});
     baueAnleitung();
@@ -123,9 +134,7 @@ void TSpektrolino::baueSpielerwahl()
     Spieler1Name = nameEdit(GroupBox1, {88, 25, 129, 24}, QStringLiteral("Spieler 1"));
     Spieler2Name = nameEdit(GroupBox1, {88, 61, 129, 24}, QStringLiteral("Spieler 2"));
 
-    Schwierigkeitsstufe = radioGroup(Panel3, {575, 21, 128, 204},
-                                     {QStringLiteral("Sehr leicht"), QStringLiteral("Leicht"), QStringLiteral("Mittel"),
-                                      QStringLiteral("Schwer"), QStringLiteral("Sehr schwer")});
+    Schwierigkeitsstufe = radioGroup(Panel3, {575, 21, 128, 204}, gradeNames());
     Ende = makeButton(Panel3, {720, 160, 75, 25}, QStringLiteral("Ende"));
     Button1 = makeButton(Panel3, {720, 200, 75, 25}, QStringLiteral("Ok"), true);
     KAnzahlSpieler = radioGroup(Panel3, {320, 16, 237, 90}, {QStringLiteral("1 Spieler"), QStringLiteral("2 Spieler")});
@@ -164,7 +173,7 @@ void TSpektrolino::baueKnoepfe()
                                       "das Spektrolino-Team"));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setFontOf(Label1, QStringLiteral("Arial"), 12);
-    setBackgroundColour(Label1, TitelBlau);
+    setBackgroundColour(Label1, clTitleBlue);
     setTextColour(Label1, clWhite);
 
     Ton = makeButton(Panel3, {720, 79, 75, 25}, QString()); // the sound switch writes it
@@ -215,7 +224,7 @@ void TSpektrolino::AnleitungClick(QObject *)
     }
     TextAnleitung->show();
     TitelAnleitung->show();
-    loadRichText(*InhaltAnleitung->document(), QStringLiteral("Spektrolino.rtf"));
+    loadRichText(*InhaltAnleitung->document(), MediaFiles::instructions);
     Logo->show();
 }
 

@@ -1,5 +1,6 @@
 #include "screens/SpektrolinoStart1.h"
 
+#include "game/MediaFiles.h"
 #include "platform/controls/BevelPanel.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/runtime/HandlerGuard.h"
@@ -17,10 +18,10 @@ TSpektrolinoStart::TSpektrolinoStart(QWidget *parent)
 {
     makeMainWindow();
 
-    Image1 = makeImage(this, {0, 0, 816, 300}, QStringLiteral(":/pictures/title.bmp"));
+    Image1 = makeImage(this, {0, 0, 816, 300}, MediaFiles::titlePicture);
     Image2 = makeFooter(this);
     Panel1 = makePanel(this, {0, 300, 816, 255});
-    Image3 = makeImage(Panel1, {1, 1, 814, 253}, QStringLiteral(":/pictures/cards.bmp"));
+    Image3 = makeImage(Panel1, {1, 1, 814, 253}, MediaFiles::cardsPicture);
     Ok = makeButton(Panel1, {720, 200, 75, 25}, QStringLiteral("Start"), true);
     Ok->setFocus();
 

@@ -29,18 +29,19 @@ fi
 benchmarks=("$@")
 [[ ${#benchmarks[@]} -eq 0 ]] && benchmarks=(startup idle highscore answer instructions)
 
+# Relative to the repository unless given as an absolute path.
 build=${BENCH_BUILD_DIR:-build/bench}
+[[ $build == /* ]] || build=$root/$build
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPEKTROLINO_SANITIZE=OFF \
     -DSPEKTROLINO_TESTS=OFF -DSPEKTROLINO_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --target "${benchmarks[@]/#/bench_}"
-bin=$root/$build/bench
+cmake --build "$build" -j "$(nproc)" --target "${benchmarks[@]/#/bench_}"
+bin=$build/bench
 
 # shellcheck source=scripts/private-desktop.sh
 source scripts/private-desktop.sh
 start_private_desktop bench
-export QT_LOGGING_RULES="qt.multimedia*=false"
 
-results=$root/$build/bench-results.txt
+results=$build/bench-results.txt
 : >"$results"
 failed=0
 for name in "${benchmarks[@]}"; do

@@ -3,7 +3,7 @@
 # only those still missing. Works as root or through sudo.
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build pkg-config file qt6-base-dev qt6-multimedia-dev libpulse-dev
+packages=(build-essential cmake ninja-build pkg-config file qt6-base-dev libpulse-dev
           libasound2-dev libxcb1-dev fonts-liberation fonts-dejavu-core qt6-qpa-plugins)
 if [[ "${1:-}" == "test" ]]; then
     packages+=(xvfb xdotool x11-utils imagemagick pulseaudio pulseaudio-utils tesseract-ocr

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build=build/package
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPEKTROLINO_TESTS=OFF >/dev/null
-cmake --build "$build"
+cmake --build "$build" -j "$(nproc)"
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(find "$build" -maxdepth 1 -name 'spektrolino_*.deb' -newer "$build/CPackConfig.cmake" | head -n 1)
 echo "Made $deb"

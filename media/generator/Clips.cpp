@@ -1,5 +1,6 @@
 #include "media/generator/Clips.h"
 
+#include "game/MediaFiles.h"
 #include "media/writers/AviWriter.h"
 #include "media/writers/BmpWriter.h"
 
@@ -8,9 +9,9 @@ namespace Clips {
 QList<MediaFile> files()
 {
     return {
-        {QStringLiteral("Spektrolino.avi"), writeAvi(revealFrames(), revealMicrosecondsPerFrame, AviEncoding::Dib24)},
-        {QStringLiteral("SpektrolinoUhr.avi"), writeAvi(clockFrames(), clockMicrosecondsPerFrame, AviEncoding::Dib24)},
-        {QStringLiteral("SpektrolinoUhr.bmp"), writeBmp24(clockIcon())},
+        {MediaFiles::revealClip, writeAvi(revealFrames(), revealMicrosecondsPerFrame, AviEncoding::Dib24)},
+        {MediaFiles::clockClip, writeAvi(clockFrames(), clockMicrosecondsPerFrame, AviEncoding::Dib24)},
+        {MediaFiles::clockPicture, writeBmp24(clockIcon())},
     };
 }
 

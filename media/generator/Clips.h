@@ -11,13 +11,13 @@ namespace Clips {
 
 inline constexpr QRgb keyColour = 0xFFFF00FF; // magenta
 inline constexpr int revealMicrosecondsPerFrame = 38462; // 13 frames fill the 500 ms reveal
-inline constexpr int clockMicrosecondsPerFrame = 250000; // 15 frames: 3.75 s per run
+inline constexpr int clockMicrosecondsPerFrame = 250000; // 3.75 s per run through the frames
 
 QList<QImage> revealFrames(); // 13 frames of 75 x 75: an iris opening over a patch
-QList<QImage> clockFrames();  // 15 frames of 119 x 99: a stopwatch dial emptying
+QList<QImage> clockFrames();  // MediaFiles::clockFrames of 119 x 99: a stopwatch dial emptying
 QImage clockIcon();           // 32 x 32, the key colour in the lower left corner
 
-// "Spektrolino.avi", "SpektrolinoUhr.avi", "SpektrolinoUhr.bmp".
+// The reveal clip, the clock clip and the clock picture (game/MediaFiles.h).
 QList<MediaFile> files();
 
 } // namespace Clips

@@ -1,5 +1,6 @@
 // The stopwatch: the clock clip, whose dial empties in one turn of the hand,
 // and the small icon that stands for one clock left in the turn.
+#include "game/MediaFiles.h"
 #include "media/generator/Artwork.h"
 #include "media/generator/Clips.h"
 #include "media/generator/Keying.h"
@@ -17,7 +18,6 @@ using namespace Artwork;
 namespace {
 
 const QSize clockSize(119, 99);
-const int clockFrameCount = 15;
 
 QPointF onCircle(QPointF centre, qreal radius, qreal degreesFromTwelve)
 {
@@ -116,7 +116,7 @@ QImage clockFrame(int frame)
     const qreal radius = 35;
     drawWatchCase(painter, centre, radius, 5);
     drawFace(painter, centre, radius);
-    const qreal elapsed = frame * 360.0 / clockFrameCount;
+    const qreal elapsed = frame * 360.0 / MediaFiles::clockFrames;
     drawRemaining(painter, centre, radius * 0.9, elapsed);
     drawTicks(painter, centre, radius, 12, 1.6);
     drawHand(painter, centre, radius * 0.86, elapsed, 2.6, QColor(232, 48, 72));
@@ -132,7 +132,7 @@ namespace Clips {
 QList<QImage> clockFrames()
 {
     QList<QImage> frames;
-    for (int frame = 0; frame < clockFrameCount; ++frame)
+    for (int frame = 0; frame < MediaFiles::clockFrames; ++frame)
         frames.append(clockFrame(frame));
     return frames;
 }

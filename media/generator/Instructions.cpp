@@ -1,5 +1,8 @@
 #include "media/generator/Instructions.h"
 
+#include "game/GradeTable.h"
+#include "game/MediaFiles.h"
+
 #include <QString>
 
 namespace {
@@ -47,14 +50,14 @@ public:
         m_bytes += "\\b0\\par\n";
     }
 
-    void paragraph(const char *text)
+    void paragraph(const QString &text)
     {
         m_bytes += "\\pard\\sa80\\f0\\fs18\\cf2 ";
         m_bytes += encode(text);
         m_bytes += "\\par\n";
     }
 
-    void bullet(const char *text)
+    void bullet(const QString &text)
     {
         m_bytes += "\\pard\\li180\\fi-120\\sa20\\f0\\fs18\\cf2 \\'95 ";
         m_bytes += encode(text);
@@ -67,9 +70,8 @@ public:
     }
 
 private:
-    static QByteArray encode(const char *utf8)
+    static QByteArray encode(const QString &text)
     {
-        const QString text = QString::fromUtf8(utf8);
         QByteArray out;
         bool bold = false;
         bool italic = false;
@@ -124,13 +126,12 @@ QByteArray rtf()
     doc.heading("Punkte");
     doc.paragraph("Jede richtige Antwort bringt Pluspunkte, jede falsche kostet ebenso viele "
                   "Minuspunkte. Wie viele, hängt von der Schwierigkeitsstufe ab:");
-    doc.bullet("Sehr leicht: 10 Punkte");
-    doc.bullet("Leicht: 20 Punkte");
-    doc.bullet("Mittel: 30 Punkte");
-    doc.bullet("Schwer: 40 Punkte");
-    doc.bullet("Sehr schwer: 50 Punkte");
-    doc.paragraph("Je nach Stufe wechselt die Hintergrundfarbe, stehen die Felder getrennt oder "
-                  "in verschiedener Höhe, und auf „Sehr schwer“ läuft die Uhr doppelt so schnell.");
+    for (const GradeTable::Grade &grade : GradeTable::grades)
+        doc.bullet(QString::fromUtf8("%1: %2 Punkte").arg(QString::fromUtf8(grade.name)).arg(grade.points));
+    const GradeTable::Grade &hardest = GradeTable::grades[GradeTable::count - 1];
+    doc.paragraph(QString::fromUtf8("Je nach Stufe wechselt die Hintergrundfarbe, stehen die Felder getrennt oder "
+                                    "in verschiedener Höhe, und auf „%1“ läuft die Uhr doppelt so schnell.")
+                      .arg(QString::fromUtf8(hardest.name)));
 
     doc.heading("Level");
     doc.paragraph("Mit *fünf Treffern* steigen Sie ein Level auf. Es gibt zehn Level, und die "
@@ -161,7 +162,7 @@ QByteArray rtf()
 
 QList<MediaFile> files()
 {
-    return {{QStringLiteral("Spektrolino.rtf"), rtf()}};
+    return {{MediaFiles::instructions, rtf()}};
 }
 
 } // namespace Instructions

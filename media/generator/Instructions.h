@@ -11,7 +11,7 @@ namespace Instructions {
 
 QByteArray rtf();
 
-// "Spektrolino.rtf".
+// The instructions file (game/MediaFiles.h).
 QList<MediaFile> files();
 
 } // namespace Instructions

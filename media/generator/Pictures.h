@@ -24,7 +24,7 @@ QList<int> programIconWindowOnlySizes();
 
 // All of them as files named as the program's resources expect: bitmaps, those
 // at twice the size named "<name>@2x.bmp"; the program's icon as PNG files
-// "spektrolino_<size>.png".
+// "spektrolino_<size>.png" and as bitmaps "spektrolino_<size>.bmp".
 QList<MediaFile> files();
 
 } // namespace Pictures

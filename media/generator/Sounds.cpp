@@ -2,6 +2,7 @@
 // envelope, so the cues are pleasant and exactly the same on every build.
 #include "media/generator/Sounds.h"
 
+#include "game/MediaFiles.h"
 #include "media/writers/WavWriter.h"
 
 #include <algorithm>
@@ -177,9 +178,9 @@ QList<qint16> win()
 QList<MediaFile> files()
 {
     return {
-        {QStringLiteral("SpektrolinoRichtig.wav"), writeWav(rightAnswer(), sampleRate)},
-        {QStringLiteral("SpektrolinoFalsch.wav"), writeWav(wrongAnswer(), sampleRate)},
-        {QStringLiteral("SpektrolinoGewonnen.wav"), writeWav(win(), sampleRate)},
+        {MediaFiles::rightAnswerCue, writeWav(rightAnswer(), sampleRate)},
+        {MediaFiles::wrongAnswerCue, writeWav(wrongAnswer(), sampleRate)},
+        {MediaFiles::winCue, writeWav(win(), sampleRate)},
     };
 }
 

@@ -14,7 +14,7 @@ QList<qint16> rightAnswer(); // a bright rising chime, about 0.36 s
 QList<qint16> wrongAnswer(); // a low short buzz, about 0.26 s
 QList<qint16> win();         // a fanfare ending on a held chord, about 1.8 s
 
-// "SpektrolinoRichtig.wav", "SpektrolinoFalsch.wav", "SpektrolinoGewonnen.wav".
+// The right-answer, wrong-answer and win cues (game/MediaFiles.h).
 QList<MediaFile> files();
 
 } // namespace Sounds

@@ -2,14 +2,13 @@
 
 #include "platform/files/RegularFile.h"
 #include "platform/runtime/PlatformError.h"
+#include "platform/runtime/ResourceBitmap.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QPainter>
-#include <QResource>
 #include <QtEndian>
 
-#include <cstdint>
 #include <optional>
 
 namespace {
@@ -36,42 +35,6 @@ QString largerFormName(const QString &fileName)
     const qsizetype folder = fileName.lastIndexOf(u'/');
     QString name = fileName;
     return name.insert(dot > folder ? dot : name.size(), QStringLiteral("@2x"));
-}
-
-// A top-down 24-bit bitmap stored uncompressed among the program's resources,
-// as a picture over the program's own memory: nothing decoded, nothing copied.
-// Anything else gives a null picture, and the caller decodes the file.
-QImage bitmapInPlace(const QString &fileName)
-{
-    const QResource resource(fileName);
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        return {};
-    const uchar *data = resource.data();
-    const qint64 size = resource.size();
-    constexpr qint64 headers = 14 + 40;
-    if (!data || size < headers || data[0] != 'B' || data[1] != 'M')
-        return {};
-    const auto offset = qFromLittleEndian<quint32>(data + 10);
-    const auto infoSize = qFromLittleEndian<quint32>(data + 14);
-    const auto width = qFromLittleEndian<qint32>(data + 18);
-    const auto height = qFromLittleEndian<qint32>(data + 22);
-    const auto planes = qFromLittleEndian<quint16>(data + 26);
-    const auto bits = qFromLittleEndian<quint16>(data + 28);
-    const auto compression = qFromLittleEndian<quint32>(data + 30);
-    constexpr qint32 largest = 32767;
-    if (infoSize < 40 || planes != 1 || bits != 24 || compression != 0 || width <= 0 || width > largest
-        || height >= 0 || height < -largest)
-        return {};
-    const qint64 rows = -qint64(height);
-    const qint64 stride = (qint64(width) * 3 + 3) / 4 * 4;
-    if (offset < headers || offset > size || stride * rows > size - offset)
-        return {};
-    const uchar *pixels = data + offset;
-    if (reinterpret_cast<std::uintptr_t>(pixels) % 4 != 0) // a picture's rows must be aligned
-        return {};
-    QImage picture(pixels, width, int(rows), stride, QImage::Format_BGR888);
-    picture.setDevicePixelRatio(ratioInName(fileName)); // changes no pixel, copies none
-    return picture;
 }
 
 struct BitmapHeader
@@ -159,9 +122,11 @@ QImage ImageControl::sharedPicture(const QString &fileName)
     static QHash<QString, QImage> decoded;
     auto found = decoded.constFind(fileName);
     if (found == decoded.constEnd()) {
-        QImage picture = bitmapInPlace(fileName);
+        QImage picture = ResourceBitmap::inPlace(fileName);
         if (picture.isNull())
             picture = QImage(fileName);
+        else
+            picture.setDevicePixelRatio(ratioInName(fileName)); // changes no pixel, copies none
         found = decoded.insert(fileName, picture);
     }
     return *found;

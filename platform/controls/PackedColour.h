@@ -12,7 +12,7 @@ inline constexpr PackedColour clWhite = 0xFFFFFF;
 inline constexpr PackedColour clBlack = 0x000000;
 inline constexpr PackedColour clRed = 0x0000FF;
 inline constexpr PackedColour clBlue = 0xFF0000;
-inline constexpr PackedColour TitelBlau = 16744448; // red 0, green 128, blue 255: every title strip
+inline constexpr PackedColour clTitleBlue = 16744448; // red 0, green 128, blue 255: every title strip
 
 constexpr PackedColour packColour(int red, int green, int blue)
 {

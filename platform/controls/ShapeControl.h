@@ -1,19 +1,9 @@
 #pragma once
 
 #include "platform/controls/PackedColour.h"
+#include "platform/controls/ShapeType.h"
 
 #include <QWidget>
-#include <cstdint>
-
-// The outlines a shape control can draw; the numbers are those the settings store.
-enum ShapeType : std::uint8_t {
-    stRectangle = 0,
-    stSquare = 1,
-    stRoundRect = 2,
-    stRoundSquare = 3,
-    stEllipse = 4,
-    stCircle = 5,
-};
 
 // A filled outline with a plain one-pixel black pen. The square forms use the
 // smaller side, centred in the control. Reports presses of any mouse button.

@@ -25,7 +25,7 @@ TitleStrip makeTitleStrip(QWidget *parent, QRect box, QRect text, const QString 
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(13);
     strip.text->setFont(font);
-    setBackgroundColour(strip.text, TitelBlau);
+    setBackgroundColour(strip.text, clTitleBlue);
     setTextColour(strip.text, clWhite);
     return strip;
 }

@@ -10,15 +10,15 @@ namespace {
 
 // Control characters are no part of a name: a zero byte would end it in the
 // file, a line end would break its line.
-bool gehalten(char32_t codePoint)
+bool isHeld(char32_t codePoint)
 {
-    const bool steuerzeichen = codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
-    return !steuerzeichen && inWindows1252(codePoint);
+    const bool isControl = codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
+    return !isControl && inWindows1252(codePoint);
 }
 
 // The input without the characters that are not held; pos moves left by
 // what was dropped before it.
-QString gefiltert(const QString &input, int &pos)
+QString filtered(const QString &input, int &pos)
 {
     QString kept;
     kept.reserve(input.size());
@@ -31,7 +31,7 @@ QString gefiltert(const QString &input, int &pos)
             codePoint = QChar::surrogateToUcs4(input[i], input[i + 1]);
             width = 2;
         }
-        if (gehalten(codePoint))
+        if (isHeld(codePoint))
             kept.append(QStringView(input).mid(i, width));
         else if (i < cursor)
             pos -= int(std::min<qsizetype>(width, cursor - i));
@@ -49,6 +49,6 @@ Windows1252Validator::Windows1252Validator(QObject *parent)
 
 QValidator::State Windows1252Validator::validate(QString &input, int &pos) const
 {
-    input = gefiltert(input, pos);
+    input = filtered(input, pos);
     return Acceptable;
 }

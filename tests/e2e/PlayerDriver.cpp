@@ -1,5 +1,7 @@
 #include "tests/e2e/PlayerDriver.h"
 
+#include "game/MediaFiles.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,10 +30,7 @@ bool PlayerDriver::start(const QStringList &leaveOut)
 {
     const QDir media(qEnvironmentVariable("SPEKTROLINO_MEDIA_DIR"));
     const QString binary = qEnvironmentVariable("SPEKTROLINO_BINARY");
-    const QStringList mediaFiles = {"Spektrolino.avi", "SpektrolinoUhr.avi", "SpektrolinoUhr.bmp",
-                                    "SpektrolinoRichtig.wav", "SpektrolinoFalsch.wav",
-                                    "SpektrolinoGewonnen.wav", "Spektrolino.rtf"};
-    for (const QString &name : mediaFiles) {
+    for (const QString name : MediaFiles::workingDirectoryFiles) {
         if (!leaveOut.contains(name) && !QFile::copy(media.filePath(name), m_dir.filePath(name)))
             return false;
     }

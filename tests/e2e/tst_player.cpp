@@ -1,5 +1,7 @@
 #include "tests/e2e/PlayerDriver.h"
 
+#include "game/MediaFiles.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -298,7 +300,7 @@ private slots:
     // program goes on.
     void missingInstructionsShowAnErrorAndTheProgramGoesOn()
     {
-        QVERIFY(m_player->start({"Spektrolino.rtf"}));
+        QVERIFY(m_player->start({MediaFiles::instructions}));
         const QRect setup = setupScreenByKeyboard();
         QVERIFY2(setup.isValid(), "the setup screen did not appear");
 

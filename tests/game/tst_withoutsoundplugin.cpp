@@ -1,4 +1,5 @@
 #include "game/Hardware1.h"
+#include "game/MediaFiles.h"
 #include "media/writers/WavWriter.h"
 #include "platform/runtime/PlatformError.h"
 #include "platform/sound/SoundBackend.h"
@@ -25,25 +26,25 @@ private slots:
 
     void theSoundButtonIsGreyedAndSaysTonEin()
     {
-        QPushButton ton;
-        const THardware hardware(&ton);
+        QPushButton button;
+        const THardware hardware(&button);
         QCOMPARE(int(hardware.TonAn), 0);
-        QCOMPARE(ton.text(), QStringLiteral("Ton ein"));
-        QVERIFY(!ton.isEnabled());
+        QCOMPARE(button.text(), QStringLiteral("Ton ein"));
+        QVERIFY(!button.isEnabled());
         QCOMPARE(SoundBackend::engine(), nullptr);
         QVERIFY(!SoundBackend::loadError().isEmpty());
     }
 
     void cuesStillCheckTheirFilesAndPlayNothing()
     {
-        m_dir.write(QStringLiteral("SpektrolinoRichtig.wav"), writeWav(QList<qint16>(400, 1000), 8000));
+        m_dir.write(MediaFiles::rightAnswerCue, writeWav(QList<qint16>(400, 1000), 8000));
         SoundPlayer player;
-        player.setFileName(QStringLiteral("SpektrolinoRichtig.wav"));
+        player.setFileName(MediaFiles::rightAnswerCue);
         player.open();
         player.play();
         QCOMPARE(player.playCount(), 1);
 
-        player.setFileName(QStringLiteral("SpektrolinoFalsch.wav"));
+        player.setFileName(MediaFiles::wrongAnswerCue);
         QVERIFY_THROWS_EXCEPTION(PlatformError, player.open());
     }
 

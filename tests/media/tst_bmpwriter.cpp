@@ -1,4 +1,5 @@
-// The 24-bit bitmap writer behind the clock icon and the reader tests.
+// The bitmap writers: 24 bits behind the clock icon and the reader tests, 32
+// bits behind the pictures and window icons the program shows in place.
 #include "media/writers/BmpWriter.h"
 
 #include <QImage>
@@ -41,6 +42,10 @@ private slots:
     void headerDescribesBottomUpPaddedRows();
     void topDownRowsStartAlignedWithTheTopRow();
     void nullPictureGivesNoBytes();
+    void thirtyTwoBitPicturesReadBackWithTheirAlpha_data();
+    void thirtyTwoBitPicturesReadBackWithTheirAlpha();
+    void thirtyTwoBitTopDownRowsHaveTheLayoutOfQtImages_data();
+    void thirtyTwoBitTopDownRowsHaveTheLayoutOfQtImages();
 };
 
 void BmpWriterTest::picturesReadBackPixelForPixel_data()
@@ -112,6 +117,68 @@ void BmpWriterTest::topDownRowsStartAlignedWithTheTopRow()
 void BmpWriterTest::nullPictureGivesNoBytes()
 {
     QVERIFY(writeBmp24(QImage()).isEmpty());
+    QVERIFY(writeBmp32(QImage()).isEmpty());
+}
+
+void BmpWriterTest::thirtyTwoBitPicturesReadBackWithTheirAlpha_data()
+{
+    QTest::addColumn<bool>("alpha");
+    QTest::addColumn<BmpRows>("order");
+    for (const bool alpha : {false, true}) {
+        for (BmpRows order : {BmpRows::BottomUp, BmpRows::TopDown}) {
+            QTest::addRow("%s, %s", alpha ? "with alpha" : "opaque", order == BmpRows::TopDown ? "top-down" : "bottom-up")
+                << alpha << order;
+        }
+    }
+}
+
+// Qt's own reader gets every pixel back, alpha included where there is one.
+void BmpWriterTest::thirtyTwoBitPicturesReadBackWithTheirAlpha()
+{
+    QFETCH(bool, alpha);
+    QFETCH(BmpRows, order);
+    QImage original = pattern(QSize(7, 5));
+    if (alpha) {
+        original = original.convertToFormat(QImage::Format_ARGB32);
+        for (int x = 0; x < 7; ++x)
+            original.setPixel(x, 2, qRgba(x * 30, 100, 200, x * 40));
+    }
+    QImage read;
+    QVERIFY(read.loadFromData(writeBmp32(original, order), "BMP"));
+    QCOMPARE(read.size(), original.size());
+    QCOMPARE(read.hasAlphaChannel(), alpha);
+    const QImage expected = original.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QCOMPARE(read.convertToFormat(expected.format()), expected);
+}
+
+void BmpWriterTest::thirtyTwoBitTopDownRowsHaveTheLayoutOfQtImages_data()
+{
+    QTest::addColumn<bool>("alpha");
+    QTest::addColumn<int>("start");
+    QTest::newRow("opaque: after the 40-byte header, at 56") << false << 56;
+    QTest::newRow("with alpha: after the version 4 header, at 124") << true << 124;
+}
+
+// Top-down rows start at a multiple of four with the top row first, each
+// pixel as a Qt RGB32 or ARGB32 image holds it in memory.
+void BmpWriterTest::thirtyTwoBitTopDownRowsHaveTheLayoutOfQtImages()
+{
+    QFETCH(bool, alpha);
+    QFETCH(int, start);
+    QImage image(5, 2, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.fill(qRgba(10, 20, 30, 255));
+    image.setPixel(0, 0, alpha ? qRgba(1, 2, 3, 4) : qRgb(1, 2, 3)); // top left
+    const QByteArray bytes = writeBmp32(image, BmpRows::TopDown);
+    QCOMPARE(bytes.size(), start + 2 * 5 * 4);
+    QCOMPARE(le32(bytes, 2), quint32(bytes.size()));
+    QCOMPARE(le32(bytes, 10), quint32(start));
+    QCOMPARE(le32(bytes, 14), quint32(alpha ? 108 : 40));
+    QCOMPARE(qint32(le32(bytes, 22)), -2);
+    QCOMPARE(le16(bytes, 28), quint16(32));
+    QCOMPARE(le32(bytes, 30), quint32(alpha ? 3 : 0));
+    const QImage rows(reinterpret_cast<const uchar *>(bytes.constData()) + start, 5, 2, 5 * 4, image.format());
+    QCOMPARE(rows, image);
+    QCOMPARE(bytes.mid(start, 4), alpha ? QByteArray("\x03\x02\x01\x04", 4) : QByteArray("\x03\x02\x01\xff", 4));
 }
 
 QTEST_MAIN(BmpWriterTest)

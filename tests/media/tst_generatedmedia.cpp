@@ -1,4 +1,6 @@
 // The media files the build made: read back the way the program reads them.
+#include "game/GradeTable.h"
+#include "game/MediaFiles.h"
 #include "platform/files/AviClip.h"
 #include "platform/files/RichTextReader.h"
 
@@ -54,21 +56,24 @@ double coverage(const QImage &frame, QRgb background)
 struct ScreenPicture
 {
     const char *label;
-    const char *stem;
+    const char *resource;
     QSize size;
 };
 
 const ScreenPicture screenPictures[] = {
-    {"title", "title", {800, 300}},
-    {"footer", "footer", {800, 45}},
-    {"cards", "cards", {800, 255}},
-    {"high score title", "highscore_title", {800, 300}},
-    {"next player title", "nextplayer_title", {800, 300}},
-    {"game strip", "game_strip", {800, 45}},
+    {"title", MediaFiles::titlePicture, {800, 300}},
+    {"footer", MediaFiles::footerPicture, {800, 45}},
+    {"cards", MediaFiles::cardsPicture, {800, 255}},
+    {"high score title", MediaFiles::highScoreTitlePicture, {800, 300}},
+    {"next player title", MediaFiles::nextPlayerTitlePicture, {800, 300}},
+    {"game strip", MediaFiles::gameStripPicture, {800, 45}},
 };
 
-QString pictureName(const QString &stem, int scale)
+// The file the build made for a picture the program shows by resource name:
+// "title.bmp", or "title@2x.bmp" at scale 2, for ":/pictures/title.bmp".
+QString pictureName(const QString &resource, int scale)
 {
+    const QString stem = resource.section(u'/', -1).chopped(4);
     return stem + (scale == 1 ? QStringLiteral(".bmp") : QStringLiteral("@%1x.bmp").arg(scale));
 }
 
@@ -203,9 +208,9 @@ void GeneratedMediaTest::clipsHaveTheirFramesTimingAndSize_data()
     QTest::addColumn<int>("frameCount");
     QTest::addColumn<int>("microsecondsPerFrame");
     QTest::addColumn<QSize>("frameSize");
-    // 13 reveal frames fill the 500 ms reveal; 15 clock frames make 3.75 s.
-    QTest::newRow("reveal") << "Spektrolino.avi" << 13 << 38462 << QSize(75, 75);
-    QTest::newRow("clock") << "SpektrolinoUhr.avi" << 15 << 250000 << QSize(119, 99);
+    // 13 reveal frames fill the 500 ms reveal; the clock's frames make 3.75 s.
+    QTest::newRow("reveal") << MediaFiles::revealClip << 13 << 38462 << QSize(75, 75);
+    QTest::newRow("clock") << MediaFiles::clockClip << MediaFiles::clockFrames << 250000 << QSize(119, 99);
 }
 
 // Each clip has the frames the game plays, at the pace it was made for.
@@ -226,8 +231,8 @@ void GeneratedMediaTest::clipsHaveTheirFramesTimingAndSize()
 void GeneratedMediaTest::clipArtworkNeverComesNearTheBackgroundColour_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("reveal") << "Spektrolino.avi";
-    QTest::newRow("clock") << "SpektrolinoUhr.avi";
+    QTest::newRow("reveal") << MediaFiles::revealClip;
+    QTest::newRow("clock") << MediaFiles::clockClip;
 }
 
 // The background is drawn transparent by exact colour: artwork pixels close to
@@ -257,7 +262,7 @@ void GeneratedMediaTest::clipArtworkNeverComesNearTheBackgroundColour()
 // last has given it free but for a few glints.
 void GeneratedMediaTest::revealClipStartsCoveredAndEndsOpen()
 {
-    const AviClip clip = AviClip::read(runFile(QStringLiteral("Spektrolino.avi")));
+    const AviClip clip = AviClip::read(runFile(MediaFiles::revealClip));
     QCOMPARE(clip.frames.size(), 13);
     const QRgb background = clip.backgroundColour();
     QVERIFY(coverage(clip.frames.first(), background) > 0.9);
@@ -269,7 +274,7 @@ void GeneratedMediaTest::revealClipStartsCoveredAndEndsOpen()
 // picture control leaves out, frames the clock face.
 void GeneratedMediaTest::clockIconIsA24BitBitmapWithTransparentCorner()
 {
-    const QByteArray bytes = readAll(runFile(QStringLiteral("SpektrolinoUhr.bmp")));
+    const QByteArray bytes = readAll(runFile(MediaFiles::clockPicture));
     QVERIFY(bytes.size() > 54);
     QVERIFY(bytes.startsWith("BM"));
     QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 28), quint16(24));
@@ -290,9 +295,9 @@ void GeneratedMediaTest::soundCuesArePlayablePcmWithSoftEnds_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("shortest");
     QTest::addColumn<double>("longest");
-    QTest::newRow("right") << "SpektrolinoRichtig.wav" << 0.25 << 0.45;
-    QTest::newRow("wrong") << "SpektrolinoFalsch.wav" << 0.15 << 0.35;
-    QTest::newRow("win") << "SpektrolinoGewonnen.wav" << 1.4 << 2.2;
+    QTest::newRow("right") << MediaFiles::rightAnswerCue << 0.25 << 0.45;
+    QTest::newRow("wrong") << MediaFiles::wrongAnswerCue << 0.15 << 0.35;
+    QTest::newRow("win") << MediaFiles::winCue << 1.4 << 2.2;
 }
 
 // 16-bit mono PCM at 44100 Hz, clearly audible but below full scale, and
@@ -324,9 +329,9 @@ void GeneratedMediaTest::soundCuesArePlayablePcmWithSoftEnds()
 void GeneratedMediaTest::instructionsShowAsFormattedGermanText()
 {
     QTextDocument document;
-    loadRichText(document, runFile(QStringLiteral("Spektrolino.rtf")));
+    loadRichText(document, runFile(MediaFiles::instructions));
     const QString text = document.toPlainText();
-    for (const char *word : {"heller", "Level", "Punkte", "Sehr leicht", "Sehr schwer", "zählt", "fünf",
+    for (const char *word : {"heller", "Level", "Punkte", GradeTable::grades[0].name, GradeTable::grades[4].name, "zählt", "fünf",
                              "sechste Fehler", "neun Uhren", "Highscoreliste", "Pfeiltaste", "Spaß"})
         QVERIFY2(text.contains(QString::fromUtf8(word)), word);
     QVERIFY(!text.contains(QLatin1Char('\\')));
@@ -348,7 +353,7 @@ void GeneratedMediaTest::picturesHaveTheirSizesAndRealContent_data()
     QTest::addColumn<QSize>("size");
     for (const int scale : {1, 2}) {
         for (const ScreenPicture &picture : screenPictures)
-            QTest::newRow(rowLabel(picture.label, scale)) << pictureName(picture.stem, scale) << picture.size * scale;
+            QTest::newRow(rowLabel(picture.label, scale)) << pictureName(picture.resource, scale) << picture.size * scale;
     }
 }
 
@@ -372,9 +377,9 @@ void GeneratedMediaTest::picturesHaveTheirSizesAndRealContent()
 
 void GeneratedMediaTest::picturesAtTwiceTheSizeAreTheSameDrawingInFinerDetail_data()
 {
-    QTest::addColumn<QString>("stem");
+    QTest::addColumn<QString>("resource");
     for (const ScreenPicture &picture : screenPictures)
-        QTest::newRow(picture.label) << picture.stem;
+        QTest::newRow(picture.label) << picture.resource;
 }
 
 // Halved, the picture at twice the size is the picture; and it is drawn in
@@ -383,11 +388,11 @@ void GeneratedMediaTest::picturesAtTwiceTheSizeAreTheSameDrawingInFinerDetail_da
 // doubled.
 void GeneratedMediaTest::picturesAtTwiceTheSizeAreTheSameDrawingInFinerDetail()
 {
-    QFETCH(QString, stem);
+    QFETCH(QString, resource);
     QImage picture;
     QImage twice;
-    QVERIFY(picture.load(pictureFile(pictureName(stem, 1))));
-    QVERIFY(twice.load(pictureFile(pictureName(stem, 2))));
+    QVERIFY(picture.load(pictureFile(pictureName(resource, 1))));
+    QVERIFY(twice.load(pictureFile(pictureName(resource, 2))));
     QCOMPARE(twice.size(), picture.size() * 2);
 
     const double difference = meanDifferenceFromHalved(picture, twice);
@@ -442,18 +447,18 @@ void GeneratedMediaTest::labelAreasOfTitlePicturesStayCalm_data()
     const struct
     {
         const char *label;
-        const char *stem;
+        const char *resource;
         QRect area;
         QColor ground;
     } areas[] = {
-        {"high score labels", "highscore_title", QRect(20, 236, 490, 64), Qt::white},
-        {"next player name", "nextplayer_title", QRect(270, 250, 530, 50), Qt::white},
-        {"buttons on the cards", "cards", QRect(700, 150, 100, 105), QColor(240, 240, 240)},
+        {"high score labels", MediaFiles::highScoreTitlePicture, QRect(20, 236, 490, 64), Qt::white},
+        {"next player name", MediaFiles::nextPlayerTitlePicture, QRect(270, 250, 530, 50), Qt::white},
+        {"buttons on the cards", MediaFiles::cardsPicture, QRect(700, 150, 100, 105), QColor(240, 240, 240)},
     };
     for (const int scale : {1, 2}) {
         for (const auto &area : areas) {
             QTest::newRow(rowLabel(area.label, scale))
-                << pictureName(area.stem, scale) << QRect(area.area.topLeft() * scale, area.area.size() * scale)
+                << pictureName(area.resource, scale) << QRect(area.area.topLeft() * scale, area.area.size() * scale)
                 << area.ground;
         }
     }
@@ -509,7 +514,7 @@ void GeneratedMediaTest::generatorMakesTheSameBytesEveryTime()
             ++compared;
         }
     }
-    QCOMPARE(compared, 26); // seven run files, six pictures at two sizes and seven sizes of the icon
+    QCOMPARE(compared, 33); // seven run files, six pictures at two sizes, seven sizes of the icon as PNG and bitmap
 }
 
 QTEST_MAIN(GeneratedMediaTest)

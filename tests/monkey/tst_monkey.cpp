@@ -1,8 +1,9 @@
-#include "app/Anwendung.h"
+#include "app/ScreenSet.h"
 #include "game/Farbabmiusterung1.h"
 #include "game/Hardware1.h"
 #include "game/Konfiguration1.h"
 #include "game/Level1.h"
+#include "game/MediaFiles.h"
 #include "game/Tafel1.h"
 #include "platform/controls/AnimationControl.h"
 #include "platform/controls/ShapeControl.h"
@@ -164,15 +165,15 @@ private:
     {
         if (screen != Farbabmusterung || !Farbabmusterung->SpielLaeuft())
             return false;
-        TTafel *erste = Tafeln[Farbabmusterung->ErsteTafel];
-        TTafel *zweite = Tafeln[Farbabmusterung->ZweiteTafel];
-        if (!erste || !zweite || !erste->Flaeche->isVisible() || !zweite->Flaeche->isVisible())
+        TTafel *first = Tafeln[Farbabmusterung->ErsteTafel];
+        TTafel *second = Tafeln[Farbabmusterung->ZweiteTafel];
+        if (!first || !second || !first->Flaeche->isVisible() || !second->Flaeche->isVisible())
             return false;
-        const bool ersteHeller = erste->Modus > zweite->Modus;
-        const bool richtig = below(5) != 0;
-        TTafel *wahl = ersteHeller == richtig ? erste : zweite;
-        note(QStringLiteral("answer %1").arg(richtig ? QStringLiteral("right") : QStringLiteral("wrong")));
-        click(wahl->Flaeche, wahl->Flaeche->rect().center(), Qt::LeftButton);
+        const bool firstIsBrighter = first->Modus > second->Modus;
+        const bool right = below(5) != 0;
+        TTafel *choice = firstIsBrighter == right ? first : second;
+        note(QStringLiteral("answer %1").arg(right ? QStringLiteral("right") : QStringLiteral("wrong")));
+        click(choice->Flaeche, choice->Flaeche->rect().center(), Qt::LeftButton);
         return true;
     }
 
@@ -311,13 +312,13 @@ private:
         } else if (Farbabmusterung->SpielLaeuft()) {
             int shapes = 0;
             int reveals = 0;
-            for (const TTafel *tafel : Tafeln) {
-                if (!tafel) {
+            for (const TTafel *patch : Tafeln) {
+                if (!patch) {
                     violation = QStringLiteral("a running game without its three patches");
                     break;
                 }
-                shapes += tafel->Flaeche->isVisible() ? 1 : 0;
-                reveals += tafel->Animation->isVisible() ? 1 : 0;
+                shapes += patch->Flaeche->isVisible() ? 1 : 0;
+                reveals += patch->Animation->isVisible() ? 1 : 0;
             }
             if (violation.isEmpty() && (shapes != 2 || reveals != 0))
                 violation = QStringLiteral("a running game shows %1 patches and %2 reveals").arg(shapes).arg(reveals);
@@ -355,8 +356,7 @@ private:
 void copyRunMedia(const TemporaryWorkingDirectory &dir)
 {
     const QDir run(QStringLiteral(SPEKTROLINO_RUN_DIR));
-    for (const char *name : {"Spektrolino.avi", "SpektrolinoUhr.avi", "SpektrolinoUhr.bmp", "SpektrolinoRichtig.wav",
-                             "SpektrolinoFalsch.wav", "SpektrolinoGewonnen.wav", "Spektrolino.rtf"}) {
+    for (const char *name : MediaFiles::workingDirectoryFiles) {
         const QString file = QString::fromLatin1(name);
         QVERIFY2(QFile::copy(run.filePath(file), dir.filePath(file)), name);
     }
@@ -374,7 +374,7 @@ private slots:
     {
         testMessageHandler = qInstallMessageHandler(quietenPlatformNoise);
         installFontSubstitutes();
-        Anwendung::einheitlichesAussehen();
+        ScreenSet::applyUniformLook();
     }
 
     // Nothing crashes or ends the program, and afterwards the program still
@@ -394,16 +394,16 @@ private slots:
         Pause::Shorten pause(1);
         DesktopSizeOverride desktop(QSize(1024, 768));
 
-        Anwendung anwendung;
-        anwendung.starten();
-        QTRY_COMPARE(anwendung.screens().size(), std::size_t(6)); // built after the first frame
+        ScreenSet screenSet;
+        screenSet.start();
+        QTRY_COMPARE(screenSet.screens().size(), std::size_t(6)); // built after the first frame
         // The real sound stack on the tests' null sink: every quick answer
         // cuts off the cue before it, as a quick player's would.
         QVERIFY2(Tonausgabe->TonAn == 1, "no sound output: the tests' PulseAudio null sink is missing");
 
         QElapsedTimer clock;
         clock.start();
-        Monkey monkey(anwendung.screens(), Actions);
+        Monkey monkey(screenSet.screens(), Actions);
         QEventLoop loop;
         monkey.run(loop);
 

@@ -8,7 +8,7 @@
 #include <QWheelEvent>
 
 namespace {
-const QColor Markierung(255, 0, 0);
+const QColor highlightColour(255, 0, 0);
 
 // A grid as the high score screen has it: three columns, the last hidden.
 void fill(StringGrid &grid, int rows)
@@ -26,7 +26,7 @@ void fill(StringGrid &grid, int rows)
     grid.setColWidth(1, 150);
     grid.setColWidth(2, 0);
     QPalette colours = grid.palette();
-    colours.setColor(QPalette::Highlight, Markierung);
+    colours.setColor(QPalette::Highlight, highlightColour);
     grid.setPalette(colours);
 }
 
@@ -150,9 +150,9 @@ private slots:
         StringGrid grid;
         fill(grid, 5);
         grid.setCurrentCell(0, 1);
-        QVERIFY(contains(picture(grid), Markierung));
+        QVERIFY(contains(picture(grid), highlightColour));
         grid.setCol(2);
-        QVERIFY(!contains(picture(grid), Markierung));
+        QVERIFY(!contains(picture(grid), highlightColour));
     }
 
     // Cells keep their text apart from the row count; an empty grid is the

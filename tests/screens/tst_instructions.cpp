@@ -1,3 +1,4 @@
+#include "game/MediaFiles.h"
 #include "platform/files/RichTextReader.h"
 #include "screens/Spektrolino1.h"
 #include "tests/support/ScreensFixtures.h"
@@ -34,7 +35,7 @@ private slots:
     {
         Program program;
         TSpektrolino &s = *Spektrolino;
-        program.dir.write(QStringLiteral("Spektrolino.rtf"), rtf("Erste Fassung"));
+        program.dir.write(MediaFiles::instructions, rtf("Erste Fassung"));
         s.Anleitung->click();
         QVERIFY(shown(s.TextAnleitung) && shown(s.TitelAnleitung) && shown(s.Logo));
         QCOMPARE(s.InhaltAnleitung->toPlainText().trimmed(), QStringLiteral("Erste Fassung"));
@@ -42,7 +43,7 @@ private slots:
         s.Anleitung->click();
         QVERIFY(!shown(s.TextAnleitung) && !shown(s.TitelAnleitung) && !shown(s.Logo));
 
-        program.dir.write(QStringLiteral("Spektrolino.rtf"), rtf("Zweite Fassung"));
+        program.dir.write(MediaFiles::instructions, rtf("Zweite Fassung"));
         s.Anleitung->click();
         QCOMPARE(s.InhaltAnleitung->toPlainText().trimmed(), QStringLiteral("Zweite Fassung"));
         QVERIFY(program.errors.texts.isEmpty());
@@ -52,7 +53,7 @@ private slots:
     void plainTextDocumentShowsAsText()
     {
         Program program;
-        program.dir.write(QStringLiteral("Spektrolino.rtf"), "Nur Text, kein RTF.");
+        program.dir.write(MediaFiles::instructions, "Nur Text, kein RTF.");
         Spektrolino->Anleitung->click();
         QCOMPARE(Spektrolino->InhaltAnleitung->toPlainText().trimmed(), QStringLiteral("Nur Text, kein RTF."));
     }
@@ -76,14 +77,14 @@ private slots:
         TSpektrolino &s = *Spektrolino;
         QString before = QStringLiteral("InhaltAnleitung");
         if (loadedBefore) {
-            program.dir.write(QStringLiteral("Spektrolino.rtf"), rtf("Alte Fassung"));
+            program.dir.write(MediaFiles::instructions, rtf("Alte Fassung"));
             s.Anleitung->click();
             s.Anleitung->click();
             before = s.InhaltAnleitung->toPlainText();
-            QFile::remove(program.dir.filePath(QStringLiteral("Spektrolino.rtf")));
+            QFile::remove(program.dir.filePath(MediaFiles::instructions));
         }
         if (tooLarge) {
-            QFile huge(program.dir.filePath(QStringLiteral("Spektrolino.rtf")));
+            QFile huge(program.dir.filePath(MediaFiles::instructions));
             QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(largestRichTextFile + 1));
         }
 
@@ -97,7 +98,7 @@ private slots:
         s.Anleitung->click();
         QVERIFY(!shown(s.TextAnleitung) && !shown(s.TitelAnleitung) && !shown(s.Logo));
 
-        program.dir.write(QStringLiteral("Spektrolino.rtf"), rtf("Neue Fassung"));
+        program.dir.write(MediaFiles::instructions, rtf("Neue Fassung"));
         s.Anleitung->click();
         QCOMPARE(program.errors.texts.size(), 1);
         QVERIFY(shown(s.Logo));

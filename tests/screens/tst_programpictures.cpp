@@ -1,12 +1,23 @@
-// The screens' pictures are compiled into the program as top-down bitmaps and
-// shown in place: no decoding before the first frame, no copy in memory. The
-// same holds for their forms of twice the size.
+// The screens' pictures and the windows' icons are compiled into the program
+// as top-down bitmaps and shown in place: no decoding before the first frame,
+// no copy in memory. The same holds for the pictures' forms of twice the size.
+#include "game/MediaFiles.h"
 #include "platform/controls/ImageControl.h"
 
 #include <QDirIterator>
 #include <QImage>
 #include <QResource>
 #include <QTest>
+
+namespace {
+
+// Where the program's pictures lie in its resources: ":/pictures".
+QString pictureDirectory()
+{
+    return QString::fromLatin1(MediaFiles::titlePicture).section(u'/', 0, -2);
+}
+
+} // namespace
 
 class ProgramPicturesTest : public QObject
 {
@@ -16,10 +27,13 @@ private slots:
     void picturesAreShownInPlace_data()
     {
         QTest::addColumn<QString>("name");
-        QDirIterator pictures(QStringLiteral(":/pictures"));
-        while (pictures.hasNext())
-            QTest::newRow(qPrintable(pictures.next())) << pictures.filePath();
-        QVERIFY(QFile::exists(QStringLiteral(":/pictures/title.bmp")));
+        for (const QString &directory : {pictureDirectory(), QStringLiteral(":/icons")}) {
+            QDirIterator pictures(directory);
+            while (pictures.hasNext())
+                QTest::newRow(qPrintable(pictures.next())) << pictures.filePath();
+        }
+        for (const char *name : MediaFiles::pictures)
+            QVERIFY2(QFile::exists(QString::fromLatin1(name)), name);
     }
 
     // The picture's pixels lie inside the program's own resource data and
@@ -47,7 +61,7 @@ private slots:
     void everyPictureHasItsFormOfTwiceTheSize()
     {
         QStringList pictures;
-        QDirIterator files(QStringLiteral(":/pictures"));
+        QDirIterator files(pictureDirectory());
         while (files.hasNext())
             pictures << files.next();
         int pairs = 0;

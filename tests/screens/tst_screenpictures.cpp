@@ -1,3 +1,4 @@
+#include "game/MediaFiles.h"
 #include "platform/controls/FormWindow.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/runtime/ProgramIcon.h"
@@ -14,23 +15,20 @@ using screensfixture::Program;
 
 namespace {
 
-const QStringList pictureStems = {QStringLiteral("title"),           QStringLiteral("footer"),
-                                  QStringLiteral("cards"),           QStringLiteral("highscore_title"),
-                                  QStringLiteral("nextplayer_title"), QStringLiteral("game_strip")};
-
 // A picture as the generator drew it for the build.
 QImage builtPicture(const QString &name)
 {
     return QImage(QDir(QStringLiteral(SPEKTROLINO_RUN_DIR "/../pictures")).filePath(name));
 }
 
-// The program's picture a control shows, by its stem; empty for any other.
+// The stem of the program's picture a control shows ("title" of
+// ":/pictures/title.bmp"); empty for any other.
 QString stemShownBy(const ImageControl &control)
 {
-    for (const QString &stem : pictureStems) {
-        const QImage picture = ImageControl::sharedPicture(QStringLiteral(":/pictures/%1.bmp").arg(stem));
+    for (const char *resource : MediaFiles::pictures) {
+        const QImage picture = ImageControl::sharedPicture(QString::fromLatin1(resource));
         if (picture.cacheKey() == control.picture().cacheKey())
-            return stem;
+            return QString::fromLatin1(resource).section(u'/', -1).chopped(4);
     }
     return {};
 }
@@ -76,7 +74,7 @@ private slots:
         QFETCH(int, screen);
         QFETCH(qreal, ratio);
         Program program;
-        FormWindow &window = *program.anwendung->screens().at(std::size_t(screen));
+        FormWindow &window = *program.screenSet->screens().at(std::size_t(screen));
         QVERIFY(twoscreens::showOn(window, ratio));
         const QImage shot = window.grab().toImage();
         QCOMPARE(shot.size(), window.size() * ratio);

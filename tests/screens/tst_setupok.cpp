@@ -1,7 +1,7 @@
 #include "game/Farbabmiusterung1.h"
+#include "game/GradeTable.h"
 #include "game/Konfiguration1.h"
 #include "platform/controls/RadioGroup.h"
-#include "platform/controls/ShapeControl.h"
 #include "platform/files/Windows1252.h"
 #include "screens/NaechsterSpieler1.h"
 #include "screens/Spektrolino1.h"
@@ -38,31 +38,9 @@ private slots:
     {
         QTest::addColumn<int>("players");
         QTest::addColumn<int>("grade");
-        QTest::addColumn<bool>("zufallsHintergrund");
-        QTest::addColumn<bool>("mitAbstand");
-        QTest::addColumn<bool>("zufallsHoehe");
-        QTest::addColumn<int>("uhrWiederholungen");
-        QTest::addColumn<int>("tafelform");
-        const struct
-        {
-            const char *name;
-            bool zufallsHintergrund, mitAbstand, zufallsHoehe;
-            int uhrWiederholungen;
-            ShapeType tafelform;
-        } presets[] = {
-            {"Sehr leicht", false, false, false, 2, stRoundRect},
-            {"Leicht", true, false, false, 2, stEllipse},
-            {"Mittel", false, true, true, 2, stRoundSquare},
-            {"Schwer", true, true, false, 2, stCircle},
-            {"Sehr schwer", true, true, true, 1, stCircle},
-        };
         for (int players = 1; players <= 2; ++players) {
-            for (int grade = 0; grade < 5; ++grade) {
-                const auto &p = presets[grade];
-                QTest::addRow("%s, %d Spieler", p.name, players)
-                    << players << grade << p.zufallsHintergrund << p.mitAbstand << p.zufallsHoehe
-                    << p.uhrWiederholungen << int(p.tafelform);
-            }
+            for (int grade = 0; grade < GradeTable::count; ++grade)
+                QTest::addRow("%s, %d Spieler", GradeTable::grades[grade].name, players) << players << grade;
         }
     }
     void okStoresTheChoicesAndStartsAGame()
@@ -86,11 +64,12 @@ private slots:
         QCOMPARE(Konfiguration->Schwierigkeitsstufe, grade);
         QCOMPARE(Konfiguration->FarbeMin, 0);
         QCOMPARE(Konfiguration->FarbeMax, 255);
-        QTEST(Konfiguration->ZufallsHintergrund, "zufallsHintergrund");
-        QTEST(Konfiguration->MitAbstand, "mitAbstand");
-        QTEST(Konfiguration->ZufallsHoehe, "zufallsHoehe");
-        QTEST(int(Konfiguration->UhrWiederholungen), "uhrWiederholungen");
-        QTEST(int(Konfiguration->Tafelform), "tafelform");
+        const GradeTable::Grade &preset = GradeTable::grades[grade];
+        QCOMPARE(Konfiguration->ZufallsHintergrund, preset.randomBackground);
+        QCOMPARE(Konfiguration->MitAbstand, preset.patchesApart);
+        QCOMPARE(Konfiguration->ZufallsHoehe, preset.randomHeights);
+        QCOMPARE(Konfiguration->UhrWiederholungen, preset.clockRepeats);
+        QCOMPARE(Konfiguration->Tafelform, preset.patchShape);
         QVERIFY(Farbabmusterung->SpielLaeuft());
         QVERIFY(Farbabmusterung->isVisible());
         QCOMPARE(NaechsterSpieler->isVisible(), players == 2);

@@ -1,5 +1,7 @@
 #include "game/Farbabmiusterung1.h"
+#include "game/GradeTable.h"
 #include "game/Hardware1.h"
+#include "game/MediaFiles.h"
 #include "platform/controls/BevelPanel.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/RadioGroup.h"
@@ -134,8 +136,10 @@ private slots:
         QCOMPARE(s.Spieler2Name->maxLength(), 20);
         QCOMPARE(s.KAnzahlSpieler->items(), QStringList({"1 Spieler", "2 Spieler"}));
         QCOMPARE(s.KAnzahlSpieler->itemIndex(), 0);
-        QCOMPARE(s.Schwierigkeitsstufe->items(),
-                 QStringList({"Sehr leicht", "Leicht", "Mittel", "Schwer", "Sehr schwer"}));
+        QStringList grades;
+        for (const GradeTable::Grade &grade : GradeTable::grades)
+            grades.append(QString::fromUtf8(grade.name));
+        QCOMPARE(s.Schwierigkeitsstufe->items(), grades);
         QCOMPARE(s.Schwierigkeitsstufe->itemIndex(), 0);
         QCOMPARE(s.StaticText1->text(), QStringLiteral(" Anzahl Spieler"));
         QCOMPARE(s.StaticText2->text(), QStringLiteral(" Geben Sie den Namen der Spieler ein"));
@@ -178,7 +182,7 @@ private slots:
         QCOMPARE(afterKeys(1, Qt::Key_Backtab), s.BHighScore);
         QCOMPARE(afterKeys(3, Qt::Key_Backtab), s.KAnzahlSpieler->button(0));
 
-        program.dir.write(QStringLiteral("Spektrolino.rtf"), "{\\rtf1\\ansi Anleitung\\par}");
+        program.dir.write(MediaFiles::instructions, "{\\rtf1\\ansi Anleitung\\par}");
         s.Anleitung->click();
         s.KAnzahlSpieler->setFocus();
         QCOMPARE(afterKeys(1, Qt::Key_Tab), s.InhaltAnleitung);
@@ -197,7 +201,7 @@ private slots:
         QCOMPARE(s.Ton->text(), QStringLiteral("Ton ein"));
         QVERIFY(!Farbabmusterung->SpielLaeuft());
         // Enter in the instructions is the reader's and starts nothing.
-        program.dir.write(QStringLiteral("Spektrolino.rtf"), "{\\rtf1\\ansi Anleitung\\par}");
+        program.dir.write(MediaFiles::instructions, "{\\rtf1\\ansi Anleitung\\par}");
         s.Anleitung->click();
         s.InhaltAnleitung->setFocus();
         QTest::keyClick(s.InhaltAnleitung, Qt::Key_Return);

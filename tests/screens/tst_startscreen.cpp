@@ -40,7 +40,7 @@ private slots:
     void startHasTheFocus()
     {
         Program program;
-        program.anwendung->starten();
+        program.screenSet->start();
         QVERIFY(Program::showActive(SpektrolinoStart));
         QCOMPARE(QApplication::focusWidget(), SpektrolinoStart->Ok);
         QTest::keyClick(SpektrolinoStart->Ok, Qt::Key_Tab);
@@ -51,7 +51,7 @@ private slots:
     void enterShowsTheSetupScreen()
     {
         Program program;
-        program.anwendung->starten();
+        program.screenSet->start();
         QVERIFY(Program::showActive(SpektrolinoStart));
         QVERIFY(!Spektrolino->isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

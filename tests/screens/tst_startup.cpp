@@ -1,4 +1,4 @@
-#include "app/Anwendung.h"
+#include "app/ScreenSet.h"
 #include "game/Farbabmiusterung1.h"
 #include "game/Hardware1.h"
 #include "game/Konfiguration1.h"
@@ -82,7 +82,7 @@ private slots:
     void createsTheSixScreensInOrder()
     {
         Program program;
-        const std::vector<FormWindow *> screens = program.anwendung->screens();
+        const std::vector<FormWindow *> screens = program.screenSet->screens();
         const std::vector<FormWindow *> expected = {SpektrolinoStart, Spektrolino, Farbabmusterung,
                                                     Gewonnen, HighScore, NaechsterSpieler};
         QCOMPARE(screens, expected);
@@ -102,16 +102,16 @@ private slots:
         Program program(startScreenOnly);
         FirstFrameWatcher watcher;
         SpektrolinoStart->installEventFilter(&watcher);
-        program.anwendung->starten();
-        QCOMPARE(program.anwendung->screens().size(), std::size_t(1));
+        program.screenSet->start();
+        QCOMPARE(program.screenSet->screens().size(), std::size_t(1));
 
-        QTRY_COMPARE(program.anwendung->screens().size(), std::size_t(6));
+        QTRY_COMPARE(program.screenSet->screens().size(), std::size_t(6));
         QVERIFY(watcher.painted);
         QVERIFY(!watcher.setupScreenExisted);
         const std::vector<FormWindow *> expected = {SpektrolinoStart, Spektrolino, Farbabmusterung,
                                                     Gewonnen, HighScore, NaechsterSpieler};
-        QCOMPARE(program.anwendung->screens(), expected);
-        for (FormWindow *screen : program.anwendung->screens())
+        QCOMPARE(program.screenSet->screens(), expected);
+        for (FormWindow *screen : program.screenSet->screens())
             QCOMPARE(screen->isVisible(), screen == SpektrolinoStart);
     }
 
@@ -119,11 +119,11 @@ private slots:
     void aPressBeforeTheFirstFrameFindsTheSetupScreen()
     {
         Program program(startScreenOnly);
-        program.anwendung->starten();
+        program.screenSet->start();
         QTest::mouseClick(SpektrolinoStart->Ok, Qt::LeftButton);
         QVERIFY(Spektrolino);
         QVERIFY(Spektrolino->isVisible());
-        QCOMPARE(program.anwendung->screens().size(), std::size_t(6));
+        QCOMPARE(program.screenSet->screens().size(), std::size_t(6));
         QVERIFY(program.errors.texts.isEmpty());
     }
 
@@ -135,26 +135,26 @@ private slots:
         Program program(startScreenOnly);
         FailingSoundDevices failing;
         SoundDeviceQuery::install(&failing);
-        program.anwendung->starten();
+        program.screenSet->start();
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!SpektrolinoStart->isVisible());
         QCOMPARE(Spektrolino, nullptr);
         QCOMPARE(Konfiguration, nullptr);
         try {
-            program.anwendung->fehlerWeitergeben();
+            program.screenSet->rethrowStartUpError();
             QFAIL("the error was not passed on");
         } catch (const PlatformError &error) {
             QCOMPARE(error.message(), QStringLiteral("Kein Klang"));
         }
-        program.anwendung->fehlerWeitergeben(); // once only
-        QCOMPARE(program.anwendung->screens().size(), std::size_t(1));
+        program.screenSet->rethrowStartUpError(); // once only
+        QCOMPARE(program.screenSet->screens().size(), std::size_t(1));
     }
 
     // On a 1024 x 768 desktop; the wider high score screen one pixel further left.
     void centresEveryScreen()
     {
         Program program;
-        for (FormWindow *screen : program.anwendung->screens()) {
+        for (FormWindow *screen : program.screenSet->screens()) {
             const int left = screen == HighScore ? 107 : 108;
             QCOMPARE(screen->pos(), QPoint(left, 83));
         }
@@ -163,10 +163,10 @@ private slots:
     void showsOnlyTheStartScreen()
     {
         Program program;
-        for (FormWindow *screen : program.anwendung->screens())
+        for (FormWindow *screen : program.screenSet->screens())
             QVERIFY(!screen->isVisible());
-        program.anwendung->starten();
-        for (FormWindow *screen : program.anwendung->screens())
+        program.screenSet->start();
+        for (FormWindow *screen : program.screenSet->screens())
             QCOMPARE(screen->isVisible(), screen == SpektrolinoStart);
     }
 
@@ -176,12 +176,12 @@ private slots:
     void theOtherScreensAreDialogsOfTheStartScreen()
     {
         Program program;
-        program.anwendung->starten();
+        program.screenSet->start();
         const QStringList captions = {"SpektrolinoStart", "Spektrolino", "Farbabmusterung", "Gewonnen", "#",
                                       "NaechsterSpieler"};
         const QList<QSize> iconSizes = {QSize(16, 16), QSize(32, 32), QSize(48, 48),
                                         QSize(64, 64), QSize(128, 128)};
-        const std::vector<FormWindow *> screens = program.anwendung->screens();
+        const std::vector<FormWindow *> screens = program.screenSet->screens();
         for (std::size_t i = 0; i < screens.size(); ++i) {
             FormWindow *screen = screens[i];
             QCOMPARE(screen->windowTitle(), captions[int(i)]);
@@ -204,12 +204,12 @@ private slots:
     void endeEndsTheProgram()
     {
         Program program;
-        program.anwendung->starten();
+        program.screenSet->start();
         SpektrolinoStart->Ok->click();
         QCOMPARE(runLoopWith([] { Spektrolino->Ende->click(); }), 0);
         QVERIFY(SpektrolinoStart->isVisible());
 
-        program.anwendung.reset();
+        program.screenSet.reset();
         QCOMPARE(SpektrolinoStart, nullptr);
         QCOMPARE(Spektrolino, nullptr);
         QCOMPARE(Farbabmusterung, nullptr);
@@ -225,7 +225,7 @@ private slots:
     void closingTheStartScreenEndsTheProgram()
     {
         Program program;
-        program.anwendung->starten();
+        program.screenSet->start();
         SpektrolinoStart->Ok->click();
         QCOMPARE(runLoopWith([] { SpektrolinoStart->close(); }), 0);
         QVERIFY(program.errors.texts.isEmpty());
@@ -235,12 +235,12 @@ private slots:
     void endsWhileAGameRuns()
     {
         Program program;
-        program.anwendung->starten();
+        program.screenSet->start();
         Spektrolino->showModeless();
         Spektrolino->Button1->click();
         QVERIFY(program.errors.texts.isEmpty());
         QVERIFY(Farbabmusterung->SpielLaeuft());
-        program.anwendung.reset();
+        program.screenSet.reset();
         QCOMPARE(Konfiguration, nullptr);
     }
 
@@ -248,7 +248,7 @@ private slots:
     // Last: the program's look stays for the rest of the process.
     void theApplicationCarriesTheScreensIcon()
     {
-        Anwendung::einheitlichesAussehen();
+        ScreenSet::applyUniformLook();
         QCOMPARE(QApplication::windowIcon().cacheKey(), ProgramIcon::icon().cacheKey());
         QVERIFY(!QApplication::windowIcon().pixmap(16).isNull());
     }

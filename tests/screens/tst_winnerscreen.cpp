@@ -2,6 +2,7 @@
 #include "game/Konfiguration1.h"
 #include "game/Spieler1.h"
 #include "highscore/HighScore1.h"
+#include "highscore/HighScoreLocation.h"
 #include "platform/controls/BevelPanel.h"
 #include "platform/controls/ImageControl.h"
 #include "screens/Gewonnen1.h"
@@ -42,7 +43,7 @@ private:
 
 QByteArray highScoreFile()
 {
-    QFile file(QDir(qEnvironmentVariable("TEMP")).filePath(QStringLiteral("Spektrolino.hsc")));
+    QFile file(QDir(qEnvironmentVariable("TEMP")).filePath(HighScoreLocation::FileName));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

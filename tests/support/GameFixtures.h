@@ -4,6 +4,7 @@
 #include "game/Hardware1.h"
 #include "game/Konfiguration1.h"
 #include "game/Level1.h"
+#include "game/MediaFiles.h"
 #include "game/Spieler1.h"
 #include "game/Tafel1.h"
 #include "highscore/HighScore1.h"
@@ -37,31 +38,30 @@
 namespace gamemedia {
 
 inline constexpr int RevealFrames = 13;
-inline constexpr int ClockFrames = 15;
 inline const QSize RevealSize(75, 75);
 inline const QSize ClockSize(100, 90);
 inline const QSize IconSize(30, 30);
 
-// A clock unit lasts 15 frames: one frame of this length makes a unit that
-// never ends by itself during a test (tests end units with endClockUnit).
+// One frame of this length makes a clock unit that never ends by itself
+// during a test (tests end units with endClockUnit).
 inline constexpr int SlowFrameMicroseconds = 10'000'000;
 inline constexpr int FastFrameMicroseconds = 1000;
 
 inline void writeRevealClip(const TemporaryWorkingDirectory &dir)
 {
-    dir.write(QStringLiteral("Spektrolino.avi"), makeTestClip(RevealFrames, RevealSize, 1000));
+    dir.write(MediaFiles::revealClip, makeTestClip(RevealFrames, RevealSize, 1000));
 }
 
 inline void writeClock(const TemporaryWorkingDirectory &dir, int microsecondsPerFrame)
 {
-    dir.write(QStringLiteral("SpektrolinoUhr.avi"), makeTestClip(ClockFrames, ClockSize, microsecondsPerFrame));
+    dir.write(MediaFiles::clockClip, makeTestClip(MediaFiles::clockFrames, ClockSize, microsecondsPerFrame));
     QImage icon(IconSize, QImage::Format_RGB32);
     icon.fill(Qt::white);
     QPainter painter(&icon);
     painter.setBrush(Qt::darkBlue);
     painter.drawEllipse(icon.rect().adjusted(2, 2, -3, -3));
     painter.end();
-    dir.write(QStringLiteral("SpektrolinoUhr.bmp"), writeBmp24(icon));
+    dir.write(MediaFiles::clockPicture, writeBmp24(icon));
 }
 
 inline void writeSounds(const TemporaryWorkingDirectory &dir)
@@ -70,7 +70,7 @@ inline void writeSounds(const TemporaryWorkingDirectory &dir)
     for (int i = 0; i < 400; ++i)
         samples.append(qint16((i % 16 < 8) ? 3000 : -3000));
     const QByteArray wav = writeWav(samples, 8000);
-    for (const char *name : {"SpektrolinoRichtig.wav", "SpektrolinoFalsch.wav", "SpektrolinoGewonnen.wav"})
+    for (const char *name : MediaFiles::cues)
         dir.write(QString::fromLatin1(name), wav);
 }
 
@@ -110,7 +110,7 @@ public:
         Konfiguration->AnzahlSpieler = options.players;
         Konfiguration->Schwierigkeitsstufe = options.grade;
         Konfiguration->WendeVorgabeAn(options.grade);
-        Tonausgabe = new THardware(&tonButton, devices);
+        Tonausgabe = new THardware(&soundButton, devices);
         Tonausgabe->TonAn = options.sound ? 1 : 0;
 
         HighScore = new THighScore;
@@ -165,23 +165,23 @@ public:
     TTafel &darker() const { return first().Modus > second().Modus ? second() : first(); }
 
     // A press of the left button on a patch, as the player makes it.
-    static void press(TTafel &tafel) { QTest::mouseClick(tafel.Flaeche, Qt::LeftButton); }
+    static void press(TTafel &patch) { QTest::mouseClick(patch.Flaeche, Qt::LeftButton); }
     void pressBrighter() const { press(brighter()); }
     void pressDarker() const { press(darker()); }
 
     // The arrow key that answers with this patch of the pair on show.
-    Qt::Key arrowFor(const TTafel &tafel) const
+    Qt::Key arrowFor(const TTafel &patch) const
     {
-        const TTafel &andere = &tafel == &first() ? second() : first();
-        return tafel.Flaeche->x() < andere.Flaeche->x() ? Qt::Key_Left : Qt::Key_Right;
+        const TTafel &other = &patch == &first() ? second() : first();
+        return patch.Flaeche->x() < other.Flaeche->x() ? Qt::Key_Left : Qt::Key_Right;
     }
 
     // A key as the window system delivers it: to the window that has the
     // keyboard, if any.
     static void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        if (QWindow *fenster = QGuiApplication::focusWindow())
-            QTest::keyClick(fenster, key, modifiers);
+        if (QWindow *window = QGuiApplication::focusWindow())
+            QTest::keyClick(window, key, modifiers);
     }
 
     // A click on the play field beside the patches: the patches never reach
@@ -204,7 +204,7 @@ public:
     TemporaryWorkingDirectory dir;
     ErrorRecorder errors;
     Pause::Shorten pause{0};
-    QPushButton tonButton;
+    QPushButton soundButton;
     FakeSoundDevices devices{1, 0};
 
 private:

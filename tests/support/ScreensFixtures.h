@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/Anwendung.h"
+#include "app/ScreenSet.h"
+#include "game/MediaFiles.h"
 #include "media/writers/BmpWriter.h"
 #include "platform/runtime/Centring.h"
 #include "platform/runtime/Pause.h"
@@ -65,11 +66,11 @@ private:
 inline void writeGameMedia(const TemporaryWorkingDirectory &dir)
 {
     constexpr int SlowFrame = 10'000'000;
-    dir.write(QStringLiteral("Spektrolino.avi"), makeTestClip(13, QSize(75, 75), 1000));
-    dir.write(QStringLiteral("SpektrolinoUhr.avi"), makeTestClip(15, QSize(100, 90), SlowFrame));
+    dir.write(MediaFiles::revealClip, makeTestClip(13, QSize(75, 75), 1000));
+    dir.write(MediaFiles::clockClip, makeTestClip(MediaFiles::clockFrames, QSize(100, 90), SlowFrame));
     QImage icon(30, 30, QImage::Format_RGB32);
     icon.fill(Qt::darkBlue);
-    dir.write(QStringLiteral("SpektrolinoUhr.bmp"), writeBmp24(icon));
+    dir.write(MediaFiles::clockPicture, writeBmp24(icon));
 }
 
 // The six screens as the program has them after start-up, on a 1024 x 768
@@ -91,9 +92,9 @@ public:
     {
         if (options.media)
             writeGameMedia(dir);
-        anwendung = std::make_unique<Anwendung>();
+        screenSet = std::make_unique<ScreenSet>();
         if (options.hiddenScreens)
-            anwendung->restlicheErzeugen();
+            screenSet->createHiddenScreens();
     }
 
     // Shows a screen and waits until it has the keyboard.
@@ -110,7 +111,7 @@ public:
     Pause::Shorten pause{0};
     DesktopSizeOverride desktop{QSize(1024, 768)};
     SoundDevicesInstalled sound;
-    std::unique_ptr<Anwendung> anwendung; // last, so it goes first
+    std::unique_ptr<ScreenSet> screenSet; // last, so it goes first
 };
 
 } // namespace screensfixture

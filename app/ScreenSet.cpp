@@ -1,4 +1,4 @@
-#include "app/Anwendung.h"
+#include "app/ScreenSet.h"
 
 #include "game/Farbabmiusterung1.h"
 #include "highscore/HighScore1.h"
@@ -19,56 +19,56 @@
 
 namespace {
 
-constexpr std::size_t alleSechs = 6;
+constexpr std::size_t allSix = 6;
 
 } // namespace
 
-Anwendung::Anwendung()
+ScreenSet::ScreenSet()
 {
-    erzeuge(SpektrolinoStart);
+    create(SpektrolinoStart);
 }
 
-Anwendung::~Anwendung()
+ScreenSet::~ScreenSet()
 {
-    if (m_wartetAufErstesBild)
+    if (m_waitingForFirstFrame)
         qApp->removeEventFilter(this);
-    abbauen(0);
+    destroyDownTo(0);
 }
 
 template <typename Screen>
-void Anwendung::erzeuge(Screen *&global)
+void ScreenSet::create(Screen *&global)
 {
     auto screen = std::make_unique<Screen>();
     global = screen.get();
     m_screens.push_back({std::move(screen), [&global] { global = nullptr; }});
 }
 
-void Anwendung::restlicheErzeugen()
+void ScreenSet::createHiddenScreens()
 {
-    if (m_screens.size() == alleSechs)
+    if (m_screens.size() == allSix)
         return;
     try {
-        erzeuge(Spektrolino);
-        erzeuge(Farbabmusterung);
-        erzeuge(Gewonnen);
-        erzeuge(HighScore);
-        erzeuge(NaechsterSpieler);
+        create(Spektrolino);
+        create(Farbabmusterung);
+        create(Gewonnen);
+        create(HighScore);
+        create(NaechsterSpieler);
     } catch (...) {
-        abbauen(1); // the screens made so far, in reverse order
+        destroyDownTo(1); // the screens made so far, in reverse order
         throw;
     }
 }
 
-void Anwendung::abbauen(std::size_t bisAuf)
+void ScreenSet::destroyDownTo(std::size_t count)
 {
-    while (m_screens.size() > bisAuf) {
+    while (m_screens.size() > count) {
         m_screens.back().screen.reset();
-        m_screens.back().vergessen();
+        m_screens.back().clearGlobal();
         m_screens.pop_back();
     }
 }
 
-void Anwendung::einheitlichesAussehen()
+void ScreenSet::applyUniformLook()
 {
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Derived from the button face of the screens' panels: black text, white
@@ -81,33 +81,33 @@ void Anwendung::einheitlichesAussehen()
     QApplication::setWindowIcon(ProgramIcon::icon());
 }
 
-void Anwendung::starten()
+void ScreenSet::start()
 {
-    if (m_screens.size() < alleSechs && !m_wartetAufErstesBild) {
-        m_wartetAufErstesBild = true;
+    if (m_screens.size() < allSix && !m_waitingForFirstFrame) {
+        m_waitingForFirstFrame = true;
         qApp->installEventFilter(this);
     }
     SpektrolinoStart->show();
 }
 
-bool Anwendung::eventFilter(QObject *watched, QEvent *event)
+bool ScreenSet::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_wartetAufErstesBild)
+    if (!m_waitingForFirstFrame)
         return false;
     if (event->type() == QEvent::Paint && watched == SpektrolinoStart) {
         // Queued, so that the frame reaches the display first.
-        QMetaObject::invokeMethod(this, &Anwendung::aufgeschobenErzeugen, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &ScreenSet::createHiddenScreensAfterFirstFrame, Qt::QueuedConnection);
         return false;
     }
-    if (istEingabe(event)) {
+    if (isInput(event)) {
         // The press must find the screens it may open.
-        aufgeschobenErzeugen();
-        return static_cast<bool>(m_fehler);
+        createHiddenScreensAfterFirstFrame();
+        return static_cast<bool>(m_startUpError);
     }
     return false;
 }
 
-bool Anwendung::istEingabe(const QEvent *event)
+bool ScreenSet::isInput(const QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -123,38 +123,38 @@ bool Anwendung::istEingabe(const QEvent *event)
     }
 }
 
-void Anwendung::aufgeschobenErzeugen()
+void ScreenSet::createHiddenScreensAfterFirstFrame()
 {
-    if (!m_wartetAufErstesBild)
+    if (!m_waitingForFirstFrame)
         return;
-    m_wartetAufErstesBild = false;
+    m_waitingForFirstFrame = false;
     qApp->removeEventFilter(this);
     try {
-        restlicheErzeugen();
+        createHiddenScreens();
     } catch (...) {
-        m_fehler = std::current_exception();
-        nachAbbruchBeenden();
+        m_startUpError = std::current_exception();
+        endAfterFailure();
     }
 }
 
 // Start-up failed: the program ends as it would had the failure come before
 // the event loop, and main() shows the error once the loop has returned.
-void Anwendung::nachAbbruchBeenden()
+void ScreenSet::endAfterFailure()
 {
     SpektrolinoStart->hide();
     QCoreApplication::exit(0);
 }
 
-void Anwendung::fehlerWeitergeben()
+void ScreenSet::rethrowStartUpError()
 {
-    if (m_fehler)
-        std::rethrow_exception(std::exchange(m_fehler, nullptr));
+    if (m_startUpError)
+        std::rethrow_exception(std::exchange(m_startUpError, nullptr));
 }
 
-std::vector<FormWindow *> Anwendung::screens() const
+std::vector<FormWindow *> ScreenSet::screens() const
 {
     std::vector<FormWindow *> result;
-    for (const Eintrag &eintrag : m_screens)
-        result.push_back(eintrag.screen.get());
+    for (const Entry &entry : m_screens)
+        result.push_back(entry.screen.get());
     return result;
 }

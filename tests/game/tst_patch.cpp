@@ -1,4 +1,5 @@
 #include "game/Konfiguration1.h"
+#include "game/MediaFiles.h"
 #include "game/Tafel1.h"
 #include "platform/controls/AnimationControl.h"
 #include "platform/controls/ShapeControl.h"
@@ -14,13 +15,13 @@
 
 // One colour patch: its controls in the play field, its base colour and
 // deviation drawn by the rules, its mode caption and its placing.
-class TafelTest : public QObject
+class PatchTest : public QObject
 {
     Q_OBJECT
 
 private:
     std::unique_ptr<TemporaryWorkingDirectory> m_dir;
-    std::unique_ptr<QGroupBox> m_feld;
+    std::unique_ptr<QGroupBox> m_field;
 
     void setLevel(int level) { Konfiguration->Farbabstand = 15 - level; }
 
@@ -28,16 +29,16 @@ private slots:
     void init()
     {
         m_dir = std::make_unique<TemporaryWorkingDirectory>();
-        m_dir->write(QStringLiteral("Spektrolino.avi"), makeTestClip(13, QSize(60, 50), 1000));
-        m_feld = std::make_unique<QGroupBox>();
-        m_feld->resize(407, 476);
+        m_dir->write(MediaFiles::revealClip, makeTestClip(13, QSize(60, 50), 1000));
+        m_field = std::make_unique<QGroupBox>();
+        m_field->resize(407, 476);
         Konfiguration = new TKonfiguration;
         Konfiguration->WendeVorgabeAn(1);
         setLevel(1);
     }
     void cleanup()
     {
-        m_feld.reset();
+        m_field.reset();
         delete Konfiguration;
         Konfiguration = nullptr;
         m_dir.reset();
@@ -47,26 +48,26 @@ private slots:
     // the reveal animation hidden at top 30 in the clip's own frame size.
     void newPatchStandsInTheField()
     {
-        TTafel tafel(m_feld.get());
-        QCOMPARE(tafel.Breite, 75);
-        QCOMPARE(tafel.Hoehe, 75);
-        QCOMPARE(tafel.Oben, 30);
-        QCOMPARE(tafel.Flaeche->parentWidget(), m_feld.get());
-        QCOMPARE(tafel.Flaeche->geometry(), QRect(0, 30, 75, 75));
-        QCOMPARE(tafel.Flaeche->shape(), stEllipse);
-        QVERIFY(tafel.Flaeche->isVisibleTo(m_feld.get()));
-        QCOMPARE(tafel.Beschriftung->text(), QStringLiteral(" "));
-        QCOMPARE(tafel.Beschriftung->y(), 67);
-        QVERIFY(tafel.Beschriftung->isVisibleTo(m_feld.get()));
-        QCOMPARE(tafel.Animation->fileName(), QStringLiteral("Spektrolino.avi"));
-        QVERIFY(tafel.Animation->isTransparent());
-        QVERIFY(!tafel.Animation->isVisibleTo(m_feld.get()));
-        QCOMPARE(tafel.Animation->geometry(), QRect(0, 30, 60, 50));
+        TTafel patch(m_field.get());
+        QCOMPARE(patch.Breite, 75);
+        QCOMPARE(patch.Hoehe, 75);
+        QCOMPARE(patch.Oben, 30);
+        QCOMPARE(patch.Flaeche->parentWidget(), m_field.get());
+        QCOMPARE(patch.Flaeche->geometry(), QRect(0, 30, 75, 75));
+        QCOMPARE(patch.Flaeche->shape(), stEllipse);
+        QVERIFY(patch.Flaeche->isVisibleTo(m_field.get()));
+        QCOMPARE(patch.Beschriftung->text(), QStringLiteral(" "));
+        QCOMPARE(patch.Beschriftung->y(), 67);
+        QVERIFY(patch.Beschriftung->isVisibleTo(m_field.get()));
+        QCOMPARE(patch.Animation->fileName(), QString(MediaFiles::revealClip));
+        QVERIFY(patch.Animation->isTransparent());
+        QVERIFY(!patch.Animation->isVisibleTo(m_field.get()));
+        QCOMPARE(patch.Animation->geometry(), QRect(0, 30, 60, 50));
     }
 
     void clipThatCannotBeOpenedLeavesNothingBehind_data()
     {
-        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QByteArray>("content");
         QTest::newRow("missing") << QByteArray();
         QTest::newRow("damaged") << QByteArray("RIFF\x04\0\0\0AVI ", 12);
     }
@@ -74,24 +75,24 @@ private slots:
     // the play field.
     void clipThatCannotBeOpenedLeavesNothingBehind()
     {
-        QFETCH(QByteArray, inhalt);
-        QFile::remove(m_dir->filePath(QStringLiteral("Spektrolino.avi")));
-        if (!inhalt.isEmpty())
-            m_dir->write(QStringLiteral("Spektrolino.avi"), inhalt);
+        QFETCH(QByteArray, content);
+        QFile::remove(m_dir->filePath(MediaFiles::revealClip));
+        if (!content.isEmpty())
+            m_dir->write(MediaFiles::revealClip, content);
         try {
-            TTafel tafel(m_feld.get());
+            TTafel patch(m_field.get());
             QFAIL("the patch was made without its clip");
         } catch (const PlatformError &error) {
-            QVERIFY2(error.message().contains(QStringLiteral("Spektrolino.avi")), qPrintable(error.message()));
+            QVERIFY2(error.message().contains(MediaFiles::revealClip), qPrintable(error.message()));
         }
-        QVERIFY(m_feld->findChildren<QWidget *>().isEmpty());
+        QVERIFY(m_field->findChildren<QWidget *>().isEmpty());
     }
 
     void baseColourLiesInTheLevelsRange_data()
     {
         QTest::addColumn<int>("level");
         QTest::addColumn<QList<quint32>>("draws");
-        QTest::addColumn<QList<int>>("kanaele");
+        QTest::addColumn<QList<int>>("channels");
         // Level 1: m = 255 - 28 = 227, channels 14..240.
         QTest::newRow("level 1, lowest") << 1 << QList<quint32>{0, 0, 0} << QList<int>{14, 14, 14};
         QTest::newRow("level 1, highest") << 1 << QList<quint32>{226, 226, 226} << QList<int>{240, 240, 240};
@@ -107,22 +108,22 @@ private slots:
     {
         QFETCH(int, level);
         QFETCH(QList<quint32>, draws);
-        QFETCH(QList<int>, kanaele);
+        QFETCH(QList<int>, channels);
         setLevel(level);
-        TTafel tafel(m_feld.get());
-        tafel.Modus = 1;
+        TTafel patch(m_field.get());
+        patch.Modus = 1;
         ProcessRandom::Script script(std::vector<quint32>(draws.begin(), draws.end()));
-        tafel.NeueGrundfarbe();
+        patch.NeueGrundfarbe();
         QCOMPARE(script.drawsMade(), 3);
         QCOMPARE(script.overruns(), 0);
-        QCOMPARE(tafel.Rot, kanaele[0]);
-        QCOMPARE(tafel.Gruen, kanaele[1]);
-        QCOMPARE(tafel.Blau, kanaele[2]);
-        const PackedColour farbe = PackedColour(kanaele[0] + 256 * kanaele[1] + 65536 * kanaele[2]);
-        QCOMPARE(tafel.Farbe, farbe);
-        QCOMPARE(tafel.Flaeche->brushColour(), farbe);
-        QCOMPARE(tafel.Modus, 0);
-        QCOMPARE(tafel.Beschriftung->text(), QStringLiteral("Modus 0      "));
+        QCOMPARE(patch.Rot, channels[0]);
+        QCOMPARE(patch.Gruen, channels[1]);
+        QCOMPARE(patch.Blau, channels[2]);
+        const PackedColour colour = PackedColour(channels[0] + 256 * channels[1] + 65536 * channels[2]);
+        QCOMPARE(patch.Farbe, colour);
+        QCOMPARE(patch.Flaeche->brushColour(), colour);
+        QCOMPARE(patch.Modus, 0);
+        QCOMPARE(patch.Beschriftung->text(), QStringLiteral("Modus 0      "));
     }
 
     // With FarbeMax - 2 x Farbabstand = 0 every channel is FarbeMin +
@@ -132,20 +133,20 @@ private slots:
         Konfiguration->FarbeMin = 3;
         Konfiguration->FarbeMax = 28;
         setLevel(1);
-        TTafel tafel(m_feld.get());
+        TTafel patch(m_field.get());
         ProcessRandom::Script script;
-        tafel.NeueGrundfarbe();
+        patch.NeueGrundfarbe();
         QCOMPARE(script.drawsMade(), 0);
-        QCOMPARE(tafel.Rot, 17);
-        QCOMPARE(tafel.Gruen, 17);
-        QCOMPARE(tafel.Blau, 17);
+        QCOMPARE(patch.Rot, 17);
+        QCOMPARE(patch.Gruen, 17);
+        QCOMPARE(patch.Blau, 17);
     }
 
     void deviationShiftsRedOrGreenByTheStep_data()
     {
         QTest::addColumn<quint32>("draw");
-        QTest::addColumn<int>("modus");
-        QTest::addColumn<bool>("gruen");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("green");
         QTest::newRow("red up") << quint32(0) << 1 << false;
         QTest::newRow("red down") << quint32(2) << -1 << false;
         QTest::newRow("green up") << quint32(1) << 1 << true;
@@ -156,31 +157,31 @@ private slots:
     void deviationShiftsRedOrGreenByTheStep()
     {
         QFETCH(quint32, draw);
-        QFETCH(int, modus);
-        QFETCH(bool, gruen);
+        QFETCH(int, mode);
+        QFETCH(bool, green);
         setLevel(3);
-        TTafel basis(m_feld.get());
-        basis.Rot = 100;
-        basis.Gruen = 110;
-        basis.Blau = 120;
-        TTafel tafel(m_feld.get());
+        TTafel base(m_field.get());
+        base.Rot = 100;
+        base.Gruen = 110;
+        base.Blau = 120;
+        TTafel patch(m_field.get());
         ProcessRandom::Script script{draw};
-        tafel.Abweichung(basis, modus);
+        patch.Abweichung(base, mode);
         QCOMPARE(script.drawsMade(), 1);
-        QCOMPARE(tafel.Modus, modus);
-        QCOMPARE(tafel.Rot, gruen ? 100 : 100 + modus * 12);
-        QCOMPARE(tafel.Gruen, gruen ? 110 + modus * 12 : 110);
-        QCOMPARE(tafel.Blau, 120);
-        QCOMPARE(tafel.Farbe, packColour(tafel.Rot, tafel.Gruen, tafel.Blau));
-        QCOMPARE(tafel.Flaeche->brushColour(), tafel.Farbe);
-        QCOMPARE(tafel.Beschriftung->text(), QString::asprintf("Modus %d      ", modus));
-        QCOMPARE(basis.Rot, 100);
-        QCOMPARE(basis.Gruen, 110);
+        QCOMPARE(patch.Modus, mode);
+        QCOMPARE(patch.Rot, green ? 100 : 100 + mode * 12);
+        QCOMPARE(patch.Gruen, green ? 110 + mode * 12 : 110);
+        QCOMPARE(patch.Blau, 120);
+        QCOMPARE(patch.Farbe, packColour(patch.Rot, patch.Gruen, patch.Blau));
+        QCOMPARE(patch.Flaeche->brushColour(), patch.Farbe);
+        QCOMPARE(patch.Beschriftung->text(), QString::asprintf("Modus %d      ", mode));
+        QCOMPARE(base.Rot, 100);
+        QCOMPARE(base.Gruen, 110);
     }
 
     void modeCaptionKeepsSixTrailingBlanks_data()
     {
-        QTest::addColumn<int>("modus");
+        QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("caption");
         QTest::newRow("0") << 0 << "Modus 0      ";
         QTest::newRow("1") << 1 << "Modus 1      ";
@@ -189,43 +190,43 @@ private slots:
     // "Modus", a blank, the signed value, six blanks: 13 characters, 14 for -1.
     void modeCaptionKeepsSixTrailingBlanks()
     {
-        QFETCH(int, modus);
+        QFETCH(int, mode);
         QFETCH(QString, caption);
-        TTafel tafel(m_feld.get());
-        tafel.Modus = modus;
-        tafel.ZeigeModus();
-        QCOMPARE(tafel.Beschriftung->text(), caption);
-        QCOMPARE(caption.size(), modus < 0 ? 14 : 13);
+        TTafel patch(m_field.get());
+        patch.Modus = mode;
+        patch.ZeigeModus();
+        QCOMPARE(patch.Beschriftung->text(), caption);
+        QCOMPARE(caption.size(), mode < 0 ? 14 : 13);
     }
 
     // The label sits on the patch's top edge, a third of its width in.
     void placingPutsLabelAThirdIn()
     {
-        TTafel tafel(m_feld.get());
-        tafel.Links = 30;
-        tafel.Oben = 40;
-        tafel.Positioniere();
-        QCOMPARE(tafel.Flaeche->pos(), QPoint(30, 40));
-        QCOMPARE(tafel.Animation->pos(), QPoint(30, 40));
-        QCOMPARE(tafel.Beschriftung->pos(), QPoint(55, 40));
+        TTafel patch(m_field.get());
+        patch.Links = 30;
+        patch.Oben = 40;
+        patch.Positioniere();
+        QCOMPARE(patch.Flaeche->pos(), QPoint(30, 40));
+        QCOMPARE(patch.Animation->pos(), QPoint(30, 40));
+        QCOMPARE(patch.Beschriftung->pos(), QPoint(55, 40));
     }
 
     // A released patch is gone from the field at once for the eye and for
     // input, and its controls are deleted by the event loop.
     void releasedPatchLeavesTheField()
     {
-        auto *tafel = new TTafel(m_feld.get());
-        tafel->Animation->show();
-        tafel->Animation->play(1, 13, 1);
-        QPointer<ShapeControl> flaeche = tafel->Flaeche;
-        delete tafel;
-        QVERIFY(flaeche);
-        QVERIFY(!flaeche->isVisibleTo(m_feld.get()));
+        auto *patch = new TTafel(m_field.get());
+        patch->Animation->show();
+        patch->Animation->play(1, 13, 1);
+        QPointer<ShapeControl> shape = patch->Flaeche;
+        delete patch;
+        QVERIFY(shape);
+        QVERIFY(!shape->isVisibleTo(m_field.get()));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!flaeche);
-        QVERIFY(m_feld->findChildren<QWidget *>().isEmpty());
+        QVERIFY(!shape);
+        QVERIFY(m_field->findChildren<QWidget *>().isEmpty());
     }
 };
 
-QTEST_MAIN(TafelTest)
-#include "tst_tafel.moc"
+QTEST_MAIN(PatchTest)
+#include "tst_patch.moc"

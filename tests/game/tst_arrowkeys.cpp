@@ -1,5 +1,6 @@
 #include "tests/support/GameFixtures.h"
 
+#include "game/GradeTable.h"
 #include "platform/runtime/ProcessRandom.h"
 
 #include <QApplication>
@@ -8,40 +9,40 @@
 // Answering with the arrow keys: Left presses the left patch of the pair on
 // show, Right the right one, exactly as the mouse would; every other key,
 // every other screen and every moment without a pair on show takes none.
-class PfeiltastenTest : public QObject
+class ArrowKeysTest : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<GameFixture> m_spiel;
+    std::unique_ptr<GameFixture> m_game;
 
-    TFarbabmusterung *screen() const { return m_spiel->screen(); }
-    TSpieler &player() const { return m_spiel->activePlayer(); }
+    TFarbabmusterung *screen() const { return m_game->screen(); }
+    TSpieler &player() const { return m_game->activePlayer(); }
 
     void startGame(int grade = 0, int players = 1)
     {
         GameFixture::Options options;
         options.grade = grade;
         options.players = players;
-        m_spiel = std::make_unique<GameFixture>(options);
-        m_spiel->start();
+        m_game = std::make_unique<GameFixture>(options);
+        m_game->start();
         QVERIFY(screen()->SpielLaeuft());
         QVERIFY(QTest::qWaitForWindowActive(screen()));
     }
 
-    // Puts patches erste and zweite on show, in this order, the first at
+    // Puts patches first and second on show, in this order, the first at
     // 30 + 40 from the field's left edge.
-    void showPair(int erste, int zweite) const
+    void showPair(int first, int second) const
     {
-        ProcessRandom::Script script{quint32(erste), quint32(zweite), 40, 100, 200, 0, 0, 0};
+        ProcessRandom::Script script{quint32(first), quint32(second), 40, 100, 200, 0, 0, 0};
         screen()->NeuesPaar();
-        QCOMPARE(screen()->ErsteTafel, erste);
-        QCOMPARE(screen()->ZweiteTafel, zweite);
-        QCOMPARE(Tafeln[erste]->Flaeche->x(), 70);
-        QVERIFY(Tafeln[zweite]->Flaeche->x() > 70);
+        QCOMPARE(screen()->ErsteTafel, first);
+        QCOMPARE(screen()->ZweiteTafel, second);
+        QCOMPARE(Tafeln[first]->Flaeche->x(), 70);
+        QVERIFY(Tafeln[second]->Flaeche->x() > 70);
     }
 
-    static int gewaehlt()
+    static int selected()
     {
         int index = -1;
         for (int i = 0; i < 3; ++i) {
@@ -52,30 +53,30 @@ private:
     }
 
     // What an answer changes; equal before and after a key means no answer.
-    struct Stand
+    struct Record
     {
-        std::int32_t punkte;
-        std::int32_t treffer;
-        std::int32_t fehler;
-        std::uint64_t zuege;
-        bool operator==(const Stand &) const = default;
+        std::int32_t points;
+        std::int32_t hits;
+        std::int32_t errors;
+        std::uint64_t draws;
+        bool operator==(const Record &) const = default;
     };
-    Stand stand() const
+    Record record() const
     {
         return {player().Punkte, player().Treffer[0], player().Fehler, ProcessRandom::drawCount()};
     }
 
 private slots:
-    void cleanup() { m_spiel.reset(); }
+    void cleanup() { m_game.reset(); }
 
     void arrowPressesThePatchOnItsSide_data()
     {
         QTest::addColumn<int>("grade");
-        QTest::addColumn<int>("erste");
-        QTest::addColumn<int>("zweite");
-        QTest::addColumn<bool>("vertauscht"); // the pair stands the other way round
-        QTest::addColumn<int>("taste");
-        QTest::addColumn<int>("gedrueckt");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<bool>("swapped"); // the pair stands the other way round
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("pressed");
         QTest::newRow("0 then 2, Left") << 0 << 0 << 2 << false << int(Qt::Key_Left) << 0;
         QTest::newRow("0 then 2, Right") << 0 << 0 << 2 << false << int(Qt::Key_Right) << 2;
         QTest::newRow("2 then 0, Left") << 0 << 2 << 0 << false << int(Qt::Key_Left) << 2;
@@ -92,32 +93,32 @@ private slots:
     void arrowPressesThePatchOnItsSide()
     {
         QFETCH(int, grade);
-        QFETCH(int, erste);
-        QFETCH(int, zweite);
-        QFETCH(bool, vertauscht);
-        QFETCH(int, taste);
-        QFETCH(int, gedrueckt);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(bool, swapped);
+        QFETCH(int, key);
+        QFETCH(int, pressed);
         startGame(grade);
-        showPair(erste, zweite);
-        if (vertauscht) {
-            std::swap(Tafeln[erste]->Links, Tafeln[zweite]->Links);
-            Tafeln[erste]->Positioniere();
-            Tafeln[zweite]->Positioniere();
+        showPair(first, second);
+        if (swapped) {
+            std::swap(Tafeln[first]->Links, Tafeln[second]->Links);
+            Tafeln[first]->Positioniere();
+            Tafeln[second]->Positioniere();
         }
-        const int andere = gedrueckt == erste ? zweite : erste;
-        const bool richtig = Tafeln[gedrueckt]->Modus > Tafeln[andere]->Modus;
+        const int other = pressed == first ? second : first;
+        const bool right = Tafeln[pressed]->Modus > Tafeln[other]->Modus;
         const std::uint64_t drawsBefore = ProcessRandom::drawCount();
 
-        GameFixture::type(Qt::Key(taste));
+        GameFixture::type(Qt::Key(key));
 
-        QCOMPARE(gewaehlt(), gedrueckt);
-        const int schritt = 10 * grade + 10;
-        QCOMPARE(player().Punkte, richtig ? schritt : -schritt);
-        QCOMPARE(player().Treffer[0], richtig ? 1 : 0);
-        QCOMPARE(player().Fehler, richtig ? 0 : 1);
+        QCOMPARE(selected(), pressed);
+        const int step = GradeTable::grades[grade].points;
+        QCOMPARE(player().Punkte, right ? step : -step);
+        QCOMPARE(player().Treffer[0], right ? 1 : 0);
+        QCOMPARE(player().Fehler, right ? 0 : 1);
         QVERIFY(ProcessRandom::drawCount() > drawsBefore); // a new pair
-        QVERIFY(m_spiel->first().Flaeche->isVisibleTo(screen()));
-        QVERIFY(m_spiel->second().Flaeche->isVisibleTo(screen()));
+        QVERIFY(m_game->first().Flaeche->isVisibleTo(screen()));
+        QVERIFY(m_game->second().Flaeche->isVisibleTo(screen()));
         QCOMPARE(QApplication::focusWidget(), screen()->Ende);
     }
 
@@ -128,14 +129,14 @@ private slots:
         startGame();
         Pause::Shorten pause(20);
         showPair(0, 2);
-        const bool ersteRechtsRichtig = Tafeln[2]->Modus > Tafeln[0]->Modus;
+        const bool firstOnTheRightIsRight = Tafeln[2]->Modus > Tafeln[0]->Modus;
         // The next pair: patches 1 and 2, patch 1 on the left.
         auto script = std::make_unique<ProcessRandom::Script>(std::initializer_list<quint32>{1, 2, 50, 100});
-        const bool linksRichtig = Tafeln[1]->Modus > Tafeln[2]->Modus;
+        const bool leftIsRight = Tafeln[1]->Modus > Tafeln[2]->Modus;
         QTimer::singleShot(0, screen(), [&] {
-            QWindow *fenster = screen()->windowHandle();
-            QCoreApplication::postEvent(fenster, new QKeyEvent(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier));
-            QCoreApplication::postEvent(fenster, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier));
+            QWindow *window = screen()->windowHandle();
+            QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier));
+            QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier));
         });
         // To the focused button: unlike a key to the window, this handles no
         // further events once the answer is done.
@@ -145,10 +146,10 @@ private slots:
         QCOMPARE(screen()->ErsteTafel, 1);
         QCOMPARE(screen()->ZweiteTafel, 2);
         QCOMPARE(player().Treffer[0] + player().Fehler, 1);
-        QCOMPARE(player().Treffer[0], ersteRechtsRichtig ? 1 : 0);
+        QCOMPARE(player().Treffer[0], firstOnTheRightIsRight ? 1 : 0);
 
         QTRY_COMPARE(player().Treffer[0] + player().Fehler, 2);
-        QCOMPARE(player().Treffer[0], int(ersteRechtsRichtig) + int(linksRichtig));
+        QCOMPARE(player().Treffer[0], int(firstOnTheRightIsRight) + int(leftIsRight));
         QCOMPARE(Tafeln[1]->Gewaehlt, 1);
     }
 
@@ -157,14 +158,14 @@ private slots:
     void heldKeyAnswersOnce()
     {
         startGame();
-        QWindow *fenster = QGuiApplication::focusWindow();
-        QCOMPARE(fenster, screen()->windowHandle());
-        qt_handleKeyEvent(fenster, QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+        QWindow *window = QGuiApplication::focusWindow();
+        QCOMPARE(window, screen()->windowHandle());
+        qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
         for (int i = 0; i < 3; ++i) {
-            qt_handleKeyEvent(fenster, QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
-            qt_handleKeyEvent(fenster, QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
+            qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
+            qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
         }
-        qt_handleKeyEvent(fenster, QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
+        qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
         QCoreApplication::processEvents();
         QCOMPARE(player().Treffer[0] + player().Fehler, 1);
         QCOMPARE(QApplication::focusWidget(), screen()->Ende);
@@ -172,7 +173,7 @@ private slots:
 
     void otherKeysDoNotAnswer_data()
     {
-        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::newRow("Up") << int(Qt::Key_Up) << int(Qt::NoModifier);
         QTest::newRow("Down") << int(Qt::Key_Down) << int(Qt::NoModifier);
@@ -185,19 +186,19 @@ private slots:
     // and "Zurück" keeps the focus.
     void otherKeysDoNotAnswer()
     {
-        QFETCH(int, taste);
+        QFETCH(int, key);
         QFETCH(int, modifiers);
         startGame();
-        const Stand vorher = stand();
-        GameFixture::type(Qt::Key(taste), Qt::KeyboardModifiers(modifiers));
-        QVERIFY(stand() == vorher);
+        const Record before = record();
+        GameFixture::type(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(record() == before);
         QVERIFY(screen()->SpielLaeuft());
         QCOMPARE(QApplication::focusWidget(), screen()->Ende);
     }
 
     void backButtonKeepsItsKeys_data()
     {
-        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("key");
         QTest::newRow("Space") << int(Qt::Key_Space);
         QTest::newRow("Return") << int(Qt::Key_Return);
         QTest::newRow("Enter") << int(Qt::Key_Enter);
@@ -206,7 +207,7 @@ private slots:
     // answer; Space and Enter press it as before and end the game.
     void backButtonKeepsItsKeys()
     {
-        QFETCH(int, taste);
+        QFETCH(int, key);
         startGame();
         QCOMPARE(QApplication::focusWidget(), screen()->Ende);
         GameFixture::type(Qt::Key_Left);
@@ -214,10 +215,10 @@ private slots:
         QCOMPARE(player().Treffer[0] + player().Fehler, 2);
         QCOMPARE(QApplication::focusWidget(), screen()->Ende);
 
-        GameFixture::type(Qt::Key(taste));
+        GameFixture::type(Qt::Key(key));
         QVERIFY(!screen()->SpielLaeuft());
         QVERIFY(!screen()->isVisible());
-        QVERIFY(m_spiel->errors.texts.isEmpty());
+        QVERIFY(m_game->errors.texts.isEmpty());
     }
 
     // Without a pair on show (the field is empty, as while a press is
@@ -225,17 +226,17 @@ private slots:
     void noPairOnShowTakesNoAnswer()
     {
         startGame();
-        m_spiel->first().Flaeche->hide();
-        const Stand vorher = stand();
+        m_game->first().Flaeche->hide();
+        const Record before = record();
         GameFixture::type(Qt::Key_Left);
         GameFixture::type(Qt::Key_Right);
-        QVERIFY(stand() == vorher);
-        QCOMPARE(gewaehlt(), -1);
+        QVERIFY(record() == before);
+        QCOMPARE(selected(), -1);
     }
 
     void noGameTakesNoAnswer_data()
     {
-        QTest::addColumn<bool>("gespielt");
+        QTest::addColumn<bool>("playing");
         QTest::newRow("before the first game") << false;
         QTest::newRow("after a game") << true;
     }
@@ -243,10 +244,10 @@ private slots:
     // in front.
     void noGameTakesNoAnswer()
     {
-        QFETCH(bool, gespielt);
-        m_spiel = std::make_unique<GameFixture>();
-        if (gespielt) {
-            m_spiel->start();
+        QFETCH(bool, playing);
+        m_game = std::make_unique<GameFixture>();
+        if (playing) {
+            m_game->start();
             QTest::mouseClick(screen()->Ende, Qt::LeftButton);
             QVERIFY(!screen()->SpielLaeuft());
         }
@@ -257,7 +258,7 @@ private slots:
         GameFixture::type(Qt::Key_Right);
         QCOMPARE(ProcessRandom::drawCount(), drawsBefore);
         QVERIFY(!screen()->SpielLaeuft());
-        QVERIFY(m_spiel->errors.texts.isEmpty());
+        QVERIFY(m_game->errors.texts.isEmpty());
     }
 
     // Two players use the same keys, each in their own turn. While the
@@ -267,31 +268,31 @@ private slots:
     void bothPlayersAnswerWithTheSameKeys()
     {
         startGame(0, 2);
-        GameFixture::type(m_spiel->arrowFor(m_spiel->brighter()));
-        QCOMPARE(m_spiel->player(0).Treffer[0], 1);
+        GameFixture::type(m_game->arrowFor(m_game->brighter()));
+        QCOMPARE(m_game->player(0).Treffer[0], 1);
 
         screen()->VerbrauchteUhren = 8;
         GameFixture::endClockUnit();
         QCOMPARE(screen()->AktiverSpieler, 2);
         QVERIFY(QTest::qWaitForWindowActive(NaechsterSpieler));
-        const Stand vorher = stand();
+        const Record before = record();
         GameFixture::type(Qt::Key_Left);
         GameFixture::type(Qt::Key_Right);
         QTest::keyClick(screen(), Qt::Key_Left); // not to the screen that lacks the keyboard either
-        QVERIFY(stand() == vorher);
+        QVERIFY(record() == before);
         QVERIFY(NaechsterSpieler->isVisible());
 
         GameFixture::type(Qt::Key_Return); // its Ok
         QVERIFY(!NaechsterSpieler->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(screen()));
-        GameFixture::type(m_spiel->arrowFor(m_spiel->darker()));
-        GameFixture::type(m_spiel->arrowFor(m_spiel->brighter()));
-        QCOMPARE(m_spiel->player(1).Treffer[0], 1);
-        QCOMPARE(m_spiel->player(1).Fehler, 1);
-        QCOMPARE(m_spiel->player(0).Treffer[0], 1);
-        QCOMPARE(m_spiel->player(0).Fehler, 0);
+        GameFixture::type(m_game->arrowFor(m_game->darker()));
+        GameFixture::type(m_game->arrowFor(m_game->brighter()));
+        QCOMPARE(m_game->player(1).Treffer[0], 1);
+        QCOMPARE(m_game->player(1).Fehler, 1);
+        QCOMPARE(m_game->player(0).Treffer[0], 1);
+        QCOMPARE(m_game->player(0).Fehler, 0);
     }
 };
 
-QTEST_MAIN(PfeiltastenTest)
-#include "tst_pfeiltasten.moc"
+QTEST_MAIN(ArrowKeysTest)
+#include "tst_arrowkeys.moc"

@@ -1,3 +1,4 @@
+#include "game/GradeTable.h"
 #include "game/Konfiguration1.h"
 #include "game/Level1.h"
 
@@ -7,7 +8,7 @@
 
 // The settings with their construction values and difficulty presets, and
 // the level tracker that keeps the colour step in step with the level.
-class KonfigurationTest : public QObject
+class SettingsTest : public QObject
 {
     Q_OBJECT
 
@@ -40,33 +41,26 @@ private slots:
 
     void presetWritesItsRow_data()
     {
-        QTest::addColumn<int>("stufe");
-        QTest::addColumn<bool>("zufallsHintergrund");
-        QTest::addColumn<bool>("mitAbstand");
-        QTest::addColumn<bool>("zufallsHoehe");
-        QTest::addColumn<int>("uhrWiederholungen");
-        QTest::addColumn<int>("tafelform");
-        QTest::newRow("Sehr leicht") << 0 << false << false << false << 2 << int(stRoundRect);
-        QTest::newRow("Leicht") << 1 << true << false << false << 2 << int(stEllipse);
-        QTest::newRow("Mittel") << 2 << false << true << true << 2 << int(stRoundSquare);
-        QTest::newRow("Schwer") << 3 << true << true << false << 2 << int(stCircle);
-        QTest::newRow("Sehr schwer") << 4 << true << true << true << 1 << int(stCircle);
+        QTest::addColumn<int>("grade");
+        for (int grade = 0; grade < GradeTable::count; ++grade)
+            QTest::newRow(GradeTable::grades[grade].name) << grade;
     }
     // Each grade writes its seven preset fields and leaves the rule constants alone.
     void presetWritesItsRow()
     {
-        QFETCH(int, stufe);
+        QFETCH(int, grade);
         Konfiguration->FarbeMin = 99;
         Konfiguration->FarbeMax = 99;
         Konfiguration->UhrWiederholungen = 7;
-        Konfiguration->WendeVorgabeAn(stufe);
+        Konfiguration->WendeVorgabeAn(grade);
+        const GradeTable::Grade &preset = GradeTable::grades[grade];
         QCOMPARE(Konfiguration->FarbeMin, 0);
         QCOMPARE(Konfiguration->FarbeMax, 255);
-        QTEST(Konfiguration->ZufallsHintergrund, "zufallsHintergrund");
-        QTEST(Konfiguration->MitAbstand, "mitAbstand");
-        QTEST(Konfiguration->ZufallsHoehe, "zufallsHoehe");
-        QTEST(int(Konfiguration->UhrWiederholungen), "uhrWiederholungen");
-        QTEST(int(Konfiguration->Tafelform), "tafelform");
+        QCOMPARE(Konfiguration->ZufallsHintergrund, preset.randomBackground);
+        QCOMPARE(Konfiguration->MitAbstand, preset.patchesApart);
+        QCOMPARE(Konfiguration->ZufallsHoehe, preset.randomHeights);
+        QCOMPARE(Konfiguration->UhrWiederholungen, preset.clockRepeats);
+        QCOMPARE(Konfiguration->Tafelform, preset.patchShape);
         QCOMPARE(Konfiguration->TrefferProLevel, 5);
         QCOMPARE(Konfiguration->UhrenProZug, 9);
         QCOMPARE(Konfiguration->FehlerProUhr, 5);
@@ -74,15 +68,15 @@ private slots:
 
     void presetOutsideTheGradesWritesNothing_data()
     {
-        QTest::addColumn<int>("stufe");
+        QTest::addColumn<int>("grade");
         QTest::newRow("-1") << -1;
         QTest::newRow("5") << 5;
     }
     void presetOutsideTheGradesWritesNothing()
     {
-        QFETCH(int, stufe);
+        QFETCH(int, grade);
         Konfiguration->WendeVorgabeAn(3);
-        Konfiguration->WendeVorgabeAn(stufe);
+        Konfiguration->WendeVorgabeAn(grade);
         QCOMPARE(Konfiguration->Tafelform, stCircle);
         QVERIFY(Konfiguration->ZufallsHintergrund);
         QVERIFY(!Konfiguration->ZufallsHoehe);
@@ -92,7 +86,7 @@ private slots:
     void colourStepIsFifteenMinusTheLevel_data()
     {
         QTest::addColumn<int>("level");
-        QTest::addColumn<int>("farbabstand");
+        QTest::addColumn<int>("colourStep");
         QTest::newRow("1") << 1 << 14;
         QTest::newRow("2") << 2 << 13;
         QTest::newRow("10") << 10 << 5;
@@ -101,7 +95,7 @@ private slots:
     {
         QFETCH(int, level);
         Levelstand->SetzeLevel(level);
-        QTEST(int(Konfiguration->Farbabstand), "farbabstand");
+        QTEST(int(Konfiguration->Farbabstand), "colourStep");
     }
 
     // Rising from level 10 leaves 11, beyond MaxLevel: the winning condition.
@@ -117,5 +111,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(KonfigurationTest)
-#include "tst_konfiguration.moc"
+QTEST_MAIN(SettingsTest)
+#include "tst_settings.moc"

@@ -7,28 +7,28 @@
 // Colour sets and pairs on the play field: the order and number of random
 // draws, where the two patches go, the reveal, the field's background and
 // the hidden answer display.
-class FarbpaareTest : public QObject
+class ColourPairsTest : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<GameFixture> m_spiel;
+    std::unique_ptr<GameFixture> m_game;
 
-    TFarbabmusterung *screen() const { return m_spiel->screen(); }
+    TFarbabmusterung *screen() const { return m_game->screen(); }
 
     void startGame(int grade)
     {
         GameFixture::Options options;
         options.grade = grade;
-        m_spiel = std::make_unique<GameFixture>(options);
-        m_spiel->start();
+        m_game = std::make_unique<GameFixture>(options);
+        m_game->start();
         QVERIFY(screen()->SpielLaeuft());
     }
 
     static bool shown(const QWidget *control) { return control->isVisibleTo(Farbabmusterung->Testfeld); }
 
 private slots:
-    void cleanup() { m_spiel.reset(); }
+    void cleanup() { m_game.reset(); }
 
     void newColourSetDrawsInOrder_data()
     {
@@ -69,7 +69,7 @@ private slots:
     void pairIsTwoDifferentPatches_data()
     {
         QTest::addColumn<QList<quint32>>("indexDraws");
-        QTest::addColumn<int>("erste");
+        QTest::addColumn<int>("first");
         QTest::addColumn<int>("zweite");
         QTest::newRow("0, 1") << QList<quint32>{0, 1} << 0 << 1;
         QTest::newRow("1, 0") << QList<quint32>{1, 3} << 1 << 0;
@@ -82,17 +82,17 @@ private slots:
     {
         QFETCH(QList<quint32>, indexDraws);
         startGame(0);
-        const PackedColour farben[3] = {Tafeln[0]->Farbe, Tafeln[1]->Farbe, Tafeln[2]->Farbe};
+        const PackedColour colours[3] = {Tafeln[0]->Farbe, Tafeln[1]->Farbe, Tafeln[2]->Farbe};
         std::vector<quint32> draws(indexDraws.begin(), indexDraws.end());
         draws.insert(draws.end(), {7, 9});
         ProcessRandom::Script script(draws);
         screen()->NeuesPaar();
         QCOMPARE(script.drawsMade(), int(draws.size()));
         QCOMPARE(script.overruns(), 0);
-        QTEST(int(screen()->ErsteTafel), "erste");
+        QTEST(int(screen()->ErsteTafel), "first");
         QTEST(int(screen()->ZweiteTafel), "zweite");
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(Tafeln[i]->Farbe, farben[i]);
+            QCOMPARE(Tafeln[i]->Farbe, colours[i]);
         QVERIFY(Tafeln[screen()->ErsteTafel]->Modus != Tafeln[screen()->ZweiteTafel]->Modus);
     }
 
@@ -120,26 +120,26 @@ private slots:
         QFETCH(QPoint, first);
         QFETCH(QPoint, second);
         startGame(grade);
-        std::vector<quint32> alle{0, 1};
-        alle.insert(alle.end(), draws.begin(), draws.end());
-        ProcessRandom::Script script(alle);
+        std::vector<quint32> allDraws{0, 1};
+        allDraws.insert(allDraws.end(), draws.begin(), draws.end());
+        ProcessRandom::Script script(allDraws);
         screen()->NeuesPaar();
-        QCOMPARE(script.drawsMade(), int(alle.size()));
+        QCOMPARE(script.drawsMade(), int(allDraws.size()));
         QCOMPARE(script.overruns(), 0);
 
         const TTafel &p = *Tafeln[0];
         const TTafel &q = *Tafeln[1];
         QCOMPARE(QPoint(p.Links, p.Oben), first);
         QCOMPARE(QPoint(q.Links, q.Oben), second);
-        for (const TTafel *tafel : {&p, &q}) {
-            QCOMPARE(tafel->Flaeche->pos(), QPoint(tafel->Links, tafel->Oben));
-            QCOMPARE(tafel->Animation->pos(), QPoint(tafel->Links, tafel->Oben));
-            QCOMPARE(tafel->Beschriftung->pos(), QPoint(tafel->Links + 25, tafel->Oben));
-            QVERIFY(shown(tafel->Flaeche));
-            QVERIFY(!shown(tafel->Animation));
-            QVERIFY(!shown(tafel->Beschriftung));
+        for (const TTafel *patch : {&p, &q}) {
+            QCOMPARE(patch->Flaeche->pos(), QPoint(patch->Links, patch->Oben));
+            QCOMPARE(patch->Animation->pos(), QPoint(patch->Links, patch->Oben));
+            QCOMPARE(patch->Beschriftung->pos(), QPoint(patch->Links + 25, patch->Oben));
+            QVERIFY(shown(patch->Flaeche));
+            QVERIFY(!shown(patch->Animation));
+            QVERIFY(!shown(patch->Beschriftung));
             // The pair stays inside the field.
-            QVERIFY(screen()->Testfeld->rect().contains(tafel->Flaeche->geometry()));
+            QVERIFY(screen()->Testfeld->rect().contains(patch->Flaeche->geometry()));
         }
         QVERIFY(!shown(Tafeln[2]->Flaeche));
     }
@@ -161,7 +161,7 @@ private slots:
     {
         QTest::addColumn<int>("grade");
         QTest::addColumn<QList<quint32>>("colourDraws");
-        QTest::addColumn<PackedColour>("farbe");
+        QTest::addColumn<PackedColour>("colour");
         QTest::newRow("plain field") << 0 << QList<quint32>{} << clBtnFace;
         QTest::newRow("random, highest") << 1 << QList<quint32>{254, 255, 509} << packColour(254, 0, 254);
         QTest::newRow("random, mixed") << 3 << QList<quint32>{1, 2, 3} << packColour(1, 2, 3);
@@ -172,15 +172,15 @@ private slots:
     {
         QFETCH(int, grade);
         QFETCH(QList<quint32>, colourDraws);
-        QFETCH(PackedColour, farbe);
+        QFETCH(PackedColour, colour);
         startGame(grade);
-        std::vector<quint32> alle{0, 1, 0, 0};
-        alle.insert(alle.end(), colourDraws.begin(), colourDraws.end());
-        ProcessRandom::Script script(alle);
+        std::vector<quint32> allDraws{0, 1, 0, 0};
+        allDraws.insert(allDraws.end(), colourDraws.begin(), colourDraws.end());
+        ProcessRandom::Script script(allDraws);
         screen()->NeuesPaar();
-        QCOMPARE(script.drawsMade(), int(alle.size()));
-        QCOMPARE(screen()->Feldfarbe(), farbe);
-        QCOMPARE(screen()->Testfeld->palette().color(QPalette::Window), toQColor(farbe));
+        QCOMPARE(script.drawsMade(), int(allDraws.size()));
+        QCOMPARE(screen()->Feldfarbe(), colour);
+        QCOMPARE(screen()->Testfeld->palette().color(QPalette::Window), toQColor(colour));
     }
 
     // A grade without a random background sets the field back after a pair
@@ -205,20 +205,20 @@ private slots:
         startGame(0);
         Pause::Shorten pause(30);
         ProcessRandom::Script script{2, 0, 0, 0};
-        bool geprueft = false;
+        bool checked = false;
         QTimer::singleShot(0, screen(), [&] {
-            geprueft = true;
+            checked = true;
             for (int i = 0; i < 3; ++i) {
-                const bool imPaar = i != 1;
-                QCOMPARE(shown(Tafeln[i]->Animation), imPaar);
-                if (imPaar)
+                const bool inPair = i != 1;
+                QCOMPARE(shown(Tafeln[i]->Animation), inPair);
+                if (inPair)
                     QVERIFY(Tafeln[i]->Animation->isPlaying());
                 QVERIFY(!shown(Tafeln[i]->Flaeche));
                 QVERIFY(!shown(Tafeln[i]->Beschriftung));
             }
         });
         screen()->NeuesPaar();
-        QVERIFY(geprueft);
+        QVERIFY(checked);
         for (int i = 0; i < 3; ++i) {
             QVERIFY(!shown(Tafeln[i]->Animation));
             QCOMPARE(shown(Tafeln[i]->Flaeche), i != 1);
@@ -273,16 +273,16 @@ private slots:
     {
         startGame(0);
         QTest::mouseClick(screen()->Boss, Qt::LeftButton);
-        const TTafel &erste = m_spiel->first();
-        const std::int32_t punkte = m_spiel->activePlayer().Punkte;
-        const std::int32_t fehler = m_spiel->activePlayer().Fehler;
+        const TTafel &first = m_game->first();
+        const std::int32_t points = m_game->activePlayer().Punkte;
+        const std::int32_t errors = m_game->activePlayer().Fehler;
         const std::uint64_t draws = ProcessRandom::drawCount();
-        QTest::mouseClick(erste.Beschriftung, Qt::LeftButton);
+        QTest::mouseClick(first.Beschriftung, Qt::LeftButton);
         QCOMPARE(ProcessRandom::drawCount(), draws);
-        QCOMPARE(m_spiel->activePlayer().Punkte, punkte);
-        QCOMPARE(m_spiel->activePlayer().Fehler, fehler);
+        QCOMPARE(m_game->activePlayer().Punkte, points);
+        QCOMPARE(m_game->activePlayer().Fehler, errors);
     }
 };
 
-QTEST_MAIN(FarbpaareTest)
-#include "tst_farbpaare.moc"
+QTEST_MAIN(ColourPairsTest)
+#include "tst_colourpairs.moc"

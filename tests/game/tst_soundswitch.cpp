@@ -6,7 +6,7 @@
 
 // The sound switch: on when the system has a wave or a MIDI output, shown on
 // the setup screen's sound button as the action the button performs.
-class HardwareTest : public QObject
+class SoundSwitchTest : public QObject
 {
     Q_OBJECT
 
@@ -27,40 +27,40 @@ private slots:
     {
         QFETCH(int, wave);
         QFETCH(int, midi);
-        QPushButton ton;
-        const FakeSoundDevices geraete(wave, midi);
-        const THardware hardware(&ton, geraete);
+        QPushButton button;
+        const FakeSoundDevices devices(wave, midi);
+        const THardware hardware(&button, devices);
         QTEST(int(hardware.TonAn), "tonAn");
-        QTEST(ton.text(), "caption");
-        QTEST(ton.isEnabled(), "enabled");
+        QTEST(button.text(), "caption");
+        QTEST(button.isEnabled(), "enabled");
     }
 
     // The query the program uses is the one installed, as on the real system.
     void theInstalledQueryIsAskedByDefault()
     {
-        const FakeSoundDevices keine(0, 0);
-        SoundDeviceQuery::install(&keine);
-        QPushButton ton;
-        const THardware hardware(&ton);
+        const FakeSoundDevices none(0, 0);
+        SoundDeviceQuery::install(&none);
+        QPushButton button;
+        const THardware hardware(&button);
         SoundDeviceQuery::install(nullptr);
         QCOMPARE(int(hardware.TonAn), 0);
-        QVERIFY(!ton.isEnabled());
+        QVERIFY(!button.isEnabled());
     }
 
     // Each switch flips the state and the caption; two return to the start.
     void switchingTwiceReturnsToTheFirstState()
     {
-        QPushButton ton;
-        const FakeSoundDevices geraete(1, 0);
-        THardware hardware(&ton, geraete);
+        QPushButton button;
+        const FakeSoundDevices devices(1, 0);
+        THardware hardware(&button, devices);
         hardware.Umschalten();
         QCOMPARE(int(hardware.TonAn), 0);
-        QCOMPARE(ton.text(), QStringLiteral("Ton ein"));
+        QCOMPARE(button.text(), QStringLiteral("Ton ein"));
         hardware.Umschalten();
         QCOMPARE(int(hardware.TonAn), 1);
-        QCOMPARE(ton.text(), QStringLiteral("Ton aus"));
+        QCOMPARE(button.text(), QStringLiteral("Ton aus"));
     }
 };
 
-QTEST_MAIN(HardwareTest)
-#include "tst_hardware.moc"
+QTEST_MAIN(SoundSwitchTest)
+#include "tst_soundswitch.moc"

@@ -12,7 +12,7 @@
 
 // The game screen as built at start-up: hidden, centred, and its controls
 // where the layout puts them, in their stacking order.
-class SpielfeldTest : public QObject
+class GameScreenTest : public QObject
 {
     Q_OBJECT
 
@@ -32,8 +32,8 @@ private slots:
     void controlsStandWhereTheLayoutPutsThem_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("eltern");
-        QTest::addColumn<QRect>("geometrie");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
         QTest::newRow("Image1") << "Image1" << "form" << QRect(0, 0, 816, 48);
         QTest::newRow("Image2") << "Image2" << "form" << QRect(0, 553, 800, 48);
         QTest::newRow("Boss") << "Boss" << "form" << QRect(32, 568, 33, 25);
@@ -47,8 +47,8 @@ private slots:
     void controlsStandWhereTheLayoutPutsThem()
     {
         QFETCH(QString, name);
-        QFETCH(QString, eltern);
-        QFETCH(QRect, geometrie);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
         TFarbabmusterung screen;
         const QHash<QString, QWidget *> controls{
             {"Image1", screen.Image1}, {"Image2", screen.Image2}, {"Boss", screen.Boss},
@@ -57,8 +57,8 @@ private slots:
         };
         QWidget *control = controls.value(name);
         QVERIFY(control);
-        QCOMPARE(control->parentWidget(), eltern == "form" ? static_cast<QWidget *>(&screen) : screen.Panel1);
-        QCOMPARE(control->geometry(), geometrie);
+        QCOMPARE(control->parentWidget(), parent == "form" ? static_cast<QWidget *>(&screen) : screen.Panel1);
+        QCOMPARE(control->geometry(), geometry);
     }
 
     // Title strips over their boxes, the clock in its box, the invisible
@@ -91,5 +91,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SpielfeldTest)
-#include "tst_spielfeld.moc"
+QTEST_MAIN(GameScreenTest)
+#include "tst_gamescreen.moc"

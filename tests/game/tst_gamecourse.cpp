@@ -1,5 +1,6 @@
 #include "tests/support/GameFixtures.h"
 
+#include "game/MediaFiles.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/runtime/ProcessRandom.h"
 
@@ -9,44 +10,44 @@
 // The course of a game: its start and end, the clock with its icons, the
 // change of turns, a start that fails, and the order in which clock events
 // and handlers meet.
-class SpielablaufTest : public QObject
+class GameCourseTest : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<GameFixture> m_spiel;
+    std::unique_ptr<GameFixture> m_game;
 
-    TFarbabmusterung *screen() const { return m_spiel->screen(); }
+    TFarbabmusterung *screen() const { return m_game->screen(); }
 
     void startGame(int players = 1, int grade = 0)
     {
         GameFixture::Options options;
         options.players = players;
         options.grade = grade;
-        m_spiel = std::make_unique<GameFixture>(options);
-        m_spiel->start();
+        m_game = std::make_unique<GameFixture>(options);
+        m_game->start();
         QVERIFY(screen()->SpielLaeuft());
     }
 
     static QList<int> visibleIcons()
     {
-        QList<int> sichtbar;
+        QList<int> visible;
         for (int i = 0; i < 12; ++i) {
             if (Uhren[i]->isVisibleTo(Farbabmusterung->GroupBox1))
-                sichtbar.append(i);
+                visible.append(i);
         }
-        return sichtbar;
+        return visible;
     }
 
     static QList<int> range(int from, int to)
     {
-        QList<int> zahlen;
+        QList<int> numbers;
         for (int i = from; i < to; ++i)
-            zahlen.append(i);
-        return zahlen;
+            numbers.append(i);
+        return numbers;
     }
 
-    static QColor titleColour(const TSpieler &spieler) { return spieler.Titel->palette().color(QPalette::Window); }
+    static QColor titleColour(const TSpieler &player) { return player.Titel->palette().color(QPalette::Window); }
 
     // What a game leaves in the screen once the event loop has deleted it.
     int gameControlsLeft() const
@@ -64,13 +65,13 @@ private:
         QVERIFY(!screen()->Uhr->isPlaying());
         QVERIFY(Spielerliste == nullptr);
         QVERIFY(Uhren == nullptr);
-        for (const TTafel *tafel : Tafeln)
-            QVERIFY(tafel == nullptr);
+        for (const TTafel *patch : Tafeln)
+            QVERIFY(patch == nullptr);
         QCOMPARE(gameControlsLeft(), 0);
     }
 
 private slots:
-    void cleanup() { m_spiel.reset(); }
+    void cleanup() { m_game.reset(); }
 
     // A new game: three patches, a panel per player, the first player
     // active at step 14, twelve icons of which 0 to 8 show, the clock
@@ -79,21 +80,21 @@ private slots:
     {
         startGame(2);
         QVERIFY(screen()->isVisible());
-        for (const TTafel *tafel : Tafeln) {
-            QVERIFY(tafel);
-            QCOMPARE(tafel->Flaeche->parentWidget(), screen()->Testfeld);
+        for (const TTafel *patch : Tafeln) {
+            QVERIFY(patch);
+            QCOMPARE(patch->Flaeche->parentWidget(), screen()->Testfeld);
         }
         QCOMPARE(screen()->AktiverSpieler, 1);
         QCOMPARE(screen()->VerbrauchteUhren, 0);
         QCOMPARE(Konfiguration->Farbabstand, 14);
         QVERIFY(!BossModus);
-        QCOMPARE(m_spiel->player(0).Rahmen->geometry().left(), 435);
-        QCOMPARE(m_spiel->player(1).Rahmen->geometry().left(), 595);
-        QCOMPARE(titleColour(m_spiel->player(0)), toQColor(TitelBlau));
-        QCOMPARE(titleColour(m_spiel->player(1)), toQColor(clBtnFace));
-        QCOMPARE(m_spiel->player(0).Rahmen->palette().color(QPalette::WindowText), toQColor(clRed));
+        QCOMPARE(m_game->player(0).Rahmen->geometry().left(), 435);
+        QCOMPARE(m_game->player(1).Rahmen->geometry().left(), 595);
+        QCOMPARE(titleColour(m_game->player(0)), toQColor(clTitleBlue));
+        QCOMPARE(titleColour(m_game->player(1)), toQColor(clBtnFace));
+        QCOMPARE(m_game->player(0).Rahmen->palette().color(QPalette::WindowText), toQColor(clRed));
 
-        QCOMPARE(screen()->Uhr->fileName(), QStringLiteral("SpektrolinoUhr.avi"));
+        QCOMPARE(screen()->Uhr->fileName(), QString(MediaFiles::clockClip));
         QVERIFY(screen()->Uhr->isPlaying());
         QVERIFY(screen()->Uhr->isTransparent());
         QCOMPARE(UhrAngehalten, 0);
@@ -116,9 +117,9 @@ private slots:
     {
         GameFixture::Options options;
         options.grade = 4;
-        m_spiel = std::make_unique<GameFixture>(options);
+        m_game = std::make_unique<GameFixture>(options);
         ProcessRandom::Script script{1, 2, 3, 0, 0, 1, 0, 1, 0, 0, 0, 7, 8, 9};
-        m_spiel->start();
+        m_game->start();
         QCOMPARE(script.drawsMade(), 14);
         QCOMPARE(script.overruns(), 0);
         QCOMPARE(screen()->Feldfarbe(), packColour(7, 8, 9));
@@ -129,14 +130,14 @@ private slots:
     void clockUnitsHideTheIconsInOrder()
     {
         startGame();
-        for (int einheit = 1; einheit <= 8; ++einheit) {
+        for (int unit = 1; unit <= 8; ++unit) {
             const PackedColour basis = Tafeln[1]->Farbe;
             ProcessRandom::Script script{0, 2, 5, 6};
             GameFixture::endClockUnit();
             QCOMPARE(script.drawsMade(), 4); // a pair of the same set
             QCOMPARE(Tafeln[1]->Farbe, basis);
-            QCOMPARE(screen()->VerbrauchteUhren, einheit);
-            QCOMPARE(visibleIcons(), range(einheit, 9));
+            QCOMPARE(screen()->VerbrauchteUhren, unit);
+            QCOMPARE(visibleIcons(), range(unit, 9));
             QVERIFY(screen()->Uhr->isPlaying());
             QCOMPARE(UhrAngehalten, 0);
         }
@@ -147,7 +148,7 @@ private slots:
     void onePlayerKeepsTheTurn()
     {
         startGame();
-        m_spiel->player(0).Level = 4;
+        m_game->player(0).Level = 4;
         for (int i = 0; i < 8; ++i)
             GameFixture::endClockUnit();
         {
@@ -172,15 +173,15 @@ private slots:
     {
         startGame(2);
         NaechsterSpieler->hide();
-        m_spiel->player(1).Level = 3;
+        m_game->player(1).Level = 3;
         for (int i = 0; i < 9; ++i)
             GameFixture::endClockUnit();
         QCOMPARE(screen()->AktiverSpieler, 2);
         QVERIFY(NaechsterSpieler->isVisible());
         QCOMPARE(NaechsterSpieler->Spielername->text(), QStringLiteral("Bernd ist an der Reihe "));
-        QCOMPARE(titleColour(m_spiel->player(0)), toQColor(clBtnFace));
-        QCOMPARE(titleColour(m_spiel->player(1)), toQColor(TitelBlau));
-        QCOMPARE(m_spiel->player(1).Rahmen->palette().color(QPalette::WindowText), toQColor(clRed));
+        QCOMPARE(titleColour(m_game->player(0)), toQColor(clBtnFace));
+        QCOMPARE(titleColour(m_game->player(1)), toQColor(clTitleBlue));
+        QCOMPARE(m_game->player(1).Rahmen->palette().color(QPalette::WindowText), toQColor(clRed));
         QCOMPARE(Konfiguration->Farbabstand, 12);
         QCOMPARE(visibleIcons(), range(0, 9));
 
@@ -190,8 +191,8 @@ private slots:
         QCOMPARE(screen()->AktiverSpieler, 1);
         QVERIFY(NaechsterSpieler->isVisible());
         QCOMPARE(NaechsterSpieler->Spielername->text(), QStringLiteral("Anna ist an der Reihe "));
-        QCOMPARE(titleColour(m_spiel->player(0)), toQColor(TitelBlau));
-        QCOMPARE(titleColour(m_spiel->player(1)), toQColor(clBtnFace));
+        QCOMPARE(titleColour(m_game->player(0)), toQColor(clTitleBlue));
+        QCOMPARE(titleColour(m_game->player(1)), toQColor(clBtnFace));
         QCOMPARE(Konfiguration->Farbabstand, 14);
     }
 
@@ -201,7 +202,7 @@ private slots:
     {
         startGame();
         for (int i = 0; i < 6; ++i)
-            m_spiel->clickField();
+            m_game->clickField();
         QCOMPARE(screen()->VerbrauchteUhren, 1);
         QCOMPARE(visibleIcons(), range(0, 9));
         GameFixture::endClockUnit();
@@ -211,9 +212,9 @@ private slots:
 
     void turnEndsAfterTheUnitThatReachesNine_data()
     {
-        QTest::addColumn<int>("einheiten");
-        QTest::addColumn<int>("verwirkt");
-        QTest::addColumn<QList<int>>("vorDemEnde");
+        QTest::addColumn<int>("units");
+        QTest::addColumn<int>("forfeited");
+        QTest::addColumn<QList<int>>("beforeTheEnd");
         QTest::newRow("forfeit reaches 9") << 8 << 1 << range(8, 9);
         QTest::newRow("forfeits carry past 9") << 7 << 4 << range(7, 9);
         QTest::newRow("forfeits carry past 12") << 1 << 12 << range(1, 9);
@@ -222,17 +223,17 @@ private slots:
     // next unit, and only the twelve icons there are are ever touched.
     void turnEndsAfterTheUnitThatReachesNine()
     {
-        QFETCH(int, einheiten);
-        QFETCH(int, verwirkt);
-        QFETCH(QList<int>, vorDemEnde);
+        QFETCH(int, units);
+        QFETCH(int, forfeited);
+        QFETCH(QList<int>, beforeTheEnd);
         startGame(2);
-        for (int i = 0; i < einheiten; ++i)
+        for (int i = 0; i < units; ++i)
             GameFixture::endClockUnit();
-        for (int i = 0; i < 6 * verwirkt; ++i)
-            m_spiel->clickField();
-        QCOMPARE(screen()->VerbrauchteUhren, einheiten + verwirkt);
+        for (int i = 0; i < 6 * forfeited; ++i)
+            m_game->clickField();
+        QCOMPARE(screen()->VerbrauchteUhren, units + forfeited);
         QCOMPARE(screen()->AktiverSpieler, 1);
-        QCOMPARE(visibleIcons(), vorDemEnde);
+        QCOMPARE(visibleIcons(), beforeTheEnd);
         GameFixture::endClockUnit();
         QCOMPARE(screen()->AktiverSpieler, 2);
         QCOMPARE(screen()->VerbrauchteUhren, 0);
@@ -241,7 +242,7 @@ private slots:
 
     void backButtonEndsTheGameWithoutCountingAClock_data()
     {
-        QTest::addColumn<bool>("vonAussen");
+        QTest::addColumn<bool>("fromOutside");
         QTest::newRow("Zurück") << false;
         QTest::newRow("closed from outside") << true;
     }
@@ -251,18 +252,18 @@ private slots:
     // announced afterwards.
     void backButtonEndsTheGameWithoutCountingAClock()
     {
-        QFETCH(bool, vonAussen);
+        QFETCH(bool, fromOutside);
         startGame(2);
         NaechsterSpieler->hide();
         GameFixture::endClockUnit();
-        if (vonAussen)
+        if (fromOutside)
             QVERIFY(closeFromOutside(screen()));
         else
             QTest::mouseClick(screen()->Ende, Qt::LeftButton);
         QCOMPARE(UhrAngehalten, 1);
         QCOMPARE(screen()->VerbrauchteUhren, 1);
         verifyNoGame();
-        QVERIFY(m_spiel->errors.texts.isEmpty());
+        QVERIFY(m_game->errors.texts.isEmpty());
         GameFixture::endClockUnit();
         QVERIFY(!NaechsterSpieler->isVisible());
         QCOMPARE(HandlerGuard::pendingCount(), 0);
@@ -274,15 +275,15 @@ private slots:
     {
         startGame();
         Pause::Shorten pause(20);
-        bool laeuftInDerPause = false;
+        bool runningDuringPause = false;
         QTimer::singleShot(0, screen(), [&] {
             closeFromOutside(screen());
-            laeuftInDerPause = screen()->SpielLaeuft() && screen()->isVisible() && Tafeln[0] != nullptr;
+            runningDuringPause = screen()->SpielLaeuft() && screen()->isVisible() && Tafeln[0] != nullptr;
         });
-        m_spiel->clickField();
-        QVERIFY(laeuftInDerPause);
+        m_game->clickField();
+        QVERIFY(runningDuringPause);
         verifyNoGame();
-        QVERIFY(m_spiel->errors.texts.isEmpty());
+        QVERIFY(m_game->errors.texts.isEmpty());
     }
 
     // While the winner screen is up the back button cannot be pressed, and a
@@ -290,18 +291,18 @@ private slots:
     void closeBehindTheWinnerScreenIsRefused()
     {
         startGame();
-        m_spiel->activePlayer().Level = 10;
-        m_spiel->activePlayer().Treffer[9] = 4;
-        bool laeuftNochHinterDemSieger = false;
+        m_game->activePlayer().Level = 10;
+        m_game->activePlayer().Treffer[9] = 4;
+        bool runningBehindWinner = false;
         WinnerScreenCloser closer([&] {
             closeFromOutside(screen());
-            laeuftNochHinterDemSieger = screen()->SpielLaeuft() && screen()->isVisible();
+            runningBehindWinner = screen()->SpielLaeuft() && screen()->isVisible();
         });
-        m_spiel->pressBrighter();
+        m_game->pressBrighter();
         QCOMPARE(closer.shown, 1);
-        QVERIFY(laeuftNochHinterDemSieger);
+        QVERIFY(runningBehindWinner);
         verifyNoGame();
-        QVERIFY(m_spiel->errors.texts.isEmpty());
+        QVERIFY(m_game->errors.texts.isEmpty());
     }
 
     // A new game after the back button starts with fresh players (0 points,
@@ -311,25 +312,25 @@ private slots:
         startGame(2);
         GameFixture::endClockUnit();
         screen()->Spielerwechsel();
-        m_spiel->player(1).Level = 6;
-        m_spiel->pressBrighter();
-        m_spiel->clickField();
+        m_game->player(1).Level = 6;
+        m_game->pressBrighter();
+        m_game->clickField();
         QTest::mouseClick(screen()->Boss, Qt::LeftButton);
         QVERIFY(BossModus);
         QTest::mouseClick(screen()->Ende, Qt::LeftButton);
         verifyNoGame();
 
-        m_spiel->start();
+        m_game->start();
         QVERIFY(screen()->SpielLaeuft());
         QCOMPARE(screen()->AktiverSpieler, 1);
         QCOMPARE(screen()->VerbrauchteUhren, 0);
         QCOMPARE(Konfiguration->Farbabstand, 14);
         QVERIFY(!BossModus);
         for (int i = 0; i < 2; ++i) {
-            QCOMPARE(m_spiel->player(i).Punkte, 0);
-            QCOMPARE(m_spiel->player(i).Level, 1);
-            QCOMPARE(m_spiel->player(i).Fehler, 0);
-            QCOMPARE(m_spiel->player(i).Treffer[0], 0);
+            QCOMPARE(m_game->player(i).Punkte, 0);
+            QCOMPARE(m_game->player(i).Level, 1);
+            QCOMPARE(m_game->player(i).Fehler, 0);
+            QCOMPARE(m_game->player(i).Treffer[0], 0);
         }
         QCOMPARE(visibleIcons(), range(0, 9));
         QCOMPARE(screen()->Testfeld->findChildren<ShapeControl *>().size(), 3);
@@ -355,51 +356,51 @@ private slots:
         });
         QTest::mouseClick(screen()->Testfeld, Qt::LeftButton, {}, QPoint(5, 240));
         QTest::mouseClick(screen()->Boss, Qt::LeftButton);
-        QVERIFY(m_spiel->errors.texts.isEmpty());
+        QVERIFY(m_game->errors.texts.isEmpty());
         verifyNoGame();
     }
 
     void startWithoutAMediaFileFailsCleanly_data()
     {
-        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("file");
         QTest::addColumn<int>("players");
-        QTest::addColumn<bool>("halbiert"); // cut in half instead of missing
-        QTest::newRow("reveal clip") << "Spektrolino.avi" << 2 << false;
-        QTest::newRow("clock clip") << "SpektrolinoUhr.avi" << 2 << false;
-        QTest::newRow("clock picture, one player") << "SpektrolinoUhr.bmp" << 1 << false;
-        QTest::newRow("clock picture, two players") << "SpektrolinoUhr.bmp" << 2 << false;
-        QTest::newRow("clock picture cut in half") << "SpektrolinoUhr.bmp" << 2 << true;
+        QTest::addColumn<bool>("halved"); // cut in half instead of missing
+        QTest::newRow("reveal clip") << MediaFiles::revealClip << 2 << false;
+        QTest::newRow("clock clip") << MediaFiles::clockClip << 2 << false;
+        QTest::newRow("clock picture, one player") << MediaFiles::clockPicture << 1 << false;
+        QTest::newRow("clock picture, two players") << MediaFiles::clockPicture << 2 << false;
+        QTest::newRow("clock picture cut in half") << MediaFiles::clockPicture << 2 << true;
     }
     // The start fails with an error naming the file, releases everything it
     // had made (no clock left running, no turn announced), the program goes
     // on, and once the file is back the next start gives a clean game.
     void startWithoutAMediaFileFailsCleanly()
     {
-        QFETCH(QString, datei);
+        QFETCH(QString, file);
         QFETCH(int, players);
-        QFETCH(bool, halbiert);
+        QFETCH(bool, halved);
         GameFixture::Options options;
         options.players = players;
-        m_spiel = std::make_unique<GameFixture>(options);
-        const QString pfad = m_spiel->dir.filePath(datei);
-        QFile original(pfad);
+        m_game = std::make_unique<GameFixture>(options);
+        const QString path = m_game->dir.filePath(file);
+        QFile original(path);
         QVERIFY(original.open(QIODevice::ReadOnly));
-        const QByteArray inhalt = original.readAll();
+        const QByteArray content = original.readAll();
         original.close();
-        QVERIFY(QFile::remove(pfad));
-        if (halbiert)
-            m_spiel->dir.write(datei, inhalt.left(inhalt.size() / 2));
+        QVERIFY(QFile::remove(path));
+        if (halved)
+            m_game->dir.write(file, content.left(content.size() / 2));
 
-        m_spiel->start();
-        QCOMPARE(m_spiel->errors.texts.size(), 1);
-        QVERIFY2(m_spiel->errors.texts[0].contains(datei), qPrintable(m_spiel->errors.texts[0]));
+        m_game->start();
+        QCOMPARE(m_game->errors.texts.size(), 1);
+        QVERIFY2(m_game->errors.texts[0].contains(file), qPrintable(m_game->errors.texts[0]));
         verifyNoGame();
         QVERIFY(!NaechsterSpieler->isVisible());
         QCOMPARE(HandlerGuard::depth(), 0);
 
-        m_spiel->dir.write(datei, inhalt);
-        m_spiel->start();
-        QCOMPARE(m_spiel->errors.texts.size(), 1);
+        m_game->dir.write(file, content);
+        m_game->start();
+        QCOMPARE(m_game->errors.texts.size(), 1);
         QVERIFY(screen()->SpielLaeuft());
         QVERIFY(screen()->isVisible());
         QCOMPARE(screen()->Testfeld->findChildren<ShapeControl *>().size(), 3);
@@ -417,13 +418,13 @@ private slots:
     {
         startGame();
         Pause::Shorten pause(20);
-        int uhrenInDerPause = -1;
+        int clocksDuringPause = -1;
         QTimer::singleShot(0, screen(), [&] {
             GameFixture::endClockUnit();
-            uhrenInDerPause = screen()->VerbrauchteUhren;
+            clocksDuringPause = screen()->VerbrauchteUhren;
         });
-        m_spiel->clickField();
-        QCOMPARE(uhrenInDerPause, 0);
+        m_game->clickField();
+        QCOMPARE(clocksDuringPause, 0);
         QCOMPARE(screen()->VerbrauchteUhren, 1);
         QCOMPARE(visibleIcons(), range(1, 9));
     }
@@ -434,21 +435,21 @@ private slots:
     {
         GameFixture::Options options;
         options.clockMicrosecondsPerFrame = gamemedia::FastFrameMicroseconds;
-        m_spiel = std::make_unique<GameFixture>(options);
-        m_spiel->start();
-        int vorher = -1;
-        int imHandler = -1;
+        m_game = std::make_unique<GameFixture>(options);
+        m_game->start();
+        int before = -1;
+        int inHandler = -1;
         
         HandlerGuard::run([&] {
-            vorher = screen()->VerbrauchteUhren;
+            before = screen()->VerbrauchteUhren;
             screen()->TestfeldClick(screen()->Testfeld);
             // The clip has ended by itself; its stop event waits in the queue.
             QVERIFY(QTest::qWaitFor([&] { return !screen()->Uhr->isPlaying(); }, 10000));
             QVERIFY(HandlerGuard::pendingCount() > 0);
-            imHandler = screen()->VerbrauchteUhren;
+            inHandler = screen()->VerbrauchteUhren;
         });
-        QCOMPARE(imHandler, vorher);
-        QCOMPARE(screen()->VerbrauchteUhren, vorher + 1 < 9 ? vorher + 1 : 0);
+        QCOMPARE(inHandler, before);
+        QCOMPARE(screen()->VerbrauchteUhren, before + 1 < 9 ? before + 1 : 0);
         QCOMPARE(HandlerGuard::pendingCount(), 0);
         QVERIFY(screen()->Uhr->isPlaying());
     }
@@ -461,29 +462,29 @@ private slots:
         Pause::Shorten pause(20);
         // The next pair: patches 1 and 2, the first at (30 + 50, 30 + 100).
         auto script = std::make_unique<ProcessRandom::Script>(std::initializer_list<quint32>{1, 2, 50, 100});
-        const int besser = Tafeln[1]->Modus > Tafeln[2]->Modus ? 1 : 2;
-        const QPoint imFeld(besser == 1 ? 80 + 37 : 155 + 37, 130 + 37);
-        const QPoint imFenster = screen()->Testfeld->mapTo(screen(), imFeld);
+        const int brighter = Tafeln[1]->Modus > Tafeln[2]->Modus ? 1 : 2;
+        const QPoint inField(brighter == 1 ? 80 + 37 : 155 + 37, 130 + 37);
+        const QPoint inWindow = screen()->Testfeld->mapTo(screen(), inField);
         QTimer::singleShot(0, screen(), [&] {
-            QWindow *fenster = screen()->windowHandle();
-            const QPointF stelle(imFenster);
-            const QPointF global = fenster->mapToGlobal(imFenster);
-            QCoreApplication::postEvent(fenster, new QMouseEvent(QEvent::MouseButtonPress, stelle, stelle, global,
+            QWindow *window = screen()->windowHandle();
+            const QPointF position(inWindow);
+            const QPointF global = window->mapToGlobal(inWindow);
+            QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, position, position, global,
                                                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-            QCoreApplication::postEvent(fenster, new QMouseEvent(QEvent::MouseButtonRelease, stelle, stelle, global,
+            QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonRelease, position, position, global,
                                                                  Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
         });
-        m_spiel->clickField();
+        m_game->clickField();
         QCOMPARE(script->drawsMade(), 4);
         script.reset();
-        QCOMPARE(m_spiel->activePlayer().Fehler, 1);
-        QCOMPARE(m_spiel->activePlayer().Treffer[0], 0);
+        QCOMPARE(m_game->activePlayer().Fehler, 1);
+        QCOMPARE(m_game->activePlayer().Treffer[0], 0);
         QCOMPARE(screen()->ErsteTafel, 1);
         QCOMPARE(screen()->ZweiteTafel, 2);
-        QTRY_COMPARE(m_spiel->activePlayer().Treffer[0], 1);
-        QCOMPARE(m_spiel->activePlayer().Fehler, 1);
+        QTRY_COMPARE(m_game->activePlayer().Treffer[0], 1);
+        QCOMPARE(m_game->activePlayer().Fehler, 1);
     }
 };
 
-QTEST_MAIN(SpielablaufTest)
-#include "tst_spielablauf.moc"
+QTEST_MAIN(GameCourseTest)
+#include "tst_gamecourse.moc"

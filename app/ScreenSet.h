@@ -18,28 +18,28 @@ class QEvent;
 // built right after it has painted, or before the first input reaches the
 // program, whichever comes first: start-up then costs the player no more
 // than one screen.
-class Anwendung : public QObject
+class ScreenSet : public QObject
 {
     Q_OBJECT
 public:
-    Anwendung(); // creates the start screen, the main window
-    ~Anwendung() override;
-    Anwendung(const Anwendung &) = delete;
-    Anwendung &operator=(const Anwendung &) = delete;
+    ScreenSet(); // creates the start screen, the main window
+    ~ScreenSet() override;
+    ScreenSet(const ScreenSet &) = delete;
+    ScreenSet &operator=(const ScreenSet &) = delete;
 
     // The light Fusion look, so that the program looks alike on every desktop.
-    static void einheitlichesAussehen();
+    static void applyUniformLook();
 
     // Shows the start screen; the other screens follow its first frame.
-    void starten();
+    void start();
 
     // Creates the five hidden screens in their order, unless done already.
     // Throws what a constructor throws, after taking down the ones it made.
-    void restlicheErzeugen();
+    void createHiddenScreens();
 
     // After the event loop: throws what went wrong while the hidden screens
     // were being built from inside the loop (which then ended the program).
-    void fehlerWeitergeben();
+    void rethrowStartUpError();
 
     // The screens in the order of their creation.
     std::vector<FormWindow *> screens() const;
@@ -49,18 +49,18 @@ protected:
 
 private:
     template <typename Screen>
-    void erzeuge(Screen *&global);
-    void abbauen(std::size_t bisAuf);
-    void aufgeschobenErzeugen();
-    void nachAbbruchBeenden();
-    static bool istEingabe(const QEvent *event);
+    void create(Screen *&global);
+    void destroyDownTo(std::size_t count);
+    void createHiddenScreensAfterFirstFrame();
+    void endAfterFailure();
+    static bool isInput(const QEvent *event);
 
-    struct Eintrag
+    struct Entry
     {
         std::unique_ptr<FormWindow> screen;
-        std::function<void()> vergessen; // clears the global pointer
+        std::function<void()> clearGlobal; // sets the screen's global pointer to null
     };
-    std::vector<Eintrag> m_screens;
-    bool m_wartetAufErstesBild = false;
-    std::exception_ptr m_fehler;
+    std::vector<Entry> m_screens;
+    bool m_waitingForFirstFrame = false;
+    std::exception_ptr m_startUpError;
 };

@@ -1,6 +1,9 @@
 #include "tests/support/GameFixtures.h"
 
+#include "game/GradeTable.h"
+#include "game/MediaFiles.h"
 #include "highscore/HighScoreFile.h"
+#include "highscore/HighScoreLocation.h"
 #include "platform/runtime/ProcessRandom.h"
 #include "platform/sound/SoundPlayer.h"
 
@@ -12,15 +15,15 @@
 // Judging answers: right and wrong presses, clicks beside the patches,
 // points by grade, forfeited clocks, the rise from level to level, the win
 // and the sound cues.
-class AuswertungTest : public QObject
+class JudgingTest : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<GameFixture> m_spiel;
+    std::unique_ptr<GameFixture> m_game;
 
-    TFarbabmusterung *screen() const { return m_spiel->screen(); }
-    TSpieler &player() const { return m_spiel->activePlayer(); }
+    TFarbabmusterung *screen() const { return m_game->screen(); }
+    TSpieler &player() const { return m_game->activePlayer(); }
 
     void startGame(int grade, bool sound = false, int players = 1)
     {
@@ -28,12 +31,12 @@ private:
         options.grade = grade;
         options.sound = sound;
         options.players = players;
-        m_spiel = std::make_unique<GameFixture>(options);
-        m_spiel->start();
+        m_game = std::make_unique<GameFixture>(options);
+        m_game->start();
         QVERIFY(screen()->SpielLaeuft());
     }
 
-    static int indexOfModus(int modus)
+    static int indexOfMode(int modus)
     {
         for (int i = 0; i < 3; ++i) {
             if (Tafeln[i]->Modus == modus)
@@ -43,28 +46,28 @@ private:
     }
 
     // Puts the patches of the given modes on show, in this order.
-    void showPair(int modusErste, int modusZweite) const
+    void showPair(int firstMode, int secondMode) const
     {
-        const int erste = indexOfModus(modusErste);
-        const int zweite = indexOfModus(modusZweite);
-        std::vector<quint32> draws{quint32(erste), quint32(zweite), 0, 0, 0, 0, 0, 0};
+        const int first = indexOfMode(firstMode);
+        const int second = indexOfMode(secondMode);
+        std::vector<quint32> draws{quint32(first), quint32(second), 0, 0, 0, 0, 0, 0};
         ProcessRandom::Script script(draws);
         screen()->NeuesPaar();
-        QCOMPARE(screen()->ErsteTafel, erste);
-        QCOMPARE(screen()->ZweiteTafel, zweite);
+        QCOMPARE(screen()->ErsteTafel, first);
+        QCOMPARE(screen()->ZweiteTafel, second);
     }
 
     static QColor textColour(const QWidget *widget) { return widget->palette().color(QPalette::WindowText); }
 
 private slots:
-    void cleanup() { m_spiel.reset(); }
+    void cleanup() { m_game.reset(); }
 
     void brighterPatchIsTheRightAnswer_data()
     {
-        QTest::addColumn<int>("modusErste");
-        QTest::addColumn<int>("modusZweite");
-        QTest::addColumn<bool>("ersteGedrueckt");
-        QTest::addColumn<bool>("richtig");
+        QTest::addColumn<int>("firstMode");
+        QTest::addColumn<int>("secondMode");
+        QTest::addColumn<bool>("pressFirst");
+        QTest::addColumn<bool>("right");
         QTest::newRow("base, +1: press +1") << 0 << 1 << false << true;
         QTest::newRow("base, +1: press base") << 0 << 1 << true << false;
         QTest::newRow("-1, base: press base") << -1 << 0 << false << true;
@@ -77,51 +80,51 @@ private slots:
     // new pair comes on show.
     void brighterPatchIsTheRightAnswer()
     {
-        QFETCH(int, modusErste);
-        QFETCH(int, modusZweite);
-        QFETCH(bool, ersteGedrueckt);
-        QFETCH(bool, richtig);
+        QFETCH(int, firstMode);
+        QFETCH(int, secondMode);
+        QFETCH(bool, pressFirst);
+        QFETCH(bool, right);
         startGame(2);
-        showPair(modusErste, modusZweite);
+        showPair(firstMode, secondMode);
         const std::uint64_t drawsBefore = ProcessRandom::drawCount();
-        GameFixture::press(ersteGedrueckt ? m_spiel->first() : m_spiel->second());
+        GameFixture::press(pressFirst ? m_game->first() : m_game->second());
 
-        QCOMPARE(player().Punkte, richtig ? 30 : -30);
-        QCOMPARE(player().Treffer[0], richtig ? 1 : 0);
-        QCOMPARE(player().Fehler, richtig ? 0 : 1);
-        QCOMPARE(player().PunkteWert->text(), richtig ? QStringLiteral(" 30") : QStringLiteral(" -30"));
-        QCOMPARE(player().LevelBalken[0]->value(), richtig ? 1 : 0);
-        QCOMPARE(player().FehlerBalken->value(), richtig ? 0 : 1);
+        QCOMPARE(player().Punkte, right ? 30 : -30);
+        QCOMPARE(player().Treffer[0], right ? 1 : 0);
+        QCOMPARE(player().Fehler, right ? 0 : 1);
+        QCOMPARE(player().PunkteWert->text(), right ? QStringLiteral(" 30") : QStringLiteral(" -30"));
+        QCOMPARE(player().LevelBalken[0]->value(), right ? 1 : 0);
+        QCOMPARE(player().FehlerBalken->value(), right ? 0 : 1);
         QVERIFY(ProcessRandom::drawCount() > drawsBefore); // a new pair
-        QVERIFY(m_spiel->first().Flaeche->isVisibleTo(screen()));
-        QVERIFY(m_spiel->second().Flaeche->isVisibleTo(screen()));
-        int gewaehlt = 0;
-        for (const TTafel *tafel : Tafeln)
-            gewaehlt += tafel->Gewaehlt;
-        QCOMPARE(gewaehlt, 1);
+        QVERIFY(m_game->first().Flaeche->isVisibleTo(screen()));
+        QVERIFY(m_game->second().Flaeche->isVisibleTo(screen()));
+        int selected = 0;
+        for (const TTafel *patch : Tafeln)
+            selected += patch->Gewaehlt;
+        QCOMPARE(selected, 1);
     }
 
     void pointsFollowTheGrade_data()
     {
         QTest::addColumn<int>("grade");
-        QTest::addColumn<int>("schritt");
-        for (int grade = 0; grade < 5; ++grade)
-            QTest::addRow("grade %d", grade) << grade << 10 * grade + 10;
+        QTest::addColumn<int>("step");
+        for (int grade = 0; grade < GradeTable::count; ++grade)
+            QTest::addRow("grade %d", grade) << grade << int(GradeTable::grades[grade].points);
     }
     // 10 to 50 points a step; a wrong start makes the score negative.
     void pointsFollowTheGrade()
     {
         QFETCH(int, grade);
-        QFETCH(int, schritt);
+        QFETCH(int, step);
         startGame(grade);
-        m_spiel->pressDarker();
-        QCOMPARE(player().Punkte, -schritt);
-        m_spiel->clickField();
-        QCOMPARE(player().Punkte, -2 * schritt);
-        m_spiel->pressBrighter();
-        m_spiel->pressBrighter();
-        m_spiel->pressBrighter();
-        QCOMPARE(player().Punkte, schritt);
+        m_game->pressDarker();
+        QCOMPARE(player().Punkte, -step);
+        m_game->clickField();
+        QCOMPARE(player().Punkte, -2 * step);
+        m_game->pressBrighter();
+        m_game->pressBrighter();
+        m_game->pressBrighter();
+        QCOMPARE(player().Punkte, step);
     }
 
     // A click beside the patches is a wrong answer with a new pair; it never
@@ -131,7 +134,7 @@ private slots:
         startGame(2);
         player().Treffer[0] = 5;
         const std::uint64_t drawsBefore = ProcessRandom::drawCount();
-        m_spiel->clickField();
+        m_game->clickField();
         QCOMPARE(player().Punkte, -30);
         QCOMPARE(player().Fehler, 1);
         QCOMPARE(player().Level, 1);
@@ -158,13 +161,13 @@ private slots:
     {
         QFETCH(bool, beside);
         startGame(0);
-        const auto fehler = [&] { beside ? m_spiel->clickField() : m_spiel->pressDarker(); };
+        const auto wrongAnswer = [&] { beside ? m_game->clickField() : m_game->pressDarker(); };
         for (int i = 0; i < 5; ++i)
-            fehler();
+            wrongAnswer();
         QCOMPARE(player().Fehler, 5);
         QCOMPARE(player().FehlerBalken->value(), 5);
         QCOMPARE(screen()->VerbrauchteUhren, 0);
-        fehler();
+        wrongAnswer();
         QCOMPARE(player().Fehler, 0);
         QCOMPARE(player().FehlerBalken->value(), 0);
         QCOMPARE(screen()->VerbrauchteUhren, 1);
@@ -183,7 +186,7 @@ private slots:
             // The right answer: base colour, sign, two channels, a pair, and
             // then another pair of the new set.
             ProcessRandom::Script script{0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 0};
-            m_spiel->press(*Tafeln[indexOfModus(1)]);
+            m_game->press(*Tafeln[indexOfMode(1)]);
             QCOMPARE(script.drawsMade(), 16);
             QCOMPARE(script.overruns(), 0);
         }
@@ -198,7 +201,7 @@ private slots:
         QCOMPARE(textColour(player().LevelText[1]), toQColor(clBlack));
         QCOMPARE(player().LevelBalken[0]->value(), 5);
 
-        m_spiel->pressBrighter();
+        m_game->pressBrighter();
         QCOMPARE(player().Treffer[1], 1);
         QCOMPARE(textColour(player().LevelText[0]), toQColor(clBlack));
         QCOMPARE(textColour(player().LevelText[1]), toQColor(clRed));
@@ -210,51 +213,51 @@ private slots:
         startGame(0, false, 2);
         screen()->Spielerwechsel();
         QCOMPARE(screen()->AktiverSpieler, 2);
-        m_spiel->player(1).Level = 3;
-        m_spiel->pressBrighter();
-        QCOMPARE(m_spiel->player(1).Treffer[2], 1);
-        QCOMPARE(m_spiel->player(1).Punkte, 10);
-        QCOMPARE(m_spiel->player(0).Punkte, 0);
-        QCOMPARE(m_spiel->player(0).Treffer[0], 0);
+        m_game->player(1).Level = 3;
+        m_game->pressBrighter();
+        QCOMPARE(m_game->player(1).Treffer[2], 1);
+        QCOMPARE(m_game->player(1).Punkte, 10);
+        QCOMPARE(m_game->player(0).Punkte, 0);
+        QCOMPARE(m_game->player(0).Treffer[0], 0);
     }
 
     void cuesFollowTheAnswer_data()
     {
-        QTest::addColumn<bool>("ton");
-        QTest::addColumn<int>("antwort"); // 0 right, 1 wrong press, 2 beside
-        QTest::addColumn<QString>("datei");
-        QTest::newRow("right") << true << 0 << "SpektrolinoRichtig.wav";
-        QTest::newRow("wrong") << true << 1 << "SpektrolinoFalsch.wav";
-        QTest::newRow("beside") << true << 2 << "SpektrolinoFalsch.wav";
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<int>("answer"); // 0 right, 1 wrong press, 2 beside
+        QTest::addColumn<QString>("file");
+        QTest::newRow("right") << true << 0 << MediaFiles::rightAnswerCue;
+        QTest::newRow("wrong") << true << 1 << MediaFiles::wrongAnswerCue;
+        QTest::newRow("beside") << true << 2 << MediaFiles::wrongAnswerCue;
         QTest::newRow("sound off") << false << 0 << "";
     }
     // Each answer plays its cue (file name, open, play) while sound is on;
     // with sound off the player is not touched.
     void cuesFollowTheAnswer()
     {
-        QFETCH(bool, ton);
-        QFETCH(int, antwort);
-        QFETCH(QString, datei);
-        startGame(0, ton);
-        if (antwort == 0)
-            m_spiel->pressBrighter();
-        else if (antwort == 1)
-            m_spiel->pressDarker();
+        QFETCH(bool, sound);
+        QFETCH(int, answer);
+        QFETCH(QString, file);
+        startGame(0, sound);
+        if (answer == 0)
+            m_game->pressBrighter();
+        else if (answer == 1)
+            m_game->pressDarker();
         else
-            m_spiel->clickField();
-        QCOMPARE(screen()->MediaPlayer->fileName(), datei);
-        QCOMPARE(screen()->MediaPlayer->openCount(), ton ? 1 : 0);
-        QCOMPARE(screen()->MediaPlayer->playCount(), ton ? 1 : 0);
-        QVERIFY(m_spiel->errors.texts.isEmpty());
+            m_game->clickField();
+        QCOMPARE(screen()->MediaPlayer->fileName(), file);
+        QCOMPARE(screen()->MediaPlayer->openCount(), sound ? 1 : 0);
+        QCOMPARE(screen()->MediaPlayer->playCount(), sound ? 1 : 0);
+        QVERIFY(m_game->errors.texts.isEmpty());
     }
 
     void missingCueNeverStopsTheJudging_data()
     {
-        QTest::addColumn<QString>("datei");
-        QTest::addColumn<int>("meldungen");
-        QTest::newRow("right-answer cue") << "SpektrolinoRichtig.wav" << 6;
-        QTest::newRow("wrong-answer cue") << "SpektrolinoFalsch.wav" << 2;
-        QTest::newRow("win cue") << "SpektrolinoGewonnen.wav" << 1;
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("reports");
+        QTest::newRow("right-answer cue") << MediaFiles::rightAnswerCue << 6;
+        QTest::newRow("wrong-answer cue") << MediaFiles::wrongAnswerCue << 2;
+        QTest::newRow("win cue") << MediaFiles::winCue << 1;
     }
     // A cue that cannot be played is reported with the sound player's own
     // text each time, and every answer is judged to its end all the same:
@@ -262,48 +265,48 @@ private slots:
     // the winner screen and the record in the high score file.
     void missingCueNeverStopsTheJudging()
     {
-        QFETCH(QString, datei);
-        QFETCH(int, meldungen);
+        QFETCH(QString, file);
+        QFETCH(int, reports);
         startGame(0, true);
-        QVERIFY(QFile::remove(m_spiel->dir.filePath(datei)));
+        QVERIFY(QFile::remove(m_game->dir.filePath(file)));
         player().Level = 9;
         player().Treffer[8] = 4;
-        const auto paarAufSicht = [&] {
-            return m_spiel->first().Flaeche->isVisibleTo(screen()) && m_spiel->second().Flaeche->isVisibleTo(screen());
+        const auto pairOnShow = [&] {
+            return m_game->first().Flaeche->isVisibleTo(screen()) && m_game->second().Flaeche->isVisibleTo(screen());
         };
 
-        m_spiel->pressDarker();
+        m_game->pressDarker();
         QCOMPARE(player().PunkteWert->text(), QStringLiteral(" -10"));
-        QVERIFY(paarAufSicht());
-        m_spiel->clickField();
+        QVERIFY(pairOnShow());
+        m_game->clickField();
         QCOMPARE(player().Fehler, 2);
-        QVERIFY(paarAufSicht());
-        m_spiel->pressBrighter();
+        QVERIFY(pairOnShow());
+        m_game->pressBrighter();
         QCOMPARE(player().Level, 10);
         QCOMPARE(Konfiguration->Farbabstand, 5);
         QCOMPARE(player().PunkteWert->text(), QStringLiteral(" -10"));
-        QVERIFY(paarAufSicht());
-        for (int treffer = 0; treffer < 4; ++treffer)
-            m_spiel->pressBrighter();
+        QVERIFY(pairOnShow());
+        for (int hit = 0; hit < 4; ++hit)
+            m_game->pressBrighter();
         QCOMPARE(player().Treffer[9], 4);
 
         WinnerScreenCloser closer([&] {
             QCOMPARE(Gewonnen->Label6->text(), QStringLiteral("Anna"));
             QCOMPARE(Gewonnen->Uhrenverbrauch->text(), QStringLiteral(" 40"));
         });
-        m_spiel->pressBrighter();
+        m_game->pressBrighter();
         QCOMPARE(closer.shown, 1);
         QVERIFY(!screen()->SpielLaeuft());
         QVERIFY(!screen()->isVisible());
 
-        QCOMPARE(m_spiel->errors.texts.size(), meldungen);
-        for (const QString &text : m_spiel->errors.texts)
-            QVERIFY2(text.contains(datei), qPrintable(text));
-        QCOMPARE(m_spiel->errors.captions, QStringList(meldungen, QStringLiteral("Spektrolino")));
-        const auto liste = HighScoreFile::read(m_spiel->dir.filePath(QStringLiteral("Spektrolino.hsc")));
-        QCOMPARE(liste.entries.size(), 1);
-        QCOMPARE(liste.entries[0].Punkte, 40);
-        QCOMPARE(liste.entries[0].Name, QStringLiteral("Anna"));
+        QCOMPARE(m_game->errors.texts.size(), reports);
+        for (const QString &text : m_game->errors.texts)
+            QVERIFY2(text.contains(file), qPrintable(text));
+        QCOMPARE(m_game->errors.captions, QStringList(reports, QStringLiteral("Spektrolino")));
+        const auto list = HighScoreFile::read(m_game->dir.filePath(HighScoreLocation::FileName));
+        QCOMPARE(list.entries.size(), 1);
+        QCOMPARE(list.entries[0].Punkte, 40);
+        QCOMPARE(list.entries[0].Name, QStringLiteral("Anna"));
     }
 
     // Rising beyond level 10 wins: the win cue after the right-answer cue,
@@ -315,45 +318,45 @@ private slots:
     {
         startGame(3, true, 2);
         screen()->Spielerwechsel();
-        TSpieler &bernd = player();
-        bernd.Level = 10;
-        bernd.Treffer[9] = 4;
-        bernd.Punkte = 860;
-        QPointer<ShapeControl> gedrueckt = m_spiel->brighter().Flaeche;
+        TSpieler &winner = player();
+        winner.Level = 10;
+        winner.Treffer[9] = 4;
+        winner.Punkte = 860;
+        QPointer<ShapeControl> pressed = m_game->brighter().Flaeche;
 
-        bool geprueft = false;
+        bool checked = false;
         WinnerScreenCloser closer([&] {
-            geprueft = true;
+            checked = true;
             QVERIFY(screen()->SpielLaeuft());
-            QCOMPARE(screen()->MediaPlayer->fileName(), QStringLiteral("SpektrolinoGewonnen.wav"));
+            QCOMPARE(screen()->MediaPlayer->fileName(), QString(MediaFiles::winCue));
             QCOMPARE(screen()->MediaPlayer->playCount(), 2);
             QCOMPARE(Gewonnen->Label6->text(), QStringLiteral("Bernd"));
             QCOMPARE(Gewonnen->Uhrenverbrauch->text(), QStringLiteral(" 900"));
-            QVERIFY(QFile::exists(m_spiel->dir.filePath(QStringLiteral("Spektrolino.hsc"))));
+            QVERIFY(QFile::exists(m_game->dir.filePath(HighScoreLocation::FileName)));
         });
-        m_spiel->pressBrighter();
+        m_game->pressBrighter();
 
         QCOMPARE(closer.shown, 1);
-        QVERIFY(geprueft);
+        QVERIFY(checked);
         QVERIFY(!screen()->SpielLaeuft());
         QVERIFY(!screen()->isVisible());
         QVERIFY(!screen()->Uhr->isPlaying());
         QCOMPARE(UhrAngehalten, 1);
         QVERIFY(Spielerliste == nullptr);
         QVERIFY(Uhren == nullptr);
-        for (const TTafel *tafel : Tafeln)
-            QVERIFY(tafel == nullptr);
+        for (const TTafel *patch : Tafeln)
+            QVERIFY(patch == nullptr);
         QVERIFY(!screen()->MediaPlayer->isOpen());
-        QVERIFY(m_spiel->errors.texts.isEmpty());
-        QFile datei(m_spiel->dir.filePath(QStringLiteral("Spektrolino.hsc")));
-        QVERIFY(datei.open(QIODevice::ReadOnly));
-        QCOMPARE(datei.size(), 150);
+        QVERIFY(m_game->errors.texts.isEmpty());
+        QFile file(m_game->dir.filePath(HighScoreLocation::FileName));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.size(), 150);
 
         // The pressed patch's controls are deleted by the event loop.
-        QVERIFY(gedrueckt);
-        QVERIFY(!gedrueckt->isVisibleTo(screen()));
+        QVERIFY(pressed);
+        QVERIFY(!pressed->isVisibleTo(screen()));
         GameFixture::flushDeletes();
-        QVERIFY(!gedrueckt);
+        QVERIFY(!pressed);
         QVERIFY(screen()->Testfeld->findChildren<QWidget *>().isEmpty());
     }
 
@@ -364,14 +367,14 @@ private slots:
         startGame(0);
         player().Level = 10;
         player().Treffer[9] = 4;
-        int uhrenImGewinnbild = -1;
+        int clocksBehindWinnerScreen = -1;
         WinnerScreenCloser closer([&] {
             GameFixture::endClockUnit();
-            uhrenImGewinnbild = screen()->VerbrauchteUhren;
+            clocksBehindWinnerScreen = screen()->VerbrauchteUhren;
             QVERIFY(screen()->Uhr->isPlaying());
         });
-        m_spiel->pressBrighter();
-        QCOMPARE(uhrenImGewinnbild, 1);
+        m_game->pressBrighter();
+        QCOMPARE(clocksBehindWinnerScreen, 1);
         QVERIFY(!screen()->SpielLaeuft());
         QVERIFY(!screen()->Uhr->isPlaying());
         QCOMPARE(HandlerGuard::pendingCount(), 0);
@@ -393,7 +396,7 @@ private slots:
             QCOMPARE(NaechsterSpieler->Spielername->text(), QStringLiteral("Bernd ist an der Reihe "));
             QCOMPARE(QApplication::activeModalWidget(), Gewonnen);
         });
-        m_spiel->pressBrighter();
+        m_game->pressBrighter();
         QCOMPARE(closer.shown, 1);
         QCOMPARE(Gewonnen->Label6->text(), QStringLiteral("Anna"));
         QVERIFY(!Gewonnen->isVisible());
@@ -406,23 +409,23 @@ private slots:
     {
         GameFixture::Options options;
         options.clockMicrosecondsPerFrame = gamemedia::FastFrameMicroseconds;
-        m_spiel = std::make_unique<GameFixture>(options);
-        m_spiel->start();
+        m_game = std::make_unique<GameFixture>(options);
+        m_game->start();
         player().Level = 10;
         player().Treffer[9] = 4;
-        int uhrenImGewinnbild = 0;
+        int clocksBehindWinnerScreen = 0;
         WinnerScreenCloser closer([&] {
-            const int vorher = screen()->VerbrauchteUhren;
-            QVERIFY(QTest::qWaitFor([&] { return screen()->VerbrauchteUhren > vorher; }, 10000));
-            uhrenImGewinnbild = screen()->VerbrauchteUhren - vorher;
+            const int before = screen()->VerbrauchteUhren;
+            QVERIFY(QTest::qWaitFor([&] { return screen()->VerbrauchteUhren > before; }, 10000));
+            clocksBehindWinnerScreen = screen()->VerbrauchteUhren - before;
         });
-        m_spiel->pressBrighter();
-        QVERIFY(uhrenImGewinnbild > 0);
+        m_game->pressBrighter();
+        QVERIFY(clocksBehindWinnerScreen > 0);
         QVERIFY(!screen()->SpielLaeuft());
         QVERIFY(!screen()->Uhr->isPlaying());
         QTest::qWait(50);
         QVERIFY(!screen()->SpielLaeuft());
-        QVERIFY(m_spiel->errors.texts.isEmpty());
+        QVERIFY(m_game->errors.texts.isEmpty());
     }
 
     // A new game after a win starts afresh.
@@ -435,24 +438,24 @@ private slots:
         {
             WinnerScreenCloser closer;
             QTest::mouseClick(screen()->Boss, Qt::LeftButton);
-            m_spiel->pressBrighter();
+            m_game->pressBrighter();
         }
         QVERIFY(!screen()->SpielLaeuft());
-        m_spiel->start();
+        m_game->start();
         QVERIFY(screen()->SpielLaeuft());
         QVERIFY(screen()->isVisible());
         QCOMPARE(screen()->AktiverSpieler, 1);
         QCOMPARE(Konfiguration->Farbabstand, 14);
         QVERIFY(!BossModus);
         for (int i = 0; i < 2; ++i) {
-            QCOMPARE(m_spiel->player(i).Punkte, 0);
-            QCOMPARE(m_spiel->player(i).Level, 1);
-            QCOMPARE(m_spiel->player(i).Treffer[9], 0);
+            QCOMPARE(m_game->player(i).Punkte, 0);
+            QCOMPARE(m_game->player(i).Level, 1);
+            QCOMPARE(m_game->player(i).Treffer[9], 0);
         }
         QVERIFY(screen()->Uhr->isPlaying());
         QCOMPARE(UhrAngehalten, 0);
     }
 };
 
-QTEST_MAIN(AuswertungTest)
-#include "tst_auswertung.moc"
+QTEST_MAIN(JudgingTest)
+#include "tst_judging.moc"

@@ -1,0 +1,72 @@
+#include "platform/runtime/ResourceBitmap.h"
+
+#include <QResource>
+#include <QtEndian>
+
+#include <cstdint>
+
+namespace {
+
+constexpr quint32 BiRgb = 0;
+constexpr quint32 BiBitFields = 3;
+constexpr quint32 BiAlphaBitFields = 6;
+
+// The pixel format of a header's rows, or Format_Invalid for one not shown in place.
+QImage::Format formatOf(const uchar *data, qint64 size, quint32 infoSize)
+{
+    const auto bits = qFromLittleEndian<quint16>(data + 28);
+    const auto compression = qFromLittleEndian<quint32>(data + 30);
+    if (bits == 24 && compression == BiRgb)
+        return QImage::Format_BGR888;
+    if (bits != 32)
+        return QImage::Format_Invalid;
+    if (compression == BiRgb)
+        return QImage::Format_RGB32; // the writer sets the fourth byte to 255
+    // The masks follow the 40-byte header, in it from version 4 on.
+    const bool bitFields = compression == BiBitFields || compression == BiAlphaBitFields;
+    if (!bitFields || infoSize < 56 || size < 14 + 56)
+        return QImage::Format_Invalid;
+    const bool argb = qFromLittleEndian<quint32>(data + 54) == 0x00FF0000u
+                      && qFromLittleEndian<quint32>(data + 58) == 0x0000FF00u
+                      && qFromLittleEndian<quint32>(data + 62) == 0x000000FFu
+                      && qFromLittleEndian<quint32>(data + 66) == 0xFF000000u;
+    return argb ? QImage::Format_ARGB32 : QImage::Format_Invalid;
+}
+
+} // namespace
+
+namespace ResourceBitmap {
+
+QImage inPlace(const QString &resourceName)
+{
+    const QResource resource(resourceName);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    const uchar *data = resource.data();
+    const qint64 size = resource.size();
+    constexpr qint64 headers = 14 + 40;
+    if (!data || size < headers || data[0] != 'B' || data[1] != 'M')
+        return {};
+    const auto offset = qFromLittleEndian<quint32>(data + 10);
+    const auto infoSize = qFromLittleEndian<quint32>(data + 14);
+    const auto width = qFromLittleEndian<qint32>(data + 18);
+    const auto height = qFromLittleEndian<qint32>(data + 22);
+    const auto planes = qFromLittleEndian<quint16>(data + 26);
+    constexpr qint32 largest = 32767;
+    if (infoSize < 40 || planes != 1 || width <= 0 || width > largest || height >= 0 || height < -largest)
+        return {};
+    const QImage::Format format = formatOf(data, size, infoSize);
+    if (format == QImage::Format_Invalid)
+        return {};
+    const qint64 rows = -qint64(height);
+    const qint64 bytesPerPixel = format == QImage::Format_BGR888 ? 3 : 4;
+    const qint64 stride = (qint64(width) * bytesPerPixel + 3) / 4 * 4;
+    if (offset < 14 + infoSize || offset > size || stride * rows > size - offset)
+        return {};
+    const uchar *pixels = data + offset;
+    if (reinterpret_cast<std::uintptr_t>(pixels) % 4 != 0) // a picture's rows must be aligned
+        return {};
+    return QImage(pixels, width, int(rows), stride, format);
+}
+
+} // namespace ResourceBitmap

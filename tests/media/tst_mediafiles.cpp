@@ -1,0 +1,65 @@
+// The media files' names as the game has them, written out once: the game,
+// the generator, the build and the other tests take them from
+// game/MediaFiles.h, so a wrong name there fails here.
+#include "game/MediaFiles.h"
+
+#include <QStringList>
+#include <QTest>
+
+namespace {
+
+QStringList names(const auto &list)
+{
+    QStringList result;
+    for (const char *name : list)
+        result.append(QString::fromLatin1(name));
+    return result;
+}
+
+} // namespace
+
+class MediaFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void workingDirectoryFilesAreTheGamesOwn()
+    {
+        QCOMPARE(QString::fromLatin1(MediaFiles::revealClip), QStringLiteral("Spektrolino.avi"));
+        QCOMPARE(QString::fromLatin1(MediaFiles::clockClip), QStringLiteral("SpektrolinoUhr.avi"));
+        QCOMPARE(QString::fromLatin1(MediaFiles::clockPicture), QStringLiteral("SpektrolinoUhr.bmp"));
+        QCOMPARE(QString::fromLatin1(MediaFiles::rightAnswerCue), QStringLiteral("SpektrolinoRichtig.wav"));
+        QCOMPARE(QString::fromLatin1(MediaFiles::wrongAnswerCue), QStringLiteral("SpektrolinoFalsch.wav"));
+        QCOMPARE(QString::fromLatin1(MediaFiles::winCue), QStringLiteral("SpektrolinoGewonnen.wav"));
+        QCOMPARE(QString::fromLatin1(MediaFiles::instructions), QStringLiteral("Spektrolino.rtf"));
+        QCOMPARE(names(MediaFiles::workingDirectoryFiles),
+                 QStringList({"Spektrolino.avi", "SpektrolinoUhr.avi", "SpektrolinoUhr.bmp", "SpektrolinoRichtig.wav",
+                              "SpektrolinoFalsch.wav", "SpektrolinoGewonnen.wav", "Spektrolino.rtf"}));
+        QCOMPARE(names(MediaFiles::cues),
+                 QStringList({"SpektrolinoRichtig.wav", "SpektrolinoFalsch.wav", "SpektrolinoGewonnen.wav"}));
+    }
+
+    // One clock runs through frames 1 to 15 of the clock clip.
+    void aClockIsFifteenFrames()
+    {
+        QCOMPARE(MediaFiles::clockFrames, 15);
+    }
+
+    void picturesLieBelowPictures()
+    {
+        QCOMPARE(names(MediaFiles::pictures),
+                 QStringList({":/pictures/title.bmp", ":/pictures/footer.bmp", ":/pictures/cards.bmp",
+                              ":/pictures/highscore_title.bmp", ":/pictures/nextplayer_title.bmp",
+                              ":/pictures/game_strip.bmp"}));
+        QCOMPARE(QString::fromLatin1(MediaFiles::titlePicture), QStringLiteral(":/pictures/title.bmp"));
+        QCOMPARE(QString::fromLatin1(MediaFiles::footerPicture), QStringLiteral(":/pictures/footer.bmp"));
+        QCOMPARE(QString::fromLatin1(MediaFiles::cardsPicture), QStringLiteral(":/pictures/cards.bmp"));
+        QCOMPARE(QString::fromLatin1(MediaFiles::highScoreTitlePicture), QStringLiteral(":/pictures/highscore_title.bmp"));
+        QCOMPARE(QString::fromLatin1(MediaFiles::nextPlayerTitlePicture),
+                 QStringLiteral(":/pictures/nextplayer_title.bmp"));
+        QCOMPARE(QString::fromLatin1(MediaFiles::gameStripPicture), QStringLiteral(":/pictures/game_strip.bmp"));
+    }
+};
+
+QTEST_MAIN(MediaFilesTest)
+#include "tst_mediafiles.moc"
