@@ -1,4 +1,5 @@
 #include "tests/e2e/PlayerDriver.h"
+#include "tests/support/ListeningSocket.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -7,47 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cstddef>
-#include <cstring>
 #include <memory>
 
 namespace {
-
-// A display server that lets clients connect and never says a word: its
-// socket listens, and the kernel completes every connection in its backlog.
-class SilentSocket
-{
-public:
-    // At a path, or with a leading '\0' in Linux's abstract namespace, as X
-    // servers listen there too.
-    explicit SilentSocket(const QByteArray &address)
-        : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
-    {
-        sockaddr_un name = {};
-        name.sun_family = AF_UNIX;
-        if (m_fd < 0 || static_cast<std::size_t>(address.size()) >= sizeof name.sun_path)
-            return;
-        std::memcpy(name.sun_path, address.constData(), address.size());
-        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + address.size());
-        m_listening = ::bind(m_fd, reinterpret_cast<const sockaddr *>(&name), length) == 0 && ::listen(m_fd, 16) == 0;
-    }
-    ~SilentSocket()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    SilentSocket(const SilentSocket &) = delete;
-    SilentSocket &operator=(const SilentSocket &) = delete;
-    bool listening() const { return m_listening; }
-
-private:
-    int m_fd;
-    bool m_listening = false;
-};
 
 QByteArray abstractXSocket(int display)
 {
@@ -62,7 +25,7 @@ int freeDisplayNumber(int from)
         if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)) ||
             QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
             continue;
-        if (SilentSocket(abstractXSocket(display)).listening())
+        if (ListeningSocket(abstractXSocket(display)).isListening())
             return display;
     }
     return -1;
@@ -82,8 +45,8 @@ private:
     QTemporaryDir m_dir;
     int m_silentX = -1;
     int m_emptyX = -1;
-    std::unique_ptr<SilentSocket> m_silentXServer;
-    std::unique_ptr<SilentSocket> m_silentCompositor;
+    std::unique_ptr<ListeningSocket> m_silentXServer;
+    std::unique_ptr<ListeningSocket> m_silentCompositor;
 
     QString silentWaylandPath() const { return m_dir.filePath("silent-wayland"); }
 
@@ -93,12 +56,12 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_silentX = freeDisplayNumber(180);
         QVERIFY(m_silentX > 0);
-        m_silentXServer = std::make_unique<SilentSocket>(abstractXSocket(m_silentX));
-        QVERIFY(m_silentXServer->listening());
+        m_silentXServer = std::make_unique<ListeningSocket>(abstractXSocket(m_silentX));
+        QVERIFY(m_silentXServer->isListening());
         m_emptyX = freeDisplayNumber(m_silentX + 1);
         QVERIFY(m_emptyX > 0);
-        m_silentCompositor = std::make_unique<SilentSocket>(QFile::encodeName(silentWaylandPath()));
-        QVERIFY(m_silentCompositor->listening());
+        m_silentCompositor = std::make_unique<ListeningSocket>(QFile::encodeName(silentWaylandPath()));
+        QVERIFY(m_silentCompositor->isListening());
     }
 
     // Whatever does not answer, the program says in its own line that it

@@ -1,5 +1,6 @@
 #include "platform/runtime/WaylandProbe.h"
 #include "platform/runtime/XServerProbe.h"
+#include "tests/support/ListeningSocket.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,50 +9,15 @@
 
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <thread>
 
 using namespace std::chrono_literals;
 
 namespace {
-
-// A listening Unix socket, at a path or (with a leading '\0') in Linux's
-// abstract namespace, where X servers listen too. Clients connect through
-// the backlog whether it accepts them or not.
-class Listener
-{
-public:
-    explicit Listener(const QByteArray &address)
-        : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
-    {
-        sockaddr_un name = {};
-        name.sun_family = AF_UNIX;
-        if (m_fd < 0 || static_cast<std::size_t>(address.size()) >= sizeof name.sun_path)
-            return;
-        std::memcpy(name.sun_path, address.constData(), address.size());
-        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + address.size());
-        m_listening = ::bind(m_fd, reinterpret_cast<const sockaddr *>(&name), length) == 0 && ::listen(m_fd, 4) == 0;
-    }
-    ~Listener()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Listener(const Listener &) = delete;
-    Listener &operator=(const Listener &) = delete;
-    bool listening() const { return m_listening; }
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-    bool m_listening = false;
-};
 
 // Serves one client: reads what it sends, then answers with reply (nothing:
 // hangs up), and hands over what it read.
@@ -104,8 +70,8 @@ private slots:
     // wl_display.sync for callback 2, the answer the callback's done event.
     void waylandCompositorThatAnswers()
     {
-        Listener compositor(QFile::encodeName(m_dir.filePath("answering")));
-        QVERIFY(compositor.listening());
+        ListeningSocket compositor(QFile::encodeName(m_dir.filePath("answering")));
+        QVERIFY(compositor.isListening());
         QByteArray received;
         std::thread server = serveOnce(compositor.fd(), words({2, 12u << 16, 1}), &received);
         const bool answered = WaylandProbe::answers("answering", QFile::encodeName(m_dir.path()), 5s);
@@ -118,8 +84,8 @@ private slots:
     void waylandDisplayByPath()
     {
         const QByteArray path = QFile::encodeName(m_dir.filePath("by-path"));
-        Listener compositor(path);
-        QVERIFY(compositor.listening());
+        ListeningSocket compositor(path);
+        QVERIFY(compositor.isListening());
         QByteArray received;
         std::thread server = serveOnce(compositor.fd(), words({2, 12u << 16, 1}), &received);
         const bool answered = WaylandProbe::answers(path, "/nonexistent", 5s);
@@ -129,8 +95,8 @@ private slots:
 
     void waylandCompositorThatHangsUp()
     {
-        Listener compositor(QFile::encodeName(m_dir.filePath("hanging-up")));
-        QVERIFY(compositor.listening());
+        ListeningSocket compositor(QFile::encodeName(m_dir.filePath("hanging-up")));
+        QVERIFY(compositor.isListening());
         QByteArray received;
         std::thread server = serveOnce(compositor.fd(), {}, &received);
         const bool answered = WaylandProbe::answers("hanging-up", QFile::encodeName(m_dir.path()), 5s);
@@ -140,8 +106,8 @@ private slots:
 
     void waylandCompositorThatKeepsSilent()
     {
-        Listener compositor(QFile::encodeName(m_dir.filePath("silent")));
-        QVERIFY(compositor.listening());
+        ListeningSocket compositor(QFile::encodeName(m_dir.filePath("silent")));
+        QVERIFY(compositor.isListening());
         QElapsedTimer timer;
         timer.start();
         QVERIFY(!WaylandProbe::answers("silent", QFile::encodeName(m_dir.path()), 300ms));
@@ -173,8 +139,8 @@ private slots:
     {
         const int display = freeDisplayNumber();
         QVERIFY(display > 0);
-        Listener server(abstractXSocket(display));
-        QVERIFY(server.listening());
+        ListeningSocket server(abstractXSocket(display));
+        QVERIFY(server.isListening());
         QElapsedTimer timer;
         timer.start();
         QVERIFY(!XServerProbe::answers(":" + QByteArray::number(display), 300ms));
@@ -188,8 +154,8 @@ private slots:
     {
         const int display = freeDisplayNumber();
         QVERIFY(display > 0);
-        Listener server(abstractXSocket(display));
-        QVERIFY(server.listening());
+        ListeningSocket server(abstractXSocket(display));
+        QVERIFY(server.isListening());
         QByteArray received;
         std::thread serving = serveOnce(server.fd(), {}, &received);
         QElapsedTimer timer;
@@ -223,7 +189,7 @@ private:
     {
         for (int display = 180; display < 280; ++display) {
             if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)) &&
-                Listener(abstractXSocket(display)).listening())
+                ListeningSocket(abstractXSocket(display)).isListening())
                 return display;
         }
         return -1;

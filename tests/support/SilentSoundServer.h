@@ -1,8 +1,11 @@
 #pragma once
 
+#include "tests/support/ListeningSocket.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <vector>
 
 // A Unix socket that takes connections as a sound server would and then
@@ -17,7 +20,7 @@ public:
     SilentSoundServer(const SilentSoundServer &) = delete;
     SilentSoundServer &operator=(const SilentSoundServer &) = delete;
 
-    bool isListening() const { return m_socket >= 0; }
+    bool isListening() const { return m_socket && m_socket->isListening(); }
     QString address() const; // as PULSE_SERVER takes it
     // Takes the connections that wait and counts all taken so far.
     int connectionCount();
@@ -25,7 +28,7 @@ public:
 private:
     Manner m_manner;
     QTemporaryDir m_dir;
-    int m_socket = -1;
+    std::unique_ptr<ListeningSocket> m_socket;
     std::vector<int> m_connections; // kept open, never answered
     int m_count = 0;
 };
