@@ -104,7 +104,7 @@ constexpr Entry english[] = {
     {HighScoreListHeading, "High scores"},
     {HighScoreList, "The winner enters the high score list with name and points. It is kept in the "
                     "file Spektrolino.hsc in the folder named by TEMP (otherwise "
-                    "~/.local/state/spektrolino). “High Scores” shows the 30 best results, "
+                    "~/.local/state/spektrolino). “High scores” shows the 30 best results, "
                     "highest first."},
     {Farewell, "_Have fun!_"},
 };
