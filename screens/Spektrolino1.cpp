@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -224,7 +225,7 @@ void TSpektrolino::AnleitungClick(QObject *)
     }
     TextAnleitung->show();
     TitelAnleitung->show();
-    loadRichText(*InhaltAnleitung->document(), MediaFiles::instructions);
+    loadRichText(*InhaltAnleitung->document(), MediaFiles::instructionsFor(QLocale()));
     Logo->show();
 }
 

@@ -73,6 +73,15 @@ QFont font(int pixelSize, bool bold)
     return result;
 }
 
+QFont fitted(const QFont &textFont, const QString &text, qreal width)
+{
+    constexpr int smallest = 8;
+    QFont result = textFont;
+    while (result.pixelSize() > smallest && QFontMetricsF(result).horizontalAdvance(text) > width)
+        result.setPixelSize(result.pixelSize() - 1);
+    return result;
+}
+
 QImage canvas(QSize size, const QColor &colour, int scale)
 {
     QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);

@@ -26,6 +26,10 @@ QList<QColor> spectrum();
 
 // "DejaVu Sans" (falling back on "Liberation Sans") at a pixel size.
 QFont font(int pixelSize, bool bold = false);
+// textFont as it is where text fits into width pixels, else a smaller size of
+// it where it does: a translation may be longer than the text a place was
+// drawn for.
+QFont fitted(const QFont &textFont, const QString &text, qreal width);
 
 // A canvas of size to paint on, filled with colour, with scale device pixels
 // to each of its pixels: the same drawing makes the picture at twice the size

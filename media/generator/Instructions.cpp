@@ -3,11 +3,13 @@
 #include "game/GradeTable.h"
 #include "game/MediaFiles.h"
 
+#include <QLocale>
 #include <QString>
 
 namespace {
 
-// Characters outside ASCII that the text uses, with their Windows-1252 byte.
+// Characters outside ASCII that the texts use, with their Windows-1252 byte;
+// -1 for those the document writes as Unicode.
 int windows1252(char16_t c)
 {
     if (c >= 0xA0 && c <= 0xFF)
@@ -15,7 +17,10 @@ int windows1252(char16_t c)
     switch (c) {
     case u'\u2013': return 0x96; // en dash
     case u'\u201E': return 0x84; // low double quote
+    case u'\u2018': return 0x91; // left single quote
+    case u'\u2019': return 0x92; // right single quote, apostrophe
     case u'\u201C': return 0x93; // left double quote
+    case u'\u201D': return 0x94; // right double quote
     case u'\u2022': return 0x95; // bullet
     case u'\u2026': return 0x85; // ellipsis
     default: return -1;
@@ -27,9 +32,9 @@ int windows1252(char16_t c)
 class RtfDocument
 {
 public:
-    RtfDocument()
+    explicit RtfDocument(int language)
     {
-        m_bytes = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031\n"
+        m_bytes = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang" + QByteArray::number(language) + "\n"
                   "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n"
                   // 1 title blue, 2 ink, 3 a darker blue for emphasis
                   "{\\colortbl ;\\red0\\green128\\blue255;\\red38\\green48\\blue64;\\red0\\green86\\blue196;}\n"
@@ -43,7 +48,7 @@ public:
         m_bytes += "\\b0\\par\n";
     }
 
-    void heading(const char *text)
+    void heading(const QString &text)
     {
         m_bytes += "\\pard\\sb160\\sa40\\f0\\fs20\\cf1\\b ";
         m_bytes += encode(text);
@@ -88,9 +93,11 @@ private:
                 out += char(c);
             } else if (c >= 0x20 && c < 0x7F) {
                 out += char(c);
+            } else if (const int byte = windows1252(c); byte >= 0) {
+                out += "\\'" + QByteArray::number(byte, 16).rightJustified(2, '0');
             } else {
-                const int byte = windows1252(c);
-                out += byte < 0 ? QByteArray("?") : "\\'" + QByteArray::number(byte, 16).rightJustified(2, '0');
+                // Beyond the code page: as Unicode, and "?" for readers without it.
+                out += "\\u" + QByteArray::number(qint16(c)) + '?';
             }
         }
         return out;
@@ -103,66 +110,54 @@ private:
 
 namespace Instructions {
 
-QByteArray rtf()
+QByteArray rtf(const LanguageTable::Language &language)
 {
-    RtfDocument doc;
+    using enum LanguageTable::Text;
+    const auto text = [&language](LanguageTable::Text key) { return LanguageTable::text(language, key); };
+    RtfDocument doc(language.rtfLanguage);
     doc.title("Spektrolino");
-    doc.paragraph("Wie fein unterscheidet Ihr Auge Farben? Auf dem Spielfeld erscheinen immer "
-                  "zwei Farbfelder. Klicken Sie auf das *hellere* der beiden.");
+    doc.paragraph(text(Introduction));
 
-    doc.heading("Welches Feld ist heller?");
-    doc.paragraph("Zu jeder Farbrunde gehören drei Farben: eine Grundfarbe und zwei Abwandlungen "
-                  "davon. Bei der einen ist der Rot- oder der Grünanteil ein Stück _angehoben_, bei "
-                  "der anderen ein Stück _abgesenkt_. Je zwei der drei Farben sehen Sie als Paar.");
-    doc.paragraph("Heller ist das Feld, das weiter nach oben verschoben ist:");
-    doc.bullet("angehoben ist heller als die Grundfarbe,");
-    doc.bullet("die Grundfarbe ist heller als abgesenkt,");
-    doc.bullet("angehoben ist heller als abgesenkt.");
-    doc.paragraph("Ein Klick neben die Felder zählt als *falsche Antwort*.");
-    doc.paragraph("Statt zu klicken, können Sie auch mit den *Pfeiltasten* antworten: Die linke "
-                  "Pfeiltaste wählt das linke Feld, die rechte Pfeiltaste das rechte. Bei zwei "
-                  "Spielern nehmen beide dieselben Tasten.");
+    doc.heading(text(Question));
+    doc.paragraph(text(ColoursOfARound));
+    doc.paragraph(text(BrighterIsHigher));
+    doc.bullet(text(RaisedOverBase));
+    doc.bullet(text(BaseOverLowered));
+    doc.bullet(text(RaisedOverLowered));
+    doc.paragraph(text(ClickBeside));
+    doc.paragraph(text(ArrowKeys));
 
-    doc.heading("Punkte");
-    doc.paragraph("Jede richtige Antwort bringt Pluspunkte, jede falsche kostet ebenso viele "
-                  "Minuspunkte. Wie viele, hängt von der Schwierigkeitsstufe ab:");
-    for (const GradeTable::Grade &grade : GradeTable::grades)
-        doc.bullet(QString::fromUtf8("%1: %2 Punkte").arg(QString::fromUtf8(grade.name)).arg(grade.points));
-    const GradeTable::Grade &hardest = GradeTable::grades[GradeTable::count - 1];
-    doc.paragraph(QString::fromUtf8("Je nach Stufe wechselt die Hintergrundfarbe, stehen die Felder getrennt oder "
-                                    "in verschiedener Höhe, und auf „%1“ läuft die Uhr doppelt so schnell.")
-                      .arg(QString::fromUtf8(hardest.name)));
+    doc.heading(text(PointsHeading));
+    doc.paragraph(text(PointsPerGrade));
+    for (int grade = 0; grade < GradeTable::count; ++grade) {
+        doc.bullet(text(GradePoints).arg(LanguageTable::gradeName(language, grade))
+                       .arg(GradeTable::grades[grade].points));
+    }
+    doc.paragraph(text(GradeDifferences).arg(LanguageTable::gradeName(language, GradeTable::count - 1)));
 
-    doc.heading("Level");
-    doc.paragraph("Mit *fünf Treffern* steigen Sie ein Level auf. Es gibt zehn Level, und die "
-                  "Unterschiede werden immer kleiner: Der Farbabstand sinkt von 14 Stufen in "
-                  "Level 1 auf 5 Stufen in Level 10. Wer über Level 10 hinaus aufsteigt, hat "
-                  "*gewonnen*.");
+    doc.heading(text(LevelHeading));
+    doc.paragraph(text(Levels));
 
-    doc.heading("Zeit und Fehler");
-    doc.paragraph("Die Uhr unten rechts misst die Zeit in Uhren. Ein Zug dauert *neun Uhren*; "
-                  "die noch übrigen sehen Sie als kleine Uhren neben der großen.");
-    doc.paragraph("Fünf Fehler sind erlaubt. Der *sechste Fehler* kostet eine Uhr, danach wird "
-                  "wieder von vorn gezählt.");
+    doc.heading(text(TimeHeading));
+    doc.paragraph(text(Clocks));
+    doc.paragraph(text(Errors));
 
-    doc.heading("Zwei Spieler");
-    doc.paragraph("Bei zwei Spielern geht der Zug nach neun Uhren an den anderen Spieler; jeder "
-                  "behält seine Punkte und sein Level. Allein spielen Sie nach neun Uhren mit "
-                  "frischen Uhren weiter. Mit „Zurück“ beenden Sie ein Spiel.");
+    doc.heading(text(TwoPlayersHeading));
+    doc.paragraph(text(TwoPlayers));
 
-    doc.heading("Highscoreliste");
-    doc.paragraph("Der Sieger kommt mit Name und Punkten in die Highscoreliste. Sie liegt als "
-                  "Datei Spektrolino.hsc im Ordner, den TEMP nennt (sonst "
-                  "~/.local/state/spektrolino). „Highscoreliste“ zeigt "
-                  "die besten 30 Ergebnisse, die höchsten zuerst.");
+    doc.heading(text(HighScoreListHeading));
+    doc.paragraph(text(HighScoreList));
 
-    doc.paragraph("_Viel Spaß!_");
+    doc.paragraph(text(Farewell));
     return doc.finish();
 }
 
-QList<MediaFile> files()
+QList<MediaFile> files(const QList<const LanguageTable::Language *> &languages)
 {
-    return {{MediaFiles::instructions, rtf()}};
+    QList<MediaFile> result;
+    for (const LanguageTable::Language *language : languages)
+        result.append({MediaFiles::instructionsFor(QLocale(QString::fromLatin1(language->code))), rtf(*language)});
+    return result;
 }
 
 } // namespace Instructions

@@ -4,6 +4,8 @@
 #include "media/generator/Artwork.h"
 #include "media/writers/BmpWriter.h"
 
+#include <algorithm>
+
 namespace Pictures {
 
 namespace {
@@ -11,17 +13,29 @@ namespace {
 struct Picture
 {
     const char *resource; // the name the program shows it by
-    QImage (*draw)(int scale);
+    QImage (*draw)(int scale, const Language &language);
 };
+
+QImage cardsInAnyLanguage(int scale, const Language &)
+{
+    return cards(scale);
+}
 
 const Picture screenPictures[] = {
     {MediaFiles::titlePicture, title},
     {MediaFiles::footerPicture, footer},
-    {MediaFiles::cardsPicture, cards},
+    {MediaFiles::cardsPicture, cardsInAnyLanguage},
     {MediaFiles::highScoreTitlePicture, highscoreTitle},
     {MediaFiles::nextPlayerTitlePicture, nextPlayerTitle},
     {MediaFiles::gameStripPicture, gameStrip},
 };
+
+bool hasText(const Picture &picture)
+{
+    return std::ranges::any_of(MediaFiles::picturesWithText, [&picture](const char *resource) {
+        return QLatin1StringView(resource) == QLatin1StringView(picture.resource);
+    });
+}
 
 // "title" of ":/pictures/title.bmp": the file lies in the resources' base
 // directory under its last name.
@@ -30,6 +44,20 @@ QString stem(const char *resource)
     const QString name = QString::fromLatin1(resource);
     const qsizetype start = name.lastIndexOf(u'/') + 1;
     return name.mid(start, name.lastIndexOf(u'.') - start);
+}
+
+// The screen pictures that chosen picks, at both sizes, in language.
+QList<MediaFile> screenBitmaps(const Language &language, bool (*chosen)(const Picture &))
+{
+    QList<MediaFile> result;
+    for (const int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QStringLiteral(".bmp") : QStringLiteral("@2x.bmp");
+        for (const Picture &picture : screenPictures) {
+            if (chosen(picture))
+                result.append({stem(picture.resource) + suffix, writeBmp32(picture.draw(scale, language), BmpRows::TopDown)});
+        }
+    }
+    return result;
 }
 
 } // namespace
@@ -41,12 +69,7 @@ QString stem(const char *resource)
 // such bitmaps, with alpha, for the windows.
 QList<MediaFile> files()
 {
-    QList<MediaFile> result;
-    for (const int scale : {1, 2}) {
-        const QString suffix = scale == 1 ? QStringLiteral(".bmp") : QStringLiteral("@2x.bmp");
-        for (const Picture &picture : screenPictures)
-            result.append({stem(picture.resource) + suffix, writeBmp32(picture.draw(scale), BmpRows::TopDown)});
-    }
+    QList<MediaFile> result = screenBitmaps(LanguageTable::source(), [](const Picture &) { return true; });
     for (const QList<int> &sizes : {programIconSizes(), programIconWindowOnlySizes()}) {
         for (const int size : sizes) {
             const QImage icon = programIcon(size);
@@ -55,6 +78,11 @@ QList<MediaFile> files()
         }
     }
     return result;
+}
+
+QList<MediaFile> filesWithText(const Language &language)
+{
+    return screenBitmaps(language, hasText);
 }
 
 } // namespace Pictures

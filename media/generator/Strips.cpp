@@ -1,5 +1,6 @@
 // The narrow strips: the footer of every screen and the top of the game screen.
 #include "media/generator/Artwork.h"
+#include "media/generator/LanguageTable.h"
 #include "media/generator/Pictures.h"
 
 #include <QFontMetricsF>
@@ -16,7 +17,7 @@ const QSize stripSize(800, 45);
 
 namespace Pictures {
 
-QImage footer(int scale)
+QImage footer(int scale, const LanguageTable::Language &language)
 {
     QImage image = canvas(stripSize, Qt::white, scale);
     QPainter painter(&image);
@@ -28,11 +29,12 @@ QImage footer(int scale)
     painter.fillRect(QRectF(0, 4, 800, 41), fade);
 
     const QFont word = font(17, true);
-    const QFont slogan = font(17);
-    const QString rest = QStringLiteral(" \u2013 das Auge entscheidet");
-    const qreal width = QFontMetricsF(word).horizontalAdvance(QStringLiteral("Spektrolino"))
-                        + QFontMetricsF(slogan).horizontalAdvance(rest);
+    const QString rest = QStringLiteral(" \u2013 ") + LanguageTable::text(language, LanguageTable::Text::Slogan);
     const qreal logo = 34;
+    const qreal margin = 16;
+    const qreal wordWidth = QFontMetricsF(word).horizontalAdvance(QStringLiteral("Spektrolino"));
+    const QFont slogan = fitted(font(17), rest, 800 - 2 * margin - logo - 10 - wordWidth);
+    const qreal width = wordWidth + QFontMetricsF(slogan).horizontalAdvance(rest);
     const qreal left = (800 - width - logo - 10) / 2;
     drawLogo(painter, QRectF(left, 7, logo, logo));
     qreal x = left + logo + 10;
@@ -41,7 +43,7 @@ QImage footer(int scale)
     return image;
 }
 
-QImage gameStrip(int scale)
+QImage gameStrip(int scale, const LanguageTable::Language &language)
 {
     QImage image = canvas(stripSize, Qt::white, scale);
     QPainter painter(&image);
@@ -54,10 +56,11 @@ QImage gameStrip(int scale)
     drawLogo(painter, QRectF(14, 3, 40, 40));
     const qreal wordWidth = drawWordmark(painter, QPointF(62, 30), 26);
     drawSpectrumRule(painter, QRectF(64, 36, wordWidth - 4, 3));
-    const QFont question = font(16);
-    const QString text = QStringLiteral("Welches Feld ist heller?");
+    const qreal right = 784;
+    const QString text = LanguageTable::text(language, LanguageTable::Text::Question);
+    const QFont question = fitted(font(16), text, right - 24 - (62 + wordWidth));
     const qreal textWidth = QFontMetricsF(question).horizontalAdvance(text);
-    drawText(painter, QPointF(784 - textWidth, 29), text, question, softInk);
+    drawText(painter, QPointF(right - textWidth, 29), text, question, softInk);
     return image;
 }
 

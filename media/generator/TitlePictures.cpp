@@ -1,5 +1,6 @@
 // The three large title pictures of the screens.
 #include "media/generator/Artwork.h"
+#include "media/generator/LanguageTable.h"
 #include "media/generator/Pictures.h"
 
 #include <QLinearGradient>
@@ -14,6 +15,8 @@ using namespace Artwork;
 namespace {
 
 const QSize titleSize(800, 300);
+// The room between a text and the artwork to its right.
+const qreal gapBeforeArt = 16;
 
 // A white ground with a faint blue haze behind the mark.
 void paintGround(QPainter &painter, QPointF hazeCentre)
@@ -36,16 +39,17 @@ void drawPatchPair(QPainter &painter, QPointF topLeft, qreal side, qreal gap)
 }
 
 
-// The mark, the name and a heading in the upper left; the lower band stays
-// plain white because the screens lay their labels over it.
-void drawSecondaryHeading(QPainter &painter, const QString &heading)
+// The mark, the name and a heading in the upper left, the heading ending
+// before artLeft; the lower band stays plain white because the screens lay
+// their labels over it.
+void drawSecondaryHeading(QPainter &painter, const QString &heading, qreal artLeft)
 {
     glow(painter, QPointF(92, 84), 150, QColor(222, 236, 255));
     drawLogo(painter, QRectF(30, 30, 124, 124));
     const qreal left = 172;
     const qreal wordWidth = drawWordmark(painter, QPointF(left - 3, 96), 54);
     drawSpectrumRule(painter, QRectF(left, 114, wordWidth - 6, 5));
-    drawText(painter, QPointF(left, 160), heading, font(28), ink);
+    drawText(painter, QPointF(left, 160), heading, fitted(font(28), heading, artLeft - gapBeforeArt - left), ink);
 }
 
 QPainterPath roundedRect(const QRectF &rect, qreal radius)
@@ -205,7 +209,7 @@ void drawHandOver(QPainter &painter, const QRectF &box)
 
 namespace Pictures {
 
-QImage title(int scale)
+QImage title(int scale, const LanguageTable::Language &language)
 {
     QImage image = canvas(titleSize, Qt::white, scale);
     QPainter painter(&image);
@@ -217,28 +221,33 @@ QImage title(int scale)
     const qreal left = 296;
     const qreal wordWidth = drawWordmark(painter, QPointF(left - 4, 150), 70);
     drawSpectrumRule(painter, QRectF(left, 172, wordWidth - 8, 6));
-    drawText(painter, QPointF(left, 232), QStringLiteral("Welches Feld ist heller?"), font(30), ink);
-    drawPatchPair(painter, QPointF(664, 196), 44, 8);
+    const QPointF patches(664, 196);
+    const QString question = LanguageTable::text(language, LanguageTable::Text::Question);
+    drawText(painter, QPointF(left, 232), question, fitted(font(30), question, patches.x() - gapBeforeArt - left), ink);
+    drawPatchPair(painter, patches, 44, 8);
     return image;
 }
 
-QImage highscoreTitle(int scale)
+QImage highscoreTitle(int scale, const LanguageTable::Language &language)
 {
     QImage image = canvas(titleSize, Qt::white, scale);
     QPainter painter(&image);
     prepare(painter);
-    drawSecondaryHeading(painter, QStringLiteral("Die Bestenliste"));
-    drawPodium(painter, QRectF(548, 24, 220, 256));
+    const QRectF podium(548, 24, 220, 256);
+    drawSecondaryHeading(painter, LanguageTable::text(language, LanguageTable::Text::HighScoreHeading), podium.left());
+    drawPodium(painter, podium);
     return image;
 }
 
-QImage nextPlayerTitle(int scale)
+QImage nextPlayerTitle(int scale, const LanguageTable::Language &language)
 {
     QImage image = canvas(titleSize, Qt::white, scale);
     QPainter painter(&image);
     prepare(painter);
-    drawSecondaryHeading(painter, QStringLiteral("Spielerwechsel"));
-    drawHandOver(painter, QRectF(520, 20, 256, 214));
+    const QRectF handOver(520, 20, 256, 214);
+    drawSecondaryHeading(painter, LanguageTable::text(language, LanguageTable::Text::NextPlayerHeading),
+                         handOver.left());
+    drawHandOver(painter, handOver);
     return image;
 }
 

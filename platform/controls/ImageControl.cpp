@@ -6,10 +6,12 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QPainter>
 #include <QtEndian>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -119,15 +121,17 @@ void ImageControl::setSharedPicture(const QString &fileName)
 
 QImage ImageControl::sharedPicture(const QString &fileName)
 {
-    static QHash<QString, QImage> decoded;
-    auto found = decoded.constFind(fileName);
+    // A resource may have a form for each language, picked by QLocale().
+    static QHash<std::pair<QString, QString>, QImage> decoded;
+    const std::pair<QString, QString> key(QLocale().name(), fileName);
+    auto found = decoded.constFind(key);
     if (found == decoded.constEnd()) {
         QImage picture = ResourceBitmap::inPlace(fileName);
         if (picture.isNull())
             picture = QImage(fileName);
         else
             picture.setDevicePixelRatio(ratioInName(fileName)); // changes no pixel, copies none
-        found = decoded.insert(fileName, picture);
+        found = decoded.insert(key, picture);
     }
     return *found;
 }

@@ -25,7 +25,8 @@ public:
     void setSharedPicture(const QString &fileName);
     // A picture decoded once per process and shared by every control that
     // shows it (the screens repeat the same title and footer pictures). The
-    // program's own top-down bitmaps are not decoded at all but shown in place.
+    // program's own top-down bitmaps are not decoded at all but shown in place,
+    // in the form for the language of QLocale() where they have one.
     // A name ending in "@2x" gives the picture a device pixel ratio of 2.
     static QImage sharedPicture(const QString &fileName);
     // Throws PlatformError naming the file when it is missing, no picture, or

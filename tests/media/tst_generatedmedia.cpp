@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -25,9 +26,24 @@ QString runFile(const QString &name)
     return QDir(QStringLiteral(SPEKTROLINO_RUN_DIR)).filePath(name);
 }
 
-QString pictureFile(const QString &name)
+// A picture as the generator drew it in German, or in the language of code
+// for those with words.
+QString pictureFile(const QString &name, const QString &code = {})
 {
-    return QDir(QStringLiteral(SPEKTROLINO_RUN_DIR "/../pictures")).filePath(name);
+    const QDir pictures(QStringLiteral(SPEKTROLINO_RUN_DIR "/../pictures"));
+    return code.isEmpty() ? pictures.filePath(name) : pictures.filePath(code + u'/' + name);
+}
+
+// The languages of the build besides German: "en".
+QStringList buildLanguages()
+{
+    return QStringLiteral(SPEKTROLINO_LANGUAGES).split(u' ', Qt::SkipEmptyParts);
+}
+
+bool hasText(const char *resource)
+{
+    return std::ranges::any_of(MediaFiles::picturesWithText,
+                               [resource](const char *withText) { return qstrcmp(withText, resource) == 0; });
 }
 
 QByteArray readAll(const QString &path)
@@ -77,9 +93,25 @@ QString pictureName(const QString &resource, int scale)
     return stem + (scale == 1 ? QStringLiteral(".bmp") : QStringLiteral("@%1x.bmp").arg(scale));
 }
 
-QByteArray rowLabel(const char *label, int scale)
+QByteArray rowLabel(const char *label, int scale, const QString &code = {})
 {
-    return scale == 1 ? QByteArray(label) : QByteArray(label) + " at twice the size";
+    const QByteArray inLanguage = code.isEmpty() ? QByteArray() : " in " + code.toLatin1();
+    return (scale == 1 ? QByteArray(label) : QByteArray(label) + " at twice the size") + inLanguage;
+}
+
+// German's pictures, then each language's pictures with words: the row's
+// label, the resource and the language's code (empty for German).
+template<typename AddRow>
+void forEachPictureInEachLanguage(AddRow addRow)
+{
+    for (const ScreenPicture &picture : screenPictures)
+        addRow(picture, QString());
+    for (const QString &code : buildLanguages()) {
+        for (const ScreenPicture &picture : screenPictures) {
+            if (hasText(picture.resource))
+                addRow(picture, code);
+        }
+    }
 }
 
 // The sum of the squared differences between neighbouring pixels: a sharp
@@ -190,11 +222,14 @@ private slots:
     void clockIconIsA24BitBitmapWithTransparentCorner();
     void soundCuesArePlayablePcmWithSoftEnds_data();
     void soundCuesArePlayablePcmWithSoftEnds();
-    void instructionsShowAsFormattedGermanText();
+    void instructionsShowAsFormattedTextInTheirLanguage_data();
+    void instructionsShowAsFormattedTextInTheirLanguage();
     void picturesHaveTheirSizesAndRealContent_data();
     void picturesHaveTheirSizesAndRealContent();
     void picturesAtTwiceTheSizeAreTheSameDrawingInFinerDetail_data();
     void picturesAtTwiceTheSizeAreTheSameDrawingInFinerDetail();
+    void picturesInOtherLanguagesAreTheSameDrawingWithOtherWords_data();
+    void picturesInOtherLanguagesAreTheSameDrawingWithOtherWords();
     void programIconIsASquareTileOnATransparentGround_data();
     void programIconIsASquareTileOnATransparentGround();
     void labelAreasOfTitlePicturesStayCalm_data();
@@ -324,16 +359,33 @@ void GeneratedMediaTest::soundCuesArePlayablePcmWithSoftEnds()
     }
 }
 
-// A standard reader shows the instructions formatted: bold headings, the
-// German letters decoded, and the rules the player needs.
-void GeneratedMediaTest::instructionsShowAsFormattedGermanText()
+void GeneratedMediaTest::instructionsShowAsFormattedTextInTheirLanguage_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("German") << QString::fromLatin1(MediaFiles::instructions)
+                            << QStringList{"heller", "Level", "Punkte", GradeTable::grades[0].name,
+                                           GradeTable::grades[4].name, "zählt", "fünf", "sechste Fehler",
+                                           "neun Uhren", "Highscoreliste", "Pfeiltaste", "Spaß",
+                                           "„Sehr schwer“ läuft", "Sehr leicht: 10 Punkte"};
+    QTest::newRow("English") << QStringLiteral("Spektrolino_en.rtf")
+                             << QStringList{"Which patch is brighter?", "Levels", "Very easy: 10 points",
+                                            "Very hard: 50 points", "on “Very hard” the clock", "sixth error",
+                                            "nine clocks", "arrow keys", "“Back” ends a game", "Have fun!"};
+}
+
+// A standard reader shows the instructions formatted: bold headings, the
+// letters beyond ASCII decoded, and the rules the player needs, in the
+// language of their file.
+void GeneratedMediaTest::instructionsShowAsFormattedTextInTheirLanguage()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, words);
     QTextDocument document;
-    loadRichText(document, runFile(MediaFiles::instructions));
+    loadRichText(document, runFile(name));
     const QString text = document.toPlainText();
-    for (const char *word : {"heller", "Level", "Punkte", GradeTable::grades[0].name, GradeTable::grades[4].name, "zählt", "fünf",
-                             "sechste Fehler", "neun Uhren", "Highscoreliste", "Pfeiltaste", "Spaß"})
-        QVERIFY2(text.contains(QString::fromUtf8(word)), word);
+    for (const QString &word : words)
+        QVERIFY2(text.contains(word), qPrintable(word));
     QVERIFY(!text.contains(QLatin1Char('\\')));
     QVERIFY(!text.contains(QLatin1Char('{')));
 
@@ -352,8 +404,10 @@ void GeneratedMediaTest::picturesHaveTheirSizesAndRealContent_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
     for (const int scale : {1, 2}) {
-        for (const ScreenPicture &picture : screenPictures)
-            QTest::newRow(rowLabel(picture.label, scale)) << pictureName(picture.resource, scale) << picture.size * scale;
+        forEachPictureInEachLanguage([scale](const ScreenPicture &picture, const QString &code) {
+            QTest::newRow(rowLabel(picture.label, scale, code))
+                << pictureFile(pictureName(picture.resource, scale), code) << picture.size * scale;
+        });
     }
 }
 
@@ -365,7 +419,7 @@ void GeneratedMediaTest::picturesHaveTheirSizesAndRealContent()
     QFETCH(QString, name);
     QFETCH(QSize, size);
     QImage picture;
-    QVERIFY(picture.load(pictureFile(name)));
+    QVERIFY(picture.load(name));
     QCOMPARE(picture.size(), size);
     QVERIFY(!picture.hasAlphaChannel());
     QSet<QRgb> colours;
@@ -378,8 +432,10 @@ void GeneratedMediaTest::picturesHaveTheirSizesAndRealContent()
 void GeneratedMediaTest::picturesAtTwiceTheSizeAreTheSameDrawingInFinerDetail_data()
 {
     QTest::addColumn<QString>("resource");
-    for (const ScreenPicture &picture : screenPictures)
-        QTest::newRow(picture.label) << picture.resource;
+    QTest::addColumn<QString>("code");
+    forEachPictureInEachLanguage([](const ScreenPicture &picture, const QString &code) {
+        QTest::newRow(rowLabel(picture.label, 1, code)) << picture.resource << code;
+    });
 }
 
 // Halved, the picture at twice the size is the picture; and it is drawn in
@@ -389,10 +445,11 @@ void GeneratedMediaTest::picturesAtTwiceTheSizeAreTheSameDrawingInFinerDetail_da
 void GeneratedMediaTest::picturesAtTwiceTheSizeAreTheSameDrawingInFinerDetail()
 {
     QFETCH(QString, resource);
+    QFETCH(QString, code);
     QImage picture;
     QImage twice;
-    QVERIFY(picture.load(pictureFile(pictureName(resource, 1))));
-    QVERIFY(twice.load(pictureFile(pictureName(resource, 2))));
+    QVERIFY(picture.load(pictureFile(pictureName(resource, 1), code)));
+    QVERIFY(twice.load(pictureFile(pictureName(resource, 2), code)));
     QCOMPARE(twice.size(), picture.size() * 2);
 
     const double difference = meanDifferenceFromHalved(picture, twice);
@@ -402,6 +459,52 @@ void GeneratedMediaTest::picturesAtTwiceTheSizeAreTheSameDrawingInFinerDetail()
     QVERIFY2(difference < 1.0, qPrintable(QString::number(difference)));
     QVERIFY2(sharpness > 1.5, qPrintable(QString::number(sharpness)));
     QVERIFY2(mixed > 0.05, qPrintable(QString::number(mixed)));
+}
+
+void GeneratedMediaTest::picturesInOtherLanguagesAreTheSameDrawingWithOtherWords_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("code");
+    for (const QString &code : buildLanguages()) {
+        for (const int scale : {1, 2}) {
+            for (const ScreenPicture &picture : screenPictures)
+                QTest::newRow(rowLabel(picture.label, scale, code)) << picture.resource << scale << code;
+        }
+    }
+}
+
+// A picture with words differs from German's in a band of words and is
+// German's elsewhere, but for a shade of antialiasing; one without words has
+// no form of its own, as German's serves every language.
+void GeneratedMediaTest::picturesInOtherLanguagesAreTheSameDrawingWithOtherWords()
+{
+    QFETCH(QString, resource);
+    QFETCH(int, scale);
+    QFETCH(QString, code);
+    const QString name = pictureName(resource, scale);
+    if (!hasText(qPrintable(resource))) {
+        QVERIFY(!QFile::exists(pictureFile(name, code)));
+        return;
+    }
+    QImage german;
+    QImage translated;
+    QVERIFY(german.load(pictureFile(name)));
+    QVERIFY(translated.load(pictureFile(name, code)));
+    QCOMPARE(translated.size(), german.size());
+    int top = german.height();
+    int bottom = -1;
+    for (int y = 0; y < german.height(); ++y) {
+        for (int x = 0; x < german.width(); ++x) {
+            if (colourDistance(german.pixel(x, y), translated.pixel(x, y)) > 96) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    QVERIFY2(bottom >= 0, "the same as German's");
+    // Words are at most 40 pixels high, lower strokes included.
+    QVERIFY2(bottom - top < 40 * scale, qPrintable(QStringLiteral("rows %1 to %2 differ").arg(top).arg(bottom)));
 }
 
 void GeneratedMediaTest::programIconIsASquareTileOnATransparentGround_data()
@@ -455,11 +558,17 @@ void GeneratedMediaTest::labelAreasOfTitlePicturesStayCalm_data()
         {"next player name", MediaFiles::nextPlayerTitlePicture, QRect(270, 250, 530, 50), Qt::white},
         {"buttons on the cards", MediaFiles::cardsPicture, QRect(700, 150, 100, 105), QColor(240, 240, 240)},
     };
-    for (const int scale : {1, 2}) {
-        for (const auto &area : areas) {
-            QTest::newRow(rowLabel(area.label, scale))
-                << pictureName(area.resource, scale) << QRect(area.area.topLeft() * scale, area.area.size() * scale)
-                << area.ground;
+    QStringList codes = buildLanguages();
+    codes.prepend(QString());
+    for (const QString &code : codes) {
+        for (const int scale : {1, 2}) {
+            for (const auto &area : areas) {
+                if (!code.isEmpty() && !hasText(area.resource))
+                    continue;
+                QTest::newRow(rowLabel(area.label, scale, code))
+                    << pictureFile(pictureName(area.resource, scale), code)
+                    << QRect(area.area.topLeft() * scale, area.area.size() * scale) << area.ground;
+            }
         }
     }
 }
@@ -470,7 +579,7 @@ void GeneratedMediaTest::labelAreasOfTitlePicturesStayCalm()
     QFETCH(QRect, area);
     QFETCH(QColor, ground);
     QImage picture;
-    QVERIFY(picture.load(pictureFile(name)));
+    QVERIFY(picture.load(name));
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             if (colourDistance(picture.pixel(x, y), ground.rgb()) > 12)
@@ -494,7 +603,8 @@ void GeneratedMediaTest::generatorMakesTheSameBytesEveryTime()
     for (const QTemporaryDir *output : {&first, &second}) {
         QProcess process;
         process.setProcessEnvironment(environment);
-        process.start(generator, {output->filePath(QStringLiteral("run")), output->filePath(QStringLiteral("pictures"))});
+        process.start(generator, QStringList{output->filePath(QStringLiteral("run")),
+                                             output->filePath(QStringLiteral("pictures"))} + buildLanguages());
         QVERIFY(process.waitForFinished(120000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
@@ -502,10 +612,10 @@ void GeneratedMediaTest::generatorMakesTheSameBytesEveryTime()
 
     int compared = 0;
     for (const QString &sub : {QStringLiteral("run"), QStringLiteral("pictures")}) {
-        QDirIterator files(first.filePath(sub), QDir::Files);
+        QDirIterator files(first.filePath(sub), QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString path = files.next();
-            const QString name = QFileInfo(path).fileName();
+            const QString name = QDir(first.filePath(sub)).relativeFilePath(path);
             const QByteArray bytes = readAll(path);
             QVERIFY(!bytes.isEmpty());
             QVERIFY2(bytes == readAll(QDir(second.filePath(sub)).filePath(name)), qPrintable(name));
@@ -514,7 +624,10 @@ void GeneratedMediaTest::generatorMakesTheSameBytesEveryTime()
             ++compared;
         }
     }
-    QCOMPARE(compared, 33); // seven run files, six pictures at two sizes, seven sizes of the icon as PNG and bitmap
+    // Seven run files, six pictures at two sizes, seven sizes of the icon as PNG
+    // and bitmap; for each further language its instructions and five
+    // pictures with words at two sizes.
+    QCOMPARE(compared, 33 + int(buildLanguages().size()) * (1 + 5 * 2));
 }
 
 QTEST_MAIN(GeneratedMediaTest)

@@ -3,6 +3,7 @@
 // game/MediaFiles.h, so a wrong name there fails here.
 #include "game/MediaFiles.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <QTest>
 
@@ -39,6 +40,26 @@ private slots:
                  QStringList({"SpektrolinoRichtig.wav", "SpektrolinoFalsch.wav", "SpektrolinoGewonnen.wav"}));
     }
 
+    // German, the source, and the C locale read the plain name; another
+    // language the name with its ISO 639-1 code, whatever its country.
+    void instructionsHaveANameForEachLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "Spektrolino.rtf";
+        QTest::newRow("German in Austria") << QLocale(QLocale::German, QLocale::Austria) << "Spektrolino.rtf";
+        QTest::newRow("C") << QLocale::c() << "Spektrolino.rtf";
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "Spektrolino_en.rtf";
+        QTest::newRow("English in Britain") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "Spektrolino_en.rtf";
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "Spektrolino_fr.rtf";
+    }
+    void instructionsHaveANameForEachLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, name);
+        QCOMPARE(MediaFiles::instructionsFor(locale), name);
+    }
+
     // One clock runs through frames 1 to 15 of the clock clip.
     void aClockIsFifteenFrames()
     {
@@ -58,6 +79,14 @@ private slots:
         QCOMPARE(QString::fromLatin1(MediaFiles::nextPlayerTitlePicture),
                  QStringLiteral(":/pictures/nextplayer_title.bmp"));
         QCOMPARE(QString::fromLatin1(MediaFiles::gameStripPicture), QStringLiteral(":/pictures/game_strip.bmp"));
+    }
+
+    // All but the cards carry words, and come in each language.
+    void picturesWithTextAreAllButTheCards()
+    {
+        QCOMPARE(names(MediaFiles::picturesWithText),
+                 QStringList({":/pictures/title.bmp", ":/pictures/footer.bmp", ":/pictures/highscore_title.bmp",
+                              ":/pictures/nextplayer_title.bmp", ":/pictures/game_strip.bmp"}));
     }
 };
 

@@ -17,7 +17,9 @@ rm -rf "$work"
 mkdir -p "$work"
 
 media=(Spektrolino.avi SpektrolinoUhr.avi SpektrolinoUhr.bmp SpektrolinoRichtig.wav SpektrolinoFalsch.wav
-       SpektrolinoGewonnen.wav Spektrolino.rtf)
+       SpektrolinoGewonnen.wav Spektrolino.rtf Spektrolino_en.rtf)
+# The manual pages: English, and German in de/.
+man_pages=(man6/spektrolino.6.gz de/man6/spektrolino.6.gz)
 icon_sizes=(16 32 48 64 128 256)
 
 # Every file of an installation below prefix (without its leading slash).
@@ -31,7 +33,7 @@ expected_files() {
         echo "$prefix/share/applications/$id.desktop"
         echo "$prefix/share/metainfo/$id.metainfo.xml"
         for size in "${icon_sizes[@]}"; do echo "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png"; done
-        echo "$prefix/share/man/man6/spektrolino.6.gz"
+        for page in "${man_pages[@]}"; do echo "$prefix/share/man/$page"; done
         echo "$prefix/share/doc/spektrolino/copyright"
         echo "$prefix/share/lintian/overrides/spektrolino"
         echo "$prefix/share/doc/spektrolino/changelog.Debian.gz"
@@ -57,9 +59,17 @@ check_layout() {
         file -b "$base/share/icons/hicolor/${size}x$size/apps/$id.png" | grep -q "PNG image data, $size x $size, 8-bit/color RGBA" ||
             fail "the ${size}-pixel icon is not a square RGBA PNG of that size"
     done
-    for name in spektrolino.6.gz ; do
-        gzip -t "$base/share/man/man6/$name" || fail "$name is not gzip"
+    local page text
+    for page in "${man_pages[@]}"; do
+        gzip -t "$base/share/man/$page" || fail "$page is not gzip"
+        text=$(zcat "$base/share/man/$page")
+        # Both name the variables that choose the game's language.
+        for variable in LANGUAGE LC_ALL LC_MESSAGES LANG; do
+            grep -q "^\.BR .*\b$variable\b" <<<"$text" || fail "$page does not name $variable"
+        done
     done
+    grep -q '^\.SH BEZEICHNUNG$' <(zcat "$base/share/man/de/man6/spektrolino.6.gz") ||
+        fail "the German manual page is not German"
     gzip -t "$base/share/doc/spektrolino/changelog.Debian.gz" || fail "changelog.Debian.gz is not gzip"
     # The command by its absolute path: /usr/games is not in every session's PATH.
     local desktop=$base/share/applications/$id.desktop

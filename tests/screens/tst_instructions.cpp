@@ -1,9 +1,12 @@
 #include "game/MediaFiles.h"
 #include "platform/files/RichTextReader.h"
 #include "screens/Spektrolino1.h"
+#include "tests/support/DefaultLocale.h"
 #include "tests/support/ScreensFixtures.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTextEdit>
@@ -20,6 +23,23 @@ bool shown(QWidget *box)
 QByteArray rtf(const QByteArray &text)
 {
     return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 " + text + "\\par}";
+}
+
+const QLocale german(QLocale::German, QLocale::Germany);
+const QLocale english(QLocale::English, QLocale::UnitedStates);
+
+// The instructions the build made, in every language, copied to dir.
+bool copyBuiltInstructions(const TemporaryWorkingDirectory &dir)
+{
+    const QDir run(QStringLiteral(SPEKTROLINO_RUN_DIR));
+    QStringList codes = QStringLiteral(SPEKTROLINO_LANGUAGES).split(u' ', Qt::SkipEmptyParts);
+    codes.append(QStringLiteral("de"));
+    for (const QString &code : codes) {
+        const QString name = MediaFiles::instructionsFor(QLocale(code));
+        if (!QFile::copy(run.filePath(name), dir.filePath(name)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -47,6 +67,53 @@ private slots:
         s.Anleitung->click();
         QCOMPARE(s.InhaltAnleitung->toPlainText().trimmed(), QStringLiteral("Zweite Fassung"));
         QVERIFY(program.errors.texts.isEmpty());
+    }
+
+    // The program's language picks the instructions' file: each language
+    // shows its own, beside the others.
+    void instructionsAreShownInTheProgramsLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("otherWords");
+        QTest::newRow("German") << german << "Welches Feld ist heller?" << "Which patch is brighter?";
+        QTest::newRow("English") << english << "Which patch is brighter?" << "Welches Feld ist heller?";
+        QTest::newRow("C, as German") << QLocale::c() << "Welches Feld ist heller?" << "Which patch is brighter?";
+    }
+    void instructionsAreShownInTheProgramsLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, words);
+        QFETCH(QString, otherWords);
+        const DefaultLocale language(locale);
+        Program program;
+        QVERIFY(copyBuiltInstructions(program.dir));
+        Spektrolino->Anleitung->click();
+        const QString text = Spektrolino->InhaltAnleitung->toPlainText();
+        QVERIFY2(text.contains(words), qPrintable(text.left(200)));
+        QVERIFY(!text.contains(otherWords));
+        QVERIFY(program.errors.texts.isEmpty());
+    }
+
+    // Without the English file the English program reports that file by its
+    // name, although German's is there, and shows nothing of German's.
+    void missingInstructionsOfTheLanguageAreReportedByTheirName()
+    {
+        const DefaultLocale language(english);
+        Program program;
+        program.dir.write(MediaFiles::instructions, rtf("Deutsche Fassung"));
+        Spektrolino->Anleitung->click();
+        QCOMPARE(program.errors.texts.size(), 1);
+        QVERIFY2(program.errors.texts.first().contains(QLatin1String("Spektrolino_en.rtf")),
+                 qPrintable(program.errors.texts.first()));
+        QVERIFY(shown(Spektrolino->TextAnleitung));
+        QCOMPARE(Spektrolino->InhaltAnleitung->toPlainText(), QStringLiteral("InhaltAnleitung"));
+
+        Spektrolino->Anleitung->click();
+        program.dir.write(QStringLiteral("Spektrolino_en.rtf"), rtf("English version"));
+        Spektrolino->Anleitung->click();
+        QCOMPARE(Spektrolino->InhaltAnleitung->toPlainText().trimmed(), QStringLiteral("English version"));
+        QCOMPARE(program.errors.texts.size(), 1);
     }
 
     // A document that is not rich text shows as plain text.

@@ -2,12 +2,16 @@
 #include "platform/controls/FormWindow.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/runtime/ProgramIcon.h"
+#include "tests/support/DefaultLocale.h"
 #include "tests/support/ScreensFixtures.h"
 #include "tests/support/TwoScreens.h"
+
+#include <algorithm>
 
 #include <QDir>
 #include <QIcon>
 #include <QImage>
+#include <QLocale>
 #include <QPixmap>
 #include <QRegion>
 
@@ -19,6 +23,19 @@ namespace {
 QImage builtPicture(const QString &name)
 {
     return QImage(QDir(QStringLiteral(SPEKTROLINO_RUN_DIR "/../pictures")).filePath(name));
+}
+
+// The form of a program's picture ("title") the build drew for a language:
+// German's for German and the C locale, and for pictures without words.
+QImage builtPicture(const QString &stem, const QLocale &locale, qreal ratio)
+{
+    const QString name = ratio == 1 ? stem + QStringLiteral(".bmp") : stem + QStringLiteral("@2x.bmp");
+    const bool hasText = std::ranges::any_of(MediaFiles::picturesWithText, [&stem](const char *resource) {
+        return QString::fromLatin1(resource).section(u'/', -1).chopped(4) == stem;
+    });
+    if (!hasText || locale.language() == QLocale::German || locale.language() == QLocale::C)
+        return builtPicture(name);
+    return builtPicture(QLocale::languageToCode(locale.language()) + u'/' + name);
 }
 
 // The stem of the program's picture a control shows ("title" of
@@ -50,8 +67,8 @@ QRegion uncoveredPicture(const QWidget &screen, const ImageControl &control)
 
 // On a display of device pixel ratio 2 every screen shows each of its
 // pictures at twice the size, pixel for pixel as the generator drew it; at
-// ratio 1 the pictures as ever. Compared wherever no other control lies over
-// a picture.
+// ratio 1 the pictures as ever; and those with words in the program's
+// language. Compared wherever no other control lies over a picture.
 class ScreenPicturesTest : public QObject
 {
     Q_OBJECT
@@ -63,16 +80,26 @@ private slots:
     {
         QTest::addColumn<int>("screen");
         QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QLocale>("locale");
         const char *screens[] = {"start", "setup", "game", "winner", "high score", "next player"};
-        for (const qreal ratio : {1.0, 2.0}) {
-            for (int i = 0; i < 6; ++i)
-                QTest::addRow("%s screen at ratio %g", screens[i], ratio) << i << ratio;
+        QStringList languages = QStringLiteral(SPEKTROLINO_LANGUAGES).split(u' ', Qt::SkipEmptyParts);
+        languages.prepend(QStringLiteral("C"));
+        languages.prepend(QStringLiteral("de"));
+        for (const QString &language : languages) {
+            for (const qreal ratio : {1.0, 2.0}) {
+                for (int i = 0; i < 6; ++i) {
+                    QTest::addRow("%s screen at ratio %g in %s", screens[i], ratio, qPrintable(language))
+                        << i << ratio << QLocale(language);
+                }
+            }
         }
     }
     void screensShowThePicturesForTheirRatio()
     {
         QFETCH(int, screen);
         QFETCH(qreal, ratio);
+        QFETCH(QLocale, locale);
+        const DefaultLocale language(locale);
         Program program;
         FormWindow &window = *program.screenSet->screens().at(std::size_t(screen));
         QVERIFY(twoscreens::showOn(window, ratio));
@@ -84,7 +111,8 @@ private slots:
             const QString stem = stemShownBy(*control);
             if (stem.isEmpty())
                 continue;
-            const QImage drawn = builtPicture(ratio == 1 ? stem + QStringLiteral(".bmp") : stem + QStringLiteral("@2x.bmp"));
+            const QImage drawn = builtPicture(stem, locale, ratio);
+            QVERIFY2(!drawn.isNull(), qPrintable(stem));
             QCOMPARE(drawn.size(), control->picture().size() * ratio);
             const QPoint corner = control->mapTo(&window, QPoint(0, 0));
             const QRegion uncovered = uncoveredPicture(window, *control);
