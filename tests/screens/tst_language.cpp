@@ -17,7 +17,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyleOptionButton>
 
 using screensfixture::Program;
 
@@ -66,6 +68,49 @@ private:
         Spektrolino->TonClick(Spektrolino->Ton);
         texts << Spektrolino->Ton->text();
         return texts;
+    }
+
+    // Where the text of a control does not fit it, with the width it needs
+    // and the width it has (a label that wraps: the height).
+    static QString misfit(const QWidget *control)
+    {
+        const QFontMetrics metrics(control->font());
+        const auto report = [control](const QString &text, int needs, int has) {
+            return needs <= has ? QString()
+                                : QStringLiteral("%1 %2 \"%3\": needs %4, has %5")
+                                      .arg(control->window()->objectName(), QString::fromLatin1(control->metaObject()->className()),
+                                           text)
+                                      .arg(needs)
+                                      .arg(has);
+        };
+        if (const auto *label = qobject_cast<const QLabel *>(control)) {
+            if (label->text().isEmpty())
+                return {};
+            if (label->wordWrap())
+                return report(label->text(), label->heightForWidth(label->contentsRect().width()), label->height());
+            return report(label->text(), metrics.horizontalAdvance(label->text()), label->contentsRect().width());
+        }
+        if (const auto *radio = qobject_cast<const QRadioButton *>(control))
+            return report(radio->text(), radio->sizeHint().width(), radio->width());
+        if (const auto *button = qobject_cast<const QPushButton *>(control)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            return report(button->text(), metrics.horizontalAdvance(button->text()), contents.width());
+        }
+        return {};
+    }
+
+    static QStringList misfits(const Program &program)
+    {
+        QStringList found;
+        for (const FormWindow *screen : program.screenSet->screens()) {
+            for (const QWidget *control : screen->findChildren<QWidget *>()) {
+                if (const QString problem = misfit(control); !problem.isEmpty())
+                    found << problem;
+            }
+        }
+        return found;
     }
 
     static QStringList screenNames()
@@ -125,6 +170,32 @@ private slots:
         QCOMPARE(textsOnShow(program), expected);
         QCOMPARE(screenNames(), QStringList({"Farbabmusterung", "Gewonnen", "HighScore", "NaechsterSpieler",
                                               "Spektrolino", "SpektrolinoStart"}));
+    }
+
+    // Every language's texts fit the controls laid out for German, in the
+    // program's fonts: buttons, labels, title strips, radio items, the
+    // players' panels and the next player's sentence with the default names.
+    void textsFitTheirControls_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("de") << QString(UiLanguage::german);
+        for (const QString &language : UiLanguage::translated())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void textsFitTheirControls()
+    {
+        QFETCH(QString, language);
+        UiLanguage::install(language);
+        Program program(Program::Options{.wave = 1});
+        QStringList found = misfits(program);
+        Spektrolino->KAnzahlSpieler->setItemIndex(1);
+        Spektrolino->OkClick(Spektrolino->Button1);
+        Farbabmusterung->Spielerwechsel();
+        Spektrolino->TonClick(Spektrolino->Ton);
+        found << misfits(program);
+        Farbabmusterung->EndeClick(Farbabmusterung->Ende);
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
     // The high score list's heading: in English the second word starts
