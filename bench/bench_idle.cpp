@@ -25,10 +25,10 @@ struct Point
 
 // The last of the game's visible windows of the screen with this name: the X
 // window role the program gives each screen, the same in every language.
-std::string screenWindow(const std::string &screen)
+std::string screenWindow(pid_t pid, const std::string &screen)
 {
     const std::string role = "WM_WINDOW_ROLE(STRING) = \"" + screen + "\"\n";
-    std::istringstream ids(bench::capture("xdotool", {"search", "--onlyvisible", "--classname", "^spektrolino$"}));
+    std::istringstream ids(bench::capture("xdotool", {"search", "--onlyvisible", "--pid", std::to_string(pid)}));
     std::string found;
     for (std::string id; std::getline(ids, id);) {
         if (!id.empty() && bench::capture("xprop", {"-id", id, "WM_WINDOW_ROLE"}) == role)
@@ -38,11 +38,11 @@ std::string screenWindow(const std::string &screen)
 }
 
 // The top-left corner of the game's visible screen with this name.
-Point windowOrigin(const std::string &screen, double timeoutMs)
+Point windowOrigin(pid_t pid, const std::string &screen, double timeoutMs)
 {
     const double end = bench::nowMs() + timeoutMs;
     for (;;) {
-        if (const std::string id = screenWindow(screen); !id.empty()) {
+        if (const std::string id = screenWindow(pid, screen); !id.empty()) {
             const std::string shell = bench::capture("xdotool", {"getwindowgeometry", "--shell", id});
             const std::size_t x = shell.find("X=");
             const std::size_t y = shell.find("Y=");
@@ -134,13 +134,13 @@ try {
         bench::Child child(options.text("game"), {}, work.path(), environment, log);
         if (!pixel.waitFor(painted, 30000, 0.5, [&] { return child.running(); }))
             throw std::runtime_error("the start screen did not show:\n" + bench::fileContents(log));
-        const Point start = windowOrigin("SpektrolinoStart", 10000);
+        const Point start = windowOrigin(child.pid(), "SpektrolinoStart", 10000);
         click({start.x + 757, start.y + 512}); // "Start"
-        const Point setup = windowOrigin("Spektrolino", 10000);
+        const Point setup = windowOrigin(child.pid(), "Spektrolino", 10000);
         click({setup.x + 757, setup.y + 512}); // "Ok", with the setup screen's defaults
-        windowOrigin("Farbabmusterung", 10000);
+        windowOrigin(child.pid(), "Farbabmusterung", 10000);
         game = measure(child, settleMs, windowMs, "spektrolino");
-        windowOrigin("Farbabmusterung", 1000); // the game still runs
+        windowOrigin(child.pid(), "Farbabmusterung", 1000); // the game still runs
     }
 
     const double cpuTarget = options.number("cpu-target");
