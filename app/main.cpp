@@ -4,6 +4,7 @@
 #include "platform/runtime/FontSubstitutes.h"
 #include "platform/runtime/LeakCheck.h"
 #include "platform/runtime/PlatformError.h"
+#include "platform/runtime/UiLanguage.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -14,7 +15,10 @@
 int main(int argc, char *argv[])
 {
     if (!DisplayCheck::choosePlatform(argc, argv)) {
-        std::fputs("Spektrolino braucht eine grafische Oberfläche (X11 oder Wayland).\n", stderr);
+        const char *const noDisplay =
+            QT_TRANSLATE_NOOP("DisplayCheck", "Spektrolino braucht eine grafische Oberfläche (X11 oder Wayland).");
+        const QString message = UiLanguage::translateEarly("DisplayCheck", noDisplay);
+        std::fputs(qPrintable(message + QLatin1Char('\n')), stderr);
         return 1;
     }
     LeakCheck::beforeStaticTeardown();
@@ -22,6 +26,9 @@ int main(int argc, char *argv[])
     // The desktop entry's id: on Wayland the windows' app id, by which docks
     // find the entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(SPEKTROLINO_APP_ID));
+    // Once, before the first screen: the screens, their pictures and the
+    // instructions all follow it.
+    UiLanguage::install(UiLanguage::forPlayer());
     installFontSubstitutes();
     ScreenSet::applyUniformLook();
     try {

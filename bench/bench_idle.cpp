@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,24 +23,34 @@ struct Point
     int y = 0;
 };
 
-// The top-left corner of the visible top-level window whose title is exactly title.
-Point windowOrigin(const std::string &title, double timeoutMs)
+// The last of the game's visible windows of the screen with this name: the X
+// window role the program gives each screen, the same in every language.
+std::string screenWindow(pid_t pid, const std::string &screen)
+{
+    const std::string role = "WM_WINDOW_ROLE(STRING) = \"" + screen + "\"\n";
+    std::istringstream ids(bench::capture("xdotool", {"search", "--onlyvisible", "--pid", std::to_string(pid)}));
+    std::string found;
+    for (std::string id; std::getline(ids, id);) {
+        if (!id.empty() && bench::capture("xprop", {"-id", id, "WM_WINDOW_ROLE"}) == role)
+            found = id;
+    }
+    return found;
+}
+
+// The top-left corner of the game's visible screen with this name.
+Point windowOrigin(pid_t pid, const std::string &screen, double timeoutMs)
 {
     const double end = bench::nowMs() + timeoutMs;
     for (;;) {
-        const std::string ids = bench::capture("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
-        if (ids.find_first_not_of('\n') != std::string::npos) {
-            // The last one listed, without its line end.
-            const std::string trimmed = ids.substr(0, ids.find_last_not_of('\n') + 1);
-            const std::string last = trimmed.substr(trimmed.rfind('\n') + 1);
-            const std::string shell = bench::capture("xdotool", {"getwindowgeometry", "--shell", last});
+        if (const std::string id = screenWindow(pid, screen); !id.empty()) {
+            const std::string shell = bench::capture("xdotool", {"getwindowgeometry", "--shell", id});
             const std::size_t x = shell.find("X=");
             const std::size_t y = shell.find("Y=");
             if (x != std::string::npos && y != std::string::npos)
                 return {std::atoi(shell.c_str() + x + 2), std::atoi(shell.c_str() + y + 2)};
         }
         if (bench::nowMs() > end)
-            throw std::runtime_error("no visible window \"" + title + "\"");
+            throw std::runtime_error("no visible screen \"" + screen + "\"");
         bench::sleepMs(100);
     }
 }
@@ -123,13 +134,13 @@ try {
         bench::Child child(options.text("game"), {}, work.path(), environment, log);
         if (!pixel.waitFor(painted, 30000, 0.5, [&] { return child.running(); }))
             throw std::runtime_error("the start screen did not show:\n" + bench::fileContents(log));
-        const Point start = windowOrigin("SpektrolinoStart", 10000);
+        const Point start = windowOrigin(child.pid(), "SpektrolinoStart", 10000);
         click({start.x + 757, start.y + 512}); // "Start"
-        const Point setup = windowOrigin("Spektrolino", 10000);
+        const Point setup = windowOrigin(child.pid(), "Spektrolino", 10000);
         click({setup.x + 757, setup.y + 512}); // "Ok", with the setup screen's defaults
-        windowOrigin("Farbabmusterung", 10000);
+        windowOrigin(child.pid(), "Farbabmusterung", 10000);
         game = measure(child, settleMs, windowMs, "spektrolino");
-        windowOrigin("Farbabmusterung", 1000); // the game still runs
+        windowOrigin(child.pid(), "Farbabmusterung", 1000); // the game still runs
     }
 
     const double cpuTarget = options.number("cpu-target");

@@ -25,7 +25,7 @@ bool BossModus = false;
 std::int32_t UhrAngehalten = 0;
 
 TFarbabmusterung::TFarbabmusterung(QWidget *parent)
-    : FormWindow(QSize(808, 601), QStringLiteral("Farbabmusterung"), parent)
+    : FormWindow(QSize(808, 601), QStringLiteral("Farbabmusterung"), tr("Farbabmusterung"), parent)
 {
     baueLayout();
     baueTasten();
@@ -68,7 +68,7 @@ void TFarbabmusterung::baueLayout()
     connect(Uhr, &AnimationControl::stopped, this, guarded([this] { UhrStop(Uhr); }));
 
     const TitleStrip uhrTitel = makeTitleStrip(Panel1, QRect(435, 355, 278, 25), QRect(2, 7, 274, 16),
-                                               QStringLiteral(" Verbleibende Zeit"), true);
+                                               tr(" Verbleibende Zeit"), true);
     GroupBox2 = uhrTitel.box;
     StaticText1 = uhrTitel.text;
 
@@ -77,11 +77,11 @@ void TFarbabmusterung::baueLayout()
     setzeFeldfarbe(clBtnFace);
 
     const TitleStrip feldTitel = makeTitleStrip(Panel1, QRect(15, 10, 407, 25), QRect(2, 7, 403, 16),
-                                                QStringLiteral(" Spielfeld"), true);
+                                                tr(" Spielfeld"), true);
     GroupBox3 = feldTitel.box;
     StaticText2 = feldTitel.text;
 
-    Ende = new QPushButton(QStringLiteral("Zurück"), this);
+    Ende = new QPushButton(tr("Zurück"), this);
     Ende->setGeometry(720, 500, 75, 25);
     connect(Ende, &QPushButton::clicked, this, guarded([this] { EndeClick(Ende); }));
 }

@@ -175,8 +175,9 @@ void TFarbabmusterung::Spielerwechsel()
         AktiverSpieler = 1;
 
     if (m_anzahlSpieler > 1) {
-        NaechsterSpieler->Spielername->setText(Konfiguration->SpielerName[AktiverSpieler - 1]
-                                               + QStringLiteral(" ist an der Reihe "));
+        const QString &name = Konfiguration->SpielerName[AktiverSpieler - 1];
+        //: %1 is the name of the player whose turn it is
+        NaechsterSpieler->Spielername->setText(tr("%1 ist an der Reihe ").arg(name));
         NaechsterSpieler->showModeless();
         // A turn can change behind the modal winner screen: that screen must
         // stay in front, or it could not be closed.

@@ -2,6 +2,8 @@
 
 #include "platform/controls/ShapeType.h"
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <iterator>
 
@@ -13,7 +15,7 @@ namespace GradeTable {
 
 struct Grade
 {
-    const char *name;           // as the setup screen shows it
+    const char *name;           // in German; the setup screen shows its translation (context "GradeTable")
     std::int32_t points;        // won by a right answer, lost by a wrong one
     bool randomBackground;      // a new play-field colour with every pair
     bool patchesApart;          // the two patches of a pair stand apart
@@ -23,11 +25,11 @@ struct Grade
 };
 
 inline constexpr Grade grades[] = {
-    {"Sehr leicht", 10, false, false, false, 2, stRoundRect},
-    {"Leicht", 20, true, false, false, 2, stEllipse},
-    {"Mittel", 30, false, true, true, 2, stRoundSquare},
-    {"Schwer", 40, true, true, false, 2, stCircle},
-    {"Sehr schwer", 50, true, true, true, 1, stCircle},
+    {QT_TRANSLATE_NOOP("GradeTable", "Sehr leicht"), 10, false, false, false, 2, stRoundRect},
+    {QT_TRANSLATE_NOOP("GradeTable", "Leicht"), 20, true, false, false, 2, stEllipse},
+    {QT_TRANSLATE_NOOP("GradeTable", "Mittel"), 30, false, true, true, 2, stRoundSquare},
+    {QT_TRANSLATE_NOOP("GradeTable", "Schwer"), 40, true, true, false, 2, stCircle},
+    {QT_TRANSLATE_NOOP("GradeTable", "Sehr schwer"), 50, true, true, true, 1, stCircle},
 };
 
 inline constexpr int count = int(std::size(grades));

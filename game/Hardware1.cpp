@@ -8,8 +8,8 @@ THardware *Tonausgabe = nullptr;
 
 namespace {
 // The caption names what the button does next.
-const QString TonAusText = QStringLiteral("Ton aus");
-const QString TonEinText = QStringLiteral("Ton ein");
+constexpr const char *TonAusText = QT_TRANSLATE_NOOP("THardware", "Ton aus");
+constexpr const char *TonEinText = QT_TRANSLATE_NOOP("THardware", "Ton ein");
 } // namespace
 
 THardware::THardware(QPushButton *tonButton)
@@ -21,12 +21,12 @@ THardware::THardware(QPushButton *tonButton, const SoundDeviceQuery &geraete)
     : m_tonButton(tonButton)
 {
     TonAn = 1;
-    zeigeBeschriftung(TonAusText);
+    zeigeBeschriftung(tr(TonAusText));
     const int wellen = geraete.waveOutputCount();
     const int midi = geraete.midiOutputCount();
     if (wellen == 0 && midi == 0) {
         TonAn = 0;
-        zeigeBeschriftung(TonEinText);
+        zeigeBeschriftung(tr(TonEinText));
         if (m_tonButton)
             m_tonButton->setEnabled(false);
     }
@@ -36,10 +36,10 @@ void THardware::Umschalten()
 {
     if (TonAn == 1) {
         TonAn = 0;
-        zeigeBeschriftung(TonEinText);
+        zeigeBeschriftung(tr(TonEinText));
     } else {
         TonAn = 1;
-        zeigeBeschriftung(TonAusText);
+        zeigeBeschriftung(tr(TonAusText));
     }
 }
 

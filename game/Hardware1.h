@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <cstdint>
 
 class QPushButton;
@@ -10,6 +11,7 @@ class SoundDeviceQuery;
 // whether sound is on, and shows that state on the setup screen's sound button.
 class THardware
 {
+    Q_DECLARE_TR_FUNCTIONS(THardware)
 public:
     // tonButton is the setup screen's "Ton" button, whose caption and enabled
     // state this object writes.

@@ -110,7 +110,7 @@ TSpieler::TSpieler(int index, QWidget *spielfenster)
 
     PunkteText = neuesLabel(Rahmen, clRed);
     PunkteText->move(TextLinks, h * 11 + 90);
-    setzeText(PunkteText, QStringLiteral("Punkte"));
+    setzeText(PunkteText, tr("Punkte"));
     PunkteText->show();
 
     PunkteWert = neuesLabel(Rahmen, clBlack);
@@ -147,7 +147,7 @@ void TSpieler::Anzeigen()
     const auto zeigeLevel = [this](int i, PackedColour farbe) {
         setTextColour(LevelText[i], farbe);
         LevelText[i]->show();
-        setzeText(LevelText[i], QStringLiteral("Level %1:").arg(i + 1));
+        setzeText(LevelText[i], tr("Level %1:").arg(i + 1));
         LevelBalken[i]->show();
         LevelBalken[i]->setValue(Treffer[i]);
     };
@@ -157,7 +157,7 @@ void TSpieler::Anzeigen()
 
     setTextColour(FehlerText, clBlue);
     FehlerText->show();
-    setzeText(FehlerText, QStringLiteral("Fehler "));
+    setzeText(FehlerText, tr("Fehler "));
     FehlerBalken->show();
     FehlerBalken->setValue(Fehler);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <cstdint>
 
 class QGroupBox;
@@ -11,6 +12,7 @@ class QWidget;
 // with the panel on the game screen that shows them.
 class TSpieler
 {
+    Q_DECLARE_TR_FUNCTIONS(TSpieler)
 public:
     TSpieler(int index, QWidget *spielfenster);
     ~TSpieler();

@@ -90,7 +90,8 @@ void TTafel::Abweichung(const TTafel &basis, std::int32_t modus)
 
 void TTafel::ZeigeModus()
 {
-    Beschriftung->setText(QString::asprintf("Modus %d      ", int(Modus)));
+    //: The hidden answer display: the patch's sign, -1, 0 or 1, then six blanks
+    Beschriftung->setText(tr("Modus %1      ").arg(Modus));
     Beschriftung->adjustSize();
 }
 

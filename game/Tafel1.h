@@ -2,6 +2,7 @@
 
 #include "platform/controls/PackedColour.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <cstdint>
 
@@ -15,6 +16,7 @@ class ShapeControl;
 // controls (shape, mode label, reveal animation) inside the play field.
 class TTafel
 {
+    Q_DECLARE_TR_FUNCTIONS(TTafel)
 public:
     // Creates the controls in spielfeld; throws when the reveal clip cannot be
     // opened, leaving nothing behind.

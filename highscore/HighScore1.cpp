@@ -39,24 +39,26 @@ QLabel *titleLabel(QWidget *parent, QRect geometry, const QString &caption, cons
 } // namespace
 
 THighScore::THighScore(QWidget *parent)
-    : FormWindow(QSize(810, 601), QStringLiteral("#"), parent)
+    : FormWindow(QSize(810, 601), QStringLiteral("HighScore"), QStringLiteral("#"), parent)
 {
     Image1 = makeImage(this, {0, 0, 802, 300}, QString::fromLatin1(MediaFiles::highScoreTitlePicture));
     Image2 = makeFooter(this);
-    Label1 = titleLabel(this, {33, 242, 106, 61}, QStringLiteral("High"), QStringLiteral("Arial"), 43);
-    Label2 = titleLabel(this, {125, 242, 135, 61}, QStringLiteral("Score"), QStringLiteral("Arial"), 43, true);
-    Label3 = titleLabel(this, {276, 258, 217, 30}, QStringLiteral("Wer ist der Beste ?"),
+    Label1 = titleLabel(this, {33, 242, 106, 61}, tr("High"), QStringLiteral("Arial"), 43);
+    Label2 = titleLabel(this, {125, 242, 135, 61}, tr("Score"), QStringLiteral("Arial"), 43, true);
+    Label3 = titleLabel(this, {276, 258, 217, 30}, tr("Wer ist der Beste ?"),
                         QStringLiteral("MS Sans Serif"), 24);
 
     Panel1 = makePanel(this, {0, 300, 816, 255});
     // Created in tab order: Ok, Loeschen, the heading, the list. Enter
     // presses "Ok"; it clears the list only while "Löschen" has the focus.
-    Ok = makeButton(Panel1, {720, 200, 75, 25}, QStringLiteral("Ok"), true);
-    Loeschen = makeButton(Panel1, {720, 160, 75, 25}, QStringLiteral("Löschen"));
+    Ok = makeButton(Panel1, {720, 200, 75, 25}, tr("Ok"), true);
+    Loeschen = makeButton(Panel1, {720, 160, 75, 25}, tr("Löschen"));
     Loeschen->setAutoDefault(true);
 
-    const TitleStrip heading = makeTitleStrip(Panel1, {27, 14, 398, 25}, {2, 7, 394, 16},
-                                              QStringLiteral(" Punkte                     Name"), true);
+    //: The heading of the list's two columns: each word stands above its
+    //: column, the names 100 pixels right of the points, in this strip's font
+    const QString columns = tr(" Punkte                     Name");
+    const TitleStrip heading = makeTitleStrip(Panel1, {27, 14, 398, 25}, {2, 7, 394, 16}, columns, true);
     GroupBox2 = heading.box;
     StaticText1 = heading.text;
 

@@ -29,18 +29,18 @@ QLabel *winnerLabel(QWidget *panel, QRect geometry, const QString &caption, Qt::
 } // namespace
 
 TGewonnen::TGewonnen(QWidget *parent)
-    : FormWindow(QSize(808, 601), QStringLiteral("Gewonnen"), parent)
+    : FormWindow(QSize(808, 601), QStringLiteral("Gewonnen"), tr("Gewonnen"), parent)
 {
     Image1 = makeImage(this, {0, 0, 816, 300}, MediaFiles::titlePicture);
     v = makeFooter(this);
     Panel2 = makePanel(this, {0, 300, 816, 255});
-    ok = makeButton(Panel2, {720, 200, 75, 25}, QStringLiteral("Ok"), true);
+    ok = makeButton(Panel2, {720, 200, 75, 25}, tr("Ok"), true);
     Panel1 = new BevelPanel(Panel2, {182, 38, 438, 190}, PanelGrau, true);
-    Label1 = winnerLabel(Panel1, {20, 12, 398, 40}, QStringLiteral("Herzlichen Glückwunsch "), Qt::AlignHCenter, clBlack);
-    Label6 = winnerLabel(Panel1, {20, 52, 394, 40}, QStringLiteral("Spieler 1"), Qt::AlignHCenter, clRed);
-    Label3 = winnerLabel(Panel1, {20, 92, 394, 40}, QStringLiteral("Sie haben gewonnen"), Qt::AlignHCenter, clBlack);
-    Label2 = winnerLabel(Panel1, {75, 135, 158, 31}, QStringLiteral("Anzahl Punkte"), Qt::AlignLeft, clBlack);
-    Uhrenverbrauch = winnerLabel(Panel1, {236, 135, 117, 31}, QStringLiteral("Spieler 1"), Qt::AlignHCenter, clBlue);
+    Label1 = winnerLabel(Panel1, {20, 12, 398, 40}, tr("Herzlichen Glückwunsch "), Qt::AlignHCenter, clBlack);
+    Label6 = winnerLabel(Panel1, {20, 52, 394, 40}, tr("Spieler 1"), Qt::AlignHCenter, clRed);
+    Label3 = winnerLabel(Panel1, {20, 92, 394, 40}, tr("Sie haben gewonnen"), Qt::AlignHCenter, clBlack);
+    Label2 = winnerLabel(Panel1, {75, 135, 158, 31}, tr("Anzahl Punkte"), Qt::AlignLeft, clBlack);
+    Uhrenverbrauch = winnerLabel(Panel1, {236, 135, 117, 31}, tr("Spieler 1"), Qt::AlignHCenter, clBlue);
 
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, guarded([this] { OkClick(ok); }));

@@ -14,7 +14,7 @@
 TNaechsterSpieler *NaechsterSpieler = nullptr;
 
 TNaechsterSpieler::TNaechsterSpieler(QWidget *parent)
-    : FormWindow(QSize(808, 601), QStringLiteral("NaechsterSpieler"), parent)
+    : FormWindow(QSize(808, 601), QStringLiteral("NaechsterSpieler"), tr("NaechsterSpieler"), parent)
 {
     // The screen reads from right to left only where the system does.
     if (QLocale::system().textDirection() == Qt::RightToLeft)
@@ -22,13 +22,13 @@ TNaechsterSpieler::TNaechsterSpieler(QWidget *parent)
 
     Image1 = makeImage(this, {0, 0, 816, 300}, MediaFiles::nextPlayerTitlePicture);
     Image2 = makeFooter(this);
-    Spielername = makeLabel(this, {276, 258, 517, 30}, QStringLiteral("Wer ist der Beste ?"), Qt::AlignLeading, true);
+    Spielername = makeLabel(this, {276, 258, 517, 30}, tr("Wer ist der Beste ?"), Qt::AlignLeading, true);
     setFontOf(Spielername, QStringLiteral("MS Sans Serif"), 24);
     setTextColour(Spielername, clBlack);
     // The panel starts 8 pixels left of the screen's edge, so the button sits at 712.
     Panel1 = makePanel(this, {-8, 300, 816, 255});
     Image3 = makeImage(Panel1, {1, 1, 814, 253}, MediaFiles::cardsPicture);
-    ok = makeButton(Panel1, {720, 200, 75, 25}, QStringLiteral("Ok"), true);
+    ok = makeButton(Panel1, {720, 200, 75, 25}, tr("Ok"), true);
 
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, guarded([this] { okClick(ok); }));

@@ -49,7 +49,7 @@ QStringList gradeNames()
 {
     QStringList names;
     for (const GradeTable::Grade &grade : GradeTable::grades)
-        names.append(QString::fromUtf8(grade.name));
+        names.append(QCoreApplication::translate("GradeTable", grade.name));
     return names;
 }
 
@@ -64,7 +64,7 @@ RadioGroup *radioGroup(QWidget *parent, QRect geometry, const QStringList &items
 } // namespace
 
 TSpektrolino::TSpektrolino(QWidget *parent)
-    : FormWindow(QSize(808, 601), QStringLiteral("Spektrolino"), parent)
+    : FormWindow(QSize(808, 601), QStringLiteral("Spektrolino"), tr("Spektrolino"), parent)
 {
     baueLayout();
     try {
@@ -121,7 +121,8 @@ void TSpektrolino::baueAnleitung()
     InhaltAnleitung->setTabChangesFocus(true);
     InhaltAnleitung->setFocusPolicy(Qt::StrongFocus);
     setBackgroundColour(InhaltAnleitung->viewport(), clBtnFace);
-    InhaltAnleitung->setPlainText(QStringLiteral("InhaltAnleitung"));
+    //: Shown in the instructions box until the instructions are read: the box's name
+    InhaltAnleitung->setPlainText(tr("InhaltAnleitung"));
     // Enter in the instructions is the reader's, not the Ok button's.
     InhaltAnleitung->installEventFilter(this);
 }
@@ -130,16 +131,23 @@ void TSpektrolino::baueSpielerwahl()
 {
     GroupBox1 = makeGroupBox(Panel3, {320, 119, 237, 106});
     setFontOf(GroupBox1, QStringLiteral("MS Sans Serif"), 13);
-    Label2 = makeLabel(GroupBox1, {8, 25, 53, 16}, QStringLiteral("Spieler 1"));
-    Label3 = makeLabel(GroupBox1, {8, 63, 53, 16}, QStringLiteral("Spieler 2"));
-    Spieler1Name = nameEdit(GroupBox1, {88, 25, 129, 24}, QStringLiteral("Spieler 1"));
-    Spieler2Name = nameEdit(GroupBox1, {88, 61, 129, 24}, QStringLiteral("Spieler 2"));
+    Label2 = makeLabel(GroupBox1, {8, 25, 53, 16}, tr("Spieler 1"));
+    Label3 = makeLabel(GroupBox1, {8, 63, 53, 16}, tr("Spieler 2"));
+    //: A player's name until the player types one; kept in the high score
+    //: file, which holds Windows-1252 letters only
+    const QString name1 = tr("Spieler 1", "default name");
+    //: A player's name until the player types one; kept in the high score
+    //: file, which holds Windows-1252 letters only
+    const QString name2 = tr("Spieler 2", "default name");
+    Spieler1Name = nameEdit(GroupBox1, {88, 25, 129, 24}, name1);
+    Spieler2Name = nameEdit(GroupBox1, {88, 61, 129, 24}, name2);
 
     Schwierigkeitsstufe = radioGroup(Panel3, {575, 21, 128, 204}, gradeNames());
-    Ende = makeButton(Panel3, {720, 160, 75, 25}, QStringLiteral("Ende"));
-    Button1 = makeButton(Panel3, {720, 200, 75, 25}, QStringLiteral("Ok"), true);
-    KAnzahlSpieler = radioGroup(Panel3, {320, 16, 237, 90}, {QStringLiteral("1 Spieler"), QStringLiteral("2 Spieler")});
-    KAnzahlSpieler->setAccessibleName(QStringLiteral("Anzahl Spieler")); // its title strip names it on screen
+    Ende = makeButton(Panel3, {720, 160, 75, 25}, tr("Ende"));
+    Button1 = makeButton(Panel3, {720, 200, 75, 25}, tr("Ok"), true);
+    KAnzahlSpieler = radioGroup(Panel3, {320, 16, 237, 90}, {tr("1 Spieler"), tr("2 Spieler")});
+    //: The player count's name for screen readers; its title strip names it on screen
+    KAnzahlSpieler->setAccessibleName(tr("Anzahl Spieler"));
     setFontOf(KAnzahlSpieler, QStringLiteral("MS Sans Serif"), 13);
 }
 
@@ -147,38 +155,37 @@ void TSpektrolino::baueSpielerwahl()
 // box's border, so they keep the designed geometry as given.
 void TSpektrolino::baueTitel()
 {
-    TitleStrip titel = makeTitleStrip(Panel3, {12, 5, 287, 26}, {2, 7, 283, 17}, QStringLiteral(" Spielanleitung"));
+    TitleStrip titel = makeTitleStrip(Panel3, {12, 5, 287, 26}, {2, 7, 283, 17}, tr(" Spielanleitung"));
     TitelAnleitung = titel.box;
     StaticText4 = titel.text;
     TitelAnleitung->hide();
-    titel = makeTitleStrip(Panel3, {320, 5, 237, 27}, {2, 8, 233, 17}, QStringLiteral(" Anzahl Spieler"));
+    titel = makeTitleStrip(Panel3, {320, 5, 237, 27}, {2, 8, 233, 17}, tr(" Anzahl Spieler"));
     GroupBox2 = titel.box;
     StaticText1 = titel.text;
-    titel = makeTitleStrip(Panel3, {575, 5, 128, 27}, {2, 8, 124, 17}, QStringLiteral(" Schwierigkeitsstufe"));
+    titel = makeTitleStrip(Panel3, {575, 5, 128, 27}, {2, 8, 124, 17}, tr(" Schwierigkeitsstufe"));
     GroupBox4 = titel.box;
     StaticText3 = titel.text;
     titel = makeTitleStrip(Panel3, {320, 109, 237, 27}, {2, 8, 233, 17},
-                           QStringLiteral(" Geben Sie den Namen der Spieler ein"));
+                           tr(" Geben Sie den Namen der Spieler ein"));
     GroupBox3 = titel.box;
     StaticText2 = titel.text;
 }
 
 void TSpektrolino::baueKnoepfe()
 {
-    Anleitung = makeButton(Panel3, {720, 119, 75, 25}, QStringLiteral("Anleitung"));
+    Anleitung = makeButton(Panel3, {720, 119, 75, 25}, tr("Anleitung"));
 
     Logo = makeGroupBox(Panel3, {12, 228, 784, 25});
     Logo->hide();
     Label1 = makeLabel(Logo, {2, 7, 780, 16},
-                       QStringLiteral(" Spektrolino  \u00b7  ein Farbspiel  \u00b7  Programm, Bilder und Kl\u00e4nge: "
-                                      "das Spektrolino-Team"));
+                       tr(" Spektrolino  ·  ein Farbspiel  ·  Programm, Bilder und Klänge: das Spektrolino-Team"));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setFontOf(Label1, QStringLiteral("Arial"), 12);
     setBackgroundColour(Label1, clTitleBlue);
     setTextColour(Label1, clWhite);
 
     Ton = makeButton(Panel3, {720, 79, 75, 25}, QString()); // the sound switch writes it
-    BHighScore = makeButton(Panel3, {720, 38, 75, 25}, QStringLiteral("Highscoreliste"));
+    BHighScore = makeButton(Panel3, {720, 38, 75, 25}, tr("Highscoreliste"));
 }
 
 void TSpektrolino::setzeTabReihenfolge()

@@ -14,7 +14,7 @@
 TSpektrolinoStart *SpektrolinoStart = nullptr;
 
 TSpektrolinoStart::TSpektrolinoStart(QWidget *parent)
-    : FormWindow(QSize(807, 601), QStringLiteral("SpektrolinoStart"), parent)
+    : FormWindow(QSize(807, 601), QStringLiteral("SpektrolinoStart"), tr("SpektrolinoStart"), parent)
 {
     makeMainWindow();
 
@@ -22,7 +22,7 @@ TSpektrolinoStart::TSpektrolinoStart(QWidget *parent)
     Image2 = makeFooter(this);
     Panel1 = makePanel(this, {0, 300, 816, 255});
     Image3 = makeImage(Panel1, {1, 1, 814, 253}, MediaFiles::cardsPicture);
-    Ok = makeButton(Panel1, {720, 200, 75, 25}, QStringLiteral("Start"), true);
+    Ok = makeButton(Panel1, {720, 200, 75, 25}, tr("Start"), true);
     Ok->setFocus();
 
     connect(Ok, &QPushButton::clicked, this, guarded([this] { OkClick(Ok); }));

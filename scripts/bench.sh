@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 
 scripts/install-deps.sh
-packages=(xvfb xdotool libx11-dev pulseaudio)
+packages=(xvfb xdotool x11-utils libx11-dev pulseaudio)
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

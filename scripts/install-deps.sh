@@ -3,8 +3,11 @@
 # only those still missing. Works as root or through sudo.
 set -euo pipefail
 
+# qt6-tools-dev and qt6-l10n-tools: Qt Linguist's CMake functions, lupdate
+# and lrelease; qt6-translations-l10n: Qt's own texts in German.
 packages=(build-essential cmake ninja-build pkg-config file qt6-base-dev libpulse-dev
-          libasound2-dev libxcb1-dev fonts-liberation fonts-dejavu-core qt6-qpa-plugins)
+          libasound2-dev libxcb1-dev fonts-liberation fonts-dejavu-core qt6-qpa-plugins
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 if [[ "${1:-}" == "test" ]]; then
     packages+=(xvfb xdotool x11-utils imagemagick pulseaudio pulseaudio-utils tesseract-ocr
                lintian desktop-file-utils appstream qt6-wayland)

@@ -4,7 +4,8 @@
 # exits (a script with more to clean up calls stop_private_desktop from its
 # own exit trap); and the two moves a player makes there.
 #   start_private_desktop NAME [SCREEN]   sets DISPLAY, PULSE_SERVER and $services
-#   window_at TITLE                       the top-left corner of that window: "X Y"
+#   screen_windows NAME                   the program's visible windows of that screen
+#   window_at NAME                        the top-left corner of that screen: "X Y"
 #   click X Y
 
 start_private_desktop() {
@@ -33,11 +34,27 @@ stop_private_desktop() {
     rm -rf "$services"
 }
 
-# The top-left corner of the visible window with exactly this title, waiting
-# up to 20 s for it to show.
-window_at() {
+# The program's visible windows of the screen with this name: the X window
+# role the program gives each screen ("SpektrolinoStart", "Spektrolino",
+# "Farbabmusterung", ...), the same in every language, unlike its caption.
+screen_windows() {
     local id
-    id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || return 1
+    for id in $(xdotool search --onlyvisible --classname '^spektrolino$' 2>/dev/null); do
+        [[ $(xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null) == "WM_WINDOW_ROLE(STRING) = \"$1\"" ]] && echo "$id"
+    done
+    return 0
+}
+
+# The top-left corner of the screen with this name, waiting up to 20 s for it
+# to show.
+window_at() {
+    local id=
+    for _ in $(seq 200); do
+        id=$(screen_windows "$1" | head -n 1)
+        [[ -n $id ]] && break
+        sleep 0.1
+    done
+    [[ -n $id ]] || return 1
     eval "$(xdotool getwindowgeometry --shell "$id")"
     echo "$X $Y"
 }

@@ -4,7 +4,8 @@
 # screens with xdotool as a player would and captures the game screen once
 # the first pair is on show.
 #   scripts/screenshot.sh [output.png]      (default docs/game-screen.png)
-# SCREENSHOT_BUILD_DIR picks the build directory (default build/release).
+# SCREENSHOT_BUILD_DIR picks the build directory (default build/release),
+# SCREENSHOT_LANGUAGE the game's language (default de, the README's picture).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -34,7 +35,8 @@ trap finish EXIT
 
 # A fresh copy of the media, and no high scores of anyone's.
 cp -r "$build/run" "$work/run"
-(cd "$work/run" && TEMP=$work QT_QPA_PLATFORM=xcb exec ./spektrolino) >"$work/game.log" 2>&1 &
+language=${SCREENSHOT_LANGUAGE:-de}
+(cd "$work/run" && TEMP=$work QT_QPA_PLATFORM=xcb LANGUAGE=$language exec ./spektrolino) >"$work/game.log" 2>&1 &
 game_pid=$!
 
 read -r x y < <(window_at SpektrolinoStart)

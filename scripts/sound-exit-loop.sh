@@ -20,7 +20,7 @@ start_private_desktop exit-loop
 
 gone() {
     for _ in $(seq 100); do
-        [[ -z $(xdotool search --onlyvisible --name "^$1\$") ]] && return 0
+        [[ -z $(screen_windows "$1") ]] && return 0
         sleep 0.1
     done
     return 1

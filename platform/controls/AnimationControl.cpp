@@ -51,15 +51,14 @@ void AnimationControl::setTransparent(bool transparent)
 void AnimationControl::play(int fromFrame, int toFrame, int repeat)
 {
     if (frameCount() == 0)
-        throw PlatformError(QStringLiteral("Die Animation kann nicht abgespielt werden: es ist keine Datei geöffnet."));
+        throw PlatformError(tr("Die Animation kann nicht abgespielt werden: es ist keine Datei geöffnet."));
     const int last = frameCount();
     const int from = qBound(1, fromFrame, last);
     const int to = qBound(1, toFrame, last);
     if (from > to)
-        throw PlatformError(QStringLiteral("Die Animation \"%1\" kann die Bilder %2 bis %3 nicht abspielen.")
-                                .arg(m_fileName)
-                                .arg(fromFrame)
-                                .arg(toFrame));
+        //: %1 is the clip's file, %2 and %3 the first and the last frame asked for
+        throw PlatformError(tr("Die Animation \"%1\" kann die Bilder %2 bis %3 nicht abspielen.")
+                                .arg(m_fileName, QString::number(fromFrame), QString::number(toFrame)));
     m_fromFrame = from;
     m_toFrame = to;
     m_stepCount = qint64(to - from + 1) * qMax(1, repeat);

@@ -13,9 +13,11 @@
 #include <QList>
 #include <QWindow>
 
-FormWindow::FormWindow(QSize clientSize, const QString &caption, QWidget *parent)
+FormWindow::FormWindow(QSize clientSize, const QString &name, const QString &caption, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
+    setObjectName(name);
+    setWindowRole(name);
     setWindowTitle(caption);
     setWindowIcon(ProgramIcon::icon());
     setFixedSize(clientSize);

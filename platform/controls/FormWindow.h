@@ -14,7 +14,9 @@ class FormWindow : public QDialog
 {
     Q_OBJECT
 public:
-    FormWindow(QSize clientSize, const QString &caption, QWidget *parent = nullptr);
+    // name: the screen's object name and, on X11, its window role, by which
+    // tests and scripts find it whatever the language of its caption.
+    FormWindow(QSize clientSize, const QString &name, const QString &caption, QWidget *parent = nullptr);
 
     // Makes this screen the main window; call it in the constructor.
     void makeMainWindow();

@@ -142,7 +142,7 @@ void ImageControl::loadFromFile(const QString &fileName)
     const std::optional<QByteArray> file = RegularFile::read(fileName, largestPictureFile, problem);
     QImage picture;
     if (!file || isCutShortBitmap(*file) || !picture.loadFromData(*file))
-        throw PlatformError(QStringLiteral("Das Bild \"%1\" kann nicht geöffnet werden.").arg(fileName));
+        throw PlatformError(tr("Das Bild \"%1\" kann nicht geöffnet werden.").arg(fileName));
     setPicture(picture);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/files/RegularFile.h"
 #include "platform/runtime/PlatformError.h"
 
+#include <QCoreApplication>
 
 #include <cstring>
 #include <limits>
@@ -35,7 +36,9 @@ constexpr quint32 fourcc(const char (&code)[5])
 
 [[noreturn]] void fail(const QString &fileName, const QString &reason)
 {
-    throw PlatformError(QStringLiteral("Die Animation \"%1\" kann nicht geöffnet werden: %2.").arg(fileName, reason));
+    //: %1 is the file, %2 the reason, e.g. "die Datei ist keine AVI-Datei"
+    const QString message = QCoreApplication::translate("AviClip", "Die Animation \"%1\" kann nicht geöffnet werden: %2.");
+    throw PlatformError(message.arg(fileName, reason));
 }
 
 QString describeFourcc(quint32 code)
@@ -77,6 +80,7 @@ struct FrameFormat
 
 class ClipParser
 {
+    Q_DECLARE_TR_FUNCTIONS(AviClip)
 public:
     ClipParser(const QByteArray &bytes, const QString &fileName)
         : m_bytes(bytes), m_fileName(fileName)
@@ -89,7 +93,7 @@ private:
     [[noreturn]] void fail(const QString &reason) const { ::fail(m_fileName, reason); }
     [[noreturn]] void failTruncated(quint32 chunkId) const
     {
-        fail(QStringLiteral("die Datei ist unvollständig (Abschnitt %1)").arg(describeFourcc(chunkId)));
+        fail(tr("die Datei ist unvollständig (Abschnitt %1)").arg(describeFourcc(chunkId)));
     }
 
     const uchar *at(qint64 offset) const { return reinterpret_cast<const uchar *>(m_bytes.constData()) + offset; }
@@ -109,7 +113,7 @@ private:
     void check(qint64 offset, qint64 length) const
     {
         if (offset < 0 || length < 0 || offset + length > m_bytes.size())
-            fail(QStringLiteral("die Datei ist unvollständig"));
+            fail(tr("die Datei ist unvollständig"));
     }
 
     template <typename Visit>
@@ -161,10 +165,10 @@ bool ClipParser::isList(const Chunk &chunk, quint32 listType) const
 AviClip ClipParser::parse()
 {
     if (m_bytes.size() < 12 || u32(0) != fourcc("RIFF") || u32(8) != fourcc("AVI "))
-        fail(QStringLiteral("die Datei ist keine AVI-Datei"));
+        fail(tr("die Datei ist keine AVI-Datei"));
     const qint64 riffEnd = 8 + qint64(u32(4));
     if (riffEnd < 12)
-        fail(QStringLiteral("die Datei ist keine AVI-Datei"));
+        fail(tr("die Datei ist keine AVI-Datei"));
     if (riffEnd > m_bytes.size())
         failTruncated(fourcc("RIFF"));
 
@@ -179,11 +183,11 @@ AviClip ClipParser::parse()
         }
     });
     if (!m_haveMainHeader)
-        fail(QStringLiteral("der Kopf der Datei fehlt"));
+        fail(tr("der Kopf der Datei fehlt"));
     if (m_video.number < 0)
-        fail(QStringLiteral("die Datei enthält keinen Film"));
+        fail(tr("die Datei enthält keinen Film"));
     if (m_totalFrames == 0 || !haveMovie)
-        fail(QStringLiteral("die Datei enthält keine Bilder"));
+        fail(tr("die Datei enthält keine Bilder"));
 
     const FrameFormat format = readFormat();
     AviClip clip;
@@ -193,9 +197,9 @@ AviClip ClipParser::parse()
     QList<Chunk> frameChunks;
     collectFrames(movi, 0, frameChunks);
     if (frameChunks.isEmpty())
-        fail(QStringLiteral("die Datei enthält keine Bilder"));
+        fail(tr("die Datei enthält keine Bilder"));
     if (frameChunks.size() > MaxFrames)
-        fail(QStringLiteral("die Animation hat zu viele Bilder"));
+        fail(tr("die Animation hat zu viele Bilder"));
     clip.frames = decodeFrames(frameChunks, format);
     return clip;
 }
@@ -244,7 +248,7 @@ void ClipParser::readStreamList(const Chunk &strl, int streamNumber)
     if (!isVideo)
         return;
     if (!haveFormat)
-        fail(QStringLiteral("das Bildformat fehlt"));
+        fail(tr("das Bildformat fehlt"));
     m_video = stream;
 }
 
@@ -255,7 +259,7 @@ FrameFormat ClipParser::readFormat() const
         failTruncated(strf.id);
     const qint64 headerSize = u32(strf.data);
     if (headerSize < 40 || headerSize > strf.size)
-        fail(QStringLiteral("das Bildformat ist ungültig"));
+        fail(tr("das Bildformat ist ungültig"));
     const qint64 width = i32(strf.data + 4);
     const qint64 height = i32(strf.data + 8);
     FrameFormat format;
@@ -264,34 +268,34 @@ FrameFormat ClipParser::readFormat() const
     const quint32 coloursUsed = u32(strf.data + 32);
 
     if (format.compression != BiRgb && format.compression != BiRle8)
-        fail(QStringLiteral("die Kompression %1 wird nicht unterstützt").arg(describeFourcc(format.compression)));
+        fail(tr("die Kompression %1 wird nicht unterstützt").arg(describeFourcc(format.compression)));
     const bool depthSupported = format.compression == BiRle8
                                     ? format.bitCount == 8
                                     : (format.bitCount == 8 || format.bitCount == 24 || format.bitCount == 32);
     if (!depthSupported)
-        fail(QStringLiteral("die Farbtiefe von %1 Bit wird nicht unterstützt").arg(format.bitCount));
+        fail(tr("die Farbtiefe von %1 Bit wird nicht unterstützt").arg(format.bitCount));
     if (width <= 0 || height == 0)
-        fail(QStringLiteral("die Bildgröße %1 × %2 ist ungültig").arg(width).arg(height));
+        fail(tr("die Bildgröße %1 × %2 ist ungültig").arg(width).arg(height));
     if (width > MaxSide || qAbs(height) > MaxSide)
-        fail(QStringLiteral("die Bildgröße %1 × %2 ist zu groß").arg(width).arg(qAbs(height)));
+        fail(tr("die Bildgröße %1 × %2 ist zu groß").arg(width).arg(qAbs(height)));
     if (height < 0 && format.compression == BiRle8)
-        fail(QStringLiteral("RLE8-Bilder müssen von unten nach oben gespeichert sein"));
+        fail(tr("RLE8-Bilder müssen von unten nach oben gespeichert sein"));
     format.width = int(width);
     format.height = int(qAbs(height));
     format.bottomUp = height > 0;
 
     if (format.bitCount == 8) {
         if (coloursUsed > MaxPaletteSize)
-            fail(QStringLiteral("die Farbpalette hat mehr als %1 Einträge").arg(MaxPaletteSize));
+            fail(tr("die Farbpalette hat mehr als %1 Einträge").arg(MaxPaletteSize));
         const qint64 available = (strf.size - headerSize) / 4;
         qint64 count = coloursUsed == 0 ? qint64(MaxPaletteSize) : qint64(coloursUsed);
         if (count > available) {
             if (coloursUsed != 0)
-                fail(QStringLiteral("die Farbpalette ist unvollständig"));
+                fail(tr("die Farbpalette ist unvollständig"));
             count = available; // "all 256" but fewer stored: take what is there
         }
         if (count == 0)
-            fail(QStringLiteral("die Farbpalette fehlt"));
+            fail(tr("die Farbpalette fehlt"));
         for (qint64 i = 0; i < count; ++i) {
             const qint64 entry = strf.data + headerSize + 4 * i;
             check(entry, 4);
@@ -307,12 +311,12 @@ int ClipParser::frameTime() const
     qint64 microseconds = m_microsecondsPerFrame;
     if (microseconds == 0) {
         if (m_video.rate == 0 || m_video.scale == 0)
-            fail(QStringLiteral("die Bildrate fehlt"));
+            fail(tr("die Bildrate fehlt"));
         microseconds = (qint64(m_video.scale) * 1000000 + m_video.rate / 2) / m_video.rate;
         microseconds = qMax<qint64>(microseconds, 1);
     }
     if (microseconds > std::numeric_limits<int>::max())
-        fail(QStringLiteral("die Bildrate ist ungültig"));
+        fail(tr("die Bildrate ist ungültig"));
     return int(microseconds);
 }
 
@@ -330,14 +334,14 @@ bool ClipParser::isFrameChunk(quint32 id) const
 void ClipParser::collectFrames(const Chunk &list, int depth, QList<Chunk> &frames) const
 {
     if (depth > MaxListDepth)
-        fail(QStringLiteral("die Datei ist zu tief verschachtelt"));
+        fail(tr("die Datei ist zu tief verschachtelt"));
     forEachChunk(list.data + 4, list.data + list.size, [&](const Chunk &chunk) {
         if (isList(chunk, fourcc("rec ")))
             collectFrames(chunk, depth + 1, frames);
         else if (isFrameChunk(chunk.id))
             frames.append(chunk);
         if (frames.size() > MaxFrames)
-            fail(QStringLiteral("die Animation hat zu viele Bilder"));
+            fail(tr("die Animation hat zu viele Bilder"));
     });
 }
 
@@ -350,7 +354,7 @@ void ClipParser::checkDecodedSize(const QList<Chunk> &chunks, const FrameFormat 
         // An empty chunk repeats the frame before it and shares its pixels.
         decodedBytes += FrameOverheadBytes + (chunk.size == 0 ? 0 : frameBytes);
         if (decodedBytes > AviClip::MaxDecodedBytes)
-            fail(QStringLiteral("die Animation ist zu groß"));
+            fail(tr("die Animation ist zu groß"));
     }
 }
 
@@ -365,7 +369,7 @@ QList<QImage> ClipParser::decodeFrames(const QList<Chunk> &chunks, const FrameFo
         if (chunk.size == 0) {
             // A dropped frame: the one before it stays on show.
             if (frames.isEmpty())
-                fail(QStringLiteral("das erste Bild ist leer"));
+                fail(tr("das erste Bild ist leer"));
             frames.append(frames.last());
         } else if (format.compression == BiRle8) {
             decodeRle8(chunk, format, indices);
@@ -380,7 +384,7 @@ QList<QImage> ClipParser::decodeFrames(const QList<Chunk> &chunks, const FrameFo
 uchar ClipParser::checkedIndex(uchar index, const FrameFormat &format) const
 {
     if (index >= format.palette.size())
-        fail(QStringLiteral("ein Bild verwendet die Farbe %1, die Farbpalette hat aber nur %2 Einträge")
+        fail(tr("ein Bild verwendet die Farbe %1, die Farbpalette hat aber nur %2 Einträge")
                  .arg(index)
                  .arg(format.palette.size()));
     return index;
@@ -390,10 +394,10 @@ QImage ClipParser::decodeDib(const Chunk &chunk, const FrameFormat &format) cons
 {
     const qint64 stride = (qint64(format.width) * format.bitCount + 31) / 32 * 4;
     if (chunk.size < stride * format.height)
-        fail(QStringLiteral("ein Bild ist unvollständig"));
+        fail(tr("ein Bild ist unvollständig"));
     QImage image(format.width, format.height, QImage::Format_RGB32);
     if (image.isNull())
-        fail(QStringLiteral("die Animation ist zu groß"));
+        fail(tr("die Animation ist zu groß"));
     for (int row = 0; row < format.height; ++row) {
         const uchar *source = at(chunk.data + row * stride);
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(format.bottomUp ? format.height - 1 - row : row));
@@ -418,8 +422,8 @@ void ClipParser::decodeRle8(const Chunk &chunk, const FrameFormat &format, std::
     const qint64 size = chunk.size;
     const qint64 width = format.width;
     const qint64 height = format.height;
-    const auto overflow = [this] { fail(QStringLiteral("ein RLE8-Bild reicht über den Bildrand hinaus")); };
-    const auto truncated = [this] { fail(QStringLiteral("ein RLE8-Bild ist unvollständig")); };
+    const auto overflow = [this] { fail(tr("ein RLE8-Bild reicht über den Bildrand hinaus")); };
+    const auto truncated = [this] { fail(tr("ein RLE8-Bild ist unvollständig")); };
     qint64 x = 0;
     qint64 y = 0;
     qint64 i = 0;
@@ -460,7 +464,7 @@ QImage ClipParser::imageFromIndices(const std::vector<uchar> &indices, const Fra
 {
     QImage image(format.width, format.height, QImage::Format_RGB32);
     if (image.isNull())
-        fail(QStringLiteral("die Animation ist zu groß"));
+        fail(tr("die Animation ist zu groß"));
     for (int row = 0; row < format.height; ++row) {
         const uchar *source = &indices[size_t(row) * size_t(format.width)];
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(format.height - 1 - row));

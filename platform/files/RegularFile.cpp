@@ -163,15 +163,15 @@ QString RegularFile::reason(Problem problem)
 {
     switch (problem) {
     case Problem::Missing:
-        return QStringLiteral("die Datei ist nicht vorhanden");
+        return tr("die Datei ist nicht vorhanden");
     case Problem::NotAFile:
-        return QStringLiteral("das ist keine Datei");
+        return tr("das ist keine Datei");
     case Problem::TooLarge:
-        return QStringLiteral("die Datei ist zu groß");
+        return tr("die Datei ist zu groß");
     case Problem::Exists:
-        return QStringLiteral("die Datei ist schon vorhanden");
+        return tr("die Datei ist schon vorhanden");
     case Problem::Unreadable:
         break;
     }
-    return QStringLiteral("die Datei kann nicht gelesen werden");
+    return tr("die Datei kann nicht gelesen werden");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 // the type and size are checked on what was opened, not on the name.
 class RegularFile
 {
+    Q_DECLARE_TR_FUNCTIONS(RegularFile)
 public:
     enum class Problem
     {

@@ -6,6 +6,7 @@
 #include "platform/runtime/PlatformError.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QTextBlock>
@@ -770,7 +771,8 @@ void loadRichText(QTextDocument &document, const QString &fileName)
     const std::optional<QByteArray> content = RegularFile::read(fileName, largestRichTextFile, problem);
     // Missing, no regular file or above the limit: each is a file that cannot be opened.
     if (!content)
-        throw PlatformError(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(fileName));
+        throw PlatformError(
+            QCoreApplication::translate("RichTextReader", "Datei %1 kann nicht geöffnet werden").arg(fileName));
     const QByteArray &bytes = *content;
 
     if (const qsizetype start = rtfStart(bytes); start >= 0) {

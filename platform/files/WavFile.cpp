@@ -28,39 +28,39 @@ constexpr std::array<unsigned char, 16> pcmSubFormat{0x01, 0x00, 0x00, 0x00, 0x0
 QString checkExtension(const char *data, qsizetype size, quint16 bits)
 {
     if (size < extensibleFormatSize || qFromLittleEndian<quint16>(data + 16) < extensionSize)
-        return QStringLiteral("Formatangaben unvollständig");
+        return WavFile::tr("Formatangaben unvollständig");
     const auto *subFormat = reinterpret_cast<const unsigned char *>(data + 24);
     if (!std::equal(pcmSubFormat.begin(), pcmSubFormat.end(), subFormat))
-        return QStringLiteral("nur unkomprimierte PCM-Klänge werden unterstützt");
+        return WavFile::tr("nur unkomprimierte PCM-Klänge werden unterstützt");
     const auto validBits = qFromLittleEndian<quint16>(data + 18);
     if (validBits == 0 || validBits > bits)
-        return QStringLiteral("ungültige Angabe der genutzten Bits");
+        return WavFile::tr("ungültige Angabe der genutzten Bits");
     return {};
 }
 
 QString checkFormat(const char *data, qsizetype size)
 {
     if (size < plainFormatSize)
-        return QStringLiteral("Formatangaben unvollständig");
+        return WavFile::tr("Formatangaben unvollständig");
     const auto tag = qFromLittleEndian<quint16>(data);
     const auto channels = qFromLittleEndian<quint16>(data + 2);
     const auto rate = qFromLittleEndian<quint32>(data + 4);
     const auto blockAlign = qFromLittleEndian<quint16>(data + 12);
     const auto bits = qFromLittleEndian<quint16>(data + 14);
     if (tag != pcmTag && tag != extensibleTag)
-        return QStringLiteral("nur unkomprimierte PCM-Klänge werden unterstützt");
+        return WavFile::tr("nur unkomprimierte PCM-Klänge werden unterstützt");
     if (tag == extensibleTag) {
         if (QString problem = checkExtension(data, size, bits); !problem.isEmpty())
             return problem;
     }
     if (channels != 1 && channels != 2)
-        return QStringLiteral("nur Mono- und Stereoklänge werden unterstützt");
+        return WavFile::tr("nur Mono- und Stereoklänge werden unterstützt");
     if (bits != 8 && bits != 16)
-        return QStringLiteral("nur 8 und 16 Bit je Abtastwert werden unterstützt");
+        return WavFile::tr("nur 8 und 16 Bit je Abtastwert werden unterstützt");
     if (rate < lowestRate || rate > highestRate)
-        return QStringLiteral("ungültige Abtastrate %1").arg(rate);
+        return WavFile::tr("ungültige Abtastrate %1").arg(rate);
     if (blockAlign != channels * bits / 8)
-        return QStringLiteral("ungültige Blockgröße");
+        return WavFile::tr("ungültige Blockgröße");
     return {};
 }
 
@@ -71,7 +71,7 @@ std::optional<PcmSound> WavFile::parse(const QByteArray &file, QString &why)
     const char *bytes = file.constData();
     const qsizetype size = file.size();
     if (size < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE") {
-        why = QStringLiteral("das ist keine WAV-Datei");
+        why = WavFile::tr("das ist keine WAV-Datei");
         return std::nullopt;
     }
     PcmSound sound;
@@ -92,13 +92,13 @@ std::optional<PcmSound> WavFile::parse(const QByteArray &file, QString &why)
             formatSeen = true;
         } else if (id == "data") {
             if (!formatSeen) {
-                why = QStringLiteral("Formatangaben fehlen");
+                why = WavFile::tr("Formatangaben fehlen");
                 return std::nullopt;
             }
             const qsizetype frame = sound.channels * sound.bits / 8;
             const qsizetype whole = present - present % frame;
             if (whole <= 0) {
-                why = QStringLiteral("die Datei enthält keine Klangdaten");
+                why = WavFile::tr("die Datei enthält keine Klangdaten");
                 return std::nullopt;
             }
             sound.samples = file.mid(body, whole);
@@ -110,7 +110,7 @@ std::optional<PcmSound> WavFile::parse(const QByteArray &file, QString &why)
             break;
         pos = qsizetype(next);
     }
-    why = formatSeen ? QStringLiteral("die Datei enthält keine Klangdaten") : QStringLiteral("Formatangaben fehlen");
+    why = formatSeen ? tr("die Datei enthält keine Klangdaten") : tr("Formatangaben fehlen");
     return std::nullopt;
 }
 

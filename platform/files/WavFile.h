@@ -3,6 +3,7 @@
 #include "platform/files/PcmSound.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -12,11 +13,12 @@
 // blocks, and nothing but a regular file of a sound's size is read.
 class WavFile
 {
+    Q_DECLARE_TR_FUNCTIONS(WavFile)
 public:
     // Far above any cue: about three minutes of CD-quality stereo.
     static constexpr qint64 largestFile = 32 * 1024 * 1024;
 
-    // The sound, or nothing with the reason in why (German, no full stop).
+    // The sound, or nothing with the reason in why (in the player's language, no full stop).
     static std::optional<PcmSound> read(const QString &fileName, QString &why);
     // The parser behind read: never crashes on malformed input.
     static std::optional<PcmSound> parse(const QByteArray &file, QString &why);

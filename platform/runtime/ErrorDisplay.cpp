@@ -2,6 +2,7 @@
 
 #include "platform/runtime/ProgramIcon.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMessageBox>
 
@@ -20,7 +21,8 @@ void ErrorDisplay::showMessage(const QString &message)
 
 void ErrorDisplay::showHighscoreError()
 {
-    show(QStringLiteral(" "), QStringLiteral("Error Highscore"));
+    //: The high score file's message, English in German too
+    show(QStringLiteral(" "), QCoreApplication::translate("ErrorDisplay", "Error Highscore"));
 }
 
 void ErrorDisplay::installSink(Sink newSink)
@@ -36,5 +38,8 @@ void ErrorDisplay::show(const QString &caption, const QString &text)
     }
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
     box.setWindowIcon(ProgramIcon::icon());
+    // Found by this name, as the screens are by theirs, whatever its caption.
+    box.setObjectName(QStringLiteral("ErrorDisplay"));
+    box.setWindowRole(box.objectName());
     box.exec();
 }

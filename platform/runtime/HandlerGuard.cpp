@@ -41,7 +41,7 @@ bool runCatching(const std::function<void()> &handler)
         ErrorDisplay::showMessage(QString::fromLocal8Bit(error.what()));
     } catch (...) {
         // Nothing may leave a handler into Qt's event loop.
-        ErrorDisplay::showMessage(QStringLiteral("Unbekannter Fehler."));
+        ErrorDisplay::showMessage(QCoreApplication::translate("HandlerGuard", "Unbekannter Fehler."));
     }
     return false;
 }

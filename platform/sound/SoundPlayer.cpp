@@ -1,5 +1,6 @@
 #include "platform/sound/SoundPlayer.h"
 
+#include "platform/files/RegularFile.h"
 #include "platform/files/WavFile.h"
 #include "platform/runtime/PlatformError.h"
 #include "platform/sound/SoundBackend.h"
@@ -13,7 +14,9 @@ constexpr std::size_t keptFiles = 8;
 
 PlatformError cannotOpen(const QString &fileName, const QString &why)
 {
-    return PlatformError(QStringLiteral("Die Klangdatei \"%1\" kann nicht geöffnet werden: %2.").arg(fileName, why));
+    //: %1 is the file, %2 the reason, e.g. "die Datei ist nicht vorhanden"
+    const QString message = SoundPlayer::tr("Die Klangdatei \"%1\" kann nicht geöffnet werden: %2.");
+    return PlatformError(message.arg(fileName, why));
 }
 
 } // namespace
@@ -32,7 +35,7 @@ const PcmSound &SoundPlayer::decoded(const QString &fileName)
 {
     const QFileInfo info(fileName);
     if (!info.exists())
-        throw cannotOpen(fileName, QStringLiteral("die Datei ist nicht vorhanden"));
+        throw cannotOpen(fileName, RegularFile::reason(RegularFile::Problem::Missing));
     const QString key = info.absoluteFilePath();
     const auto kept = m_decoded.find(key);
     if (kept != m_decoded.end() && info.isFile() && kept->second.size == info.size()
@@ -64,7 +67,7 @@ void SoundPlayer::open()
 void SoundPlayer::play()
 {
     if (!m_open)
-        throw PlatformError(QStringLiteral("Keine Klangdatei geöffnet."));
+        throw PlatformError(tr("Keine Klangdatei geöffnet."));
     if (SoundEngine *engine = SoundBackend::engine())
         engine->play(m_sound);
     ++m_playCount;

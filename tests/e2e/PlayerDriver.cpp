@@ -15,6 +15,7 @@ PlayerDriver::PlayerDriver()
 {
     m_environment.insert("TEMP", m_dir.path());
     m_environment.insert("QT_QPA_PLATFORM", "xcb");
+    m_environment.insert("LANGUAGE", "de");
     m_program.setProcessChannelMode(QProcess::MergedChannels);
 }
 
@@ -69,14 +70,28 @@ QString PlayerDriver::run(const QString &program, const QStringList &arguments, 
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
-QRect PlayerDriver::window(const QString &title, int timeoutMs) const
+QStringList PlayerDriver::windowIds(const QString &screen) const
+{
+    if (!isRunning())
+        return {};
+    const QStringList visible =
+        run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(m_program.processId())})
+            .split('\n', Qt::SkipEmptyParts);
+    const QString role = QStringLiteral("WM_WINDOW_ROLE(STRING) = \"%1\"").arg(screen);
+    QStringList ids;
+    for (const QString &id : visible) {
+        if (run("xprop", {"-id", id, "WM_WINDOW_ROLE"}).trimmed() == role)
+            ids.append(id);
+    }
+    return ids;
+}
+
+QRect PlayerDriver::window(const QString &screen, int timeoutMs) const
 {
     QRect found;
     waitUntil(
         [&] {
-            const QStringList ids = run("xdotool", {"search", "--onlyvisible", "--name",
-                                                    "^" + QRegularExpression::escape(title) + "$"})
-                                        .split('\n', Qt::SkipEmptyParts);
+            const QStringList ids = windowIds(screen);
             if (ids.isEmpty())
                 return false;
             const QString shell = run("xdotool", {"getwindowgeometry", "--shell", ids.last()});
@@ -92,11 +107,9 @@ QRect PlayerDriver::window(const QString &title, int timeoutMs) const
     return found;
 }
 
-int PlayerDriver::visibleWindowCount(const QString &title) const
+int PlayerDriver::visibleWindowCount(const QString &screen) const
 {
-    return run("xdotool", {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"})
-        .split('\n', Qt::SkipEmptyParts)
-        .size();
+    return int(windowIds(screen).size());
 }
 
 void PlayerDriver::moveMouse(QPoint screen) const

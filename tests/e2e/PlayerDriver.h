@@ -23,8 +23,9 @@ public:
     // Copies the media into a fresh directory (leaving out the files named)
     // and starts the program there, with TEMP pointing into it too.
     bool start(const QStringList &leaveOut = {});
-    // The program's environment: the test's, with TEMP and QT_QPA_PLATFORM=xcb,
-    // unless changed before start().
+    // The program's environment: the test's, with TEMP, QT_QPA_PLATFORM=xcb
+    // and LANGUAGE=de (the program in German whatever the machine's
+    // language), unless changed before start().
     QProcessEnvironment &environment() { return m_environment; }
     bool isRunning() const;
     // Waits for the program to end by itself; returns its exit code or -1.
@@ -32,9 +33,15 @@ public:
     QString output() const;
     QString workDir() const { return m_dir.path(); }
 
-    // The geometry of the visible top-level window whose title is exactly title.
-    QRect window(const QString &title, int timeoutMs = 10000) const;
-    int visibleWindowCount(const QString &title) const;
+    // Screens are found by their name, the X window role the program gives
+    // each ("SpektrolinoStart", "Spektrolino", "Farbabmusterung", "Gewonnen",
+    // "HighScore", "NaechsterSpieler"), never by their captions, which
+    // follow the language.
+    // The geometry of the program's visible screen of that name.
+    QRect window(const QString &screen, int timeoutMs = 10000) const;
+    int visibleWindowCount(const QString &screen) const;
+    // The X windows of the program's visible screens of that name.
+    QStringList windowIds(const QString &screen) const;
 
     void click(QPoint screen) const;
     void key(const QString &keys) const;

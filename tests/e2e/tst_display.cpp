@@ -92,6 +92,7 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
             environment.remove(name);
+        environment.insert("LANGUAGE", "de");
         QStringList arguments;
         for (qsizetype i = 0; i < variables.size(); ++i) {
             if (variables[i] == "-platform") {

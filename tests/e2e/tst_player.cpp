@@ -182,10 +182,10 @@ private slots:
         QVERIFY(PlayerDriver::waitUntil([&] { return m_player->visibleWindowCount("NaechsterSpieler") == 0; }, 5000));
 
         m_player->click(setup.topLeft() + QPoint(757, 350)); // "Highscoreliste"
-        const QRect highScore = m_player->window("#");
+        const QRect highScore = m_player->window("HighScore");
         QVERIFY2(highScore.isValid(), "the high score screen did not appear");
         m_player->click(highScore.topLeft() + QPoint(757, 512)); // its "Ok"
-        QVERIFY(PlayerDriver::waitUntil([&] { return m_player->visibleWindowCount("#") == 0; }, 5000));
+        QVERIFY(PlayerDriver::waitUntil([&] { return m_player->visibleWindowCount("HighScore") == 0; }, 5000));
 
         m_player->click(setup.topLeft() + QPoint(757, 472)); // "Ende"
         const int exitCode = m_player->waitForExit(20000);
@@ -274,7 +274,7 @@ private slots:
         QVERIFY2(setup.isValid(), "the setup screen did not appear");
 
         m_player->click(setup.topLeft() + QPoint(757, 350)); // "Highscoreliste"
-        const QRect highScore = m_player->window("#", 5000);
+        const QRect highScore = m_player->window("HighScore", 5000);
         QVERIFY2(highScore.isValid(), "the high score screen did not open");
         // The list: one blank row, no text anywhere in the grid.
         const QImage screen = m_player->screenshot();
@@ -287,7 +287,7 @@ private slots:
         }
         QCOMPARE(text, 0);
         m_player->click(highScore.topLeft() + QPoint(757, 512)); // its "Ok"
-        QVERIFY(PlayerDriver::waitUntil([&] { return m_player->visibleWindowCount("#") == 0; }, 5000));
+        QVERIFY(PlayerDriver::waitUntil([&] { return m_player->visibleWindowCount("HighScore") == 0; }, 5000));
 
         m_player->click(setup.topLeft() + QPoint(757, 472)); // "Ende"
         const int exitCode = m_player->waitForExit(20000);
@@ -305,10 +305,10 @@ private slots:
         QVERIFY2(setup.isValid(), "the setup screen did not appear");
 
         m_player->click(setup.topLeft() + QPoint(757, 431)); // "Anleitung"
-        QVERIFY2(PlayerDriver::waitUntil([&] { return m_player->visibleWindowCount("Spektrolino") == 2; }, 10000),
+        QVERIFY2(PlayerDriver::waitUntil([&] { return m_player->visibleWindowCount("ErrorDisplay") == 1; }, 10000),
                  "no error box appeared");
         m_player->key("Return");
-        QVERIFY(PlayerDriver::waitUntil([&] { return m_player->visibleWindowCount("Spektrolino") == 1; }, 10000));
+        QVERIFY(PlayerDriver::waitUntil([&] { return m_player->visibleWindowCount("ErrorDisplay") == 0; }, 10000));
         QVERIFY(m_player->isRunning());
 
         m_player->click(setup.topLeft() + QPoint(757, 472)); // "Ende"

@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -27,12 +26,10 @@ private:
         return QString::fromLocal8Bit(process.readAllStandardOutput());
     }
 
-    // The X window of the visible screen titled so, or an empty string.
-    static QString windowId(const QString &title)
+    // The X window of the visible screen of that name, or an empty string.
+    static QString windowId(const PlayerDriver &player, const QString &screen)
     {
-        const QStringList ids =
-            run("xdotool", {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"})
-                .split('\n', Qt::SkipEmptyParts);
+        const QStringList ids = player.windowIds(screen);
         return ids.size() == 1 ? ids.first() : QString();
     }
 
@@ -43,15 +40,15 @@ private:
         return states.contains("_NET_WM_STATE_SKIP_TASKBAR") && states.contains("_NET_WM_STATE_SKIP_PAGER");
     }
 
-    // Checks the screen titled so, and returns its window.
-    static QString checkSkips(const QString &title)
+    // Checks the screen of that name, and returns its window.
+    static QString checkSkips(const PlayerDriver &player, const QString &screen)
     {
-        const QString id = windowId(title);
+        const QString id = windowId(player, screen);
         if (id.isEmpty())
             return {};
         const QString found = states(id);
         if (!skipsTaskbarAndPager(found))
-            qWarning("%s: %s", qPrintable(title), qPrintable(found));
+            qWarning("%s: %s", qPrintable(screen), qPrintable(found));
         return skipsTaskbarAndPager(found) ? id : QString();
     }
 
@@ -109,30 +106,30 @@ private slots:
         QVERIFY(player.start());
         const QRect start = player.window("SpektrolinoStart", 20000);
         QVERIFY2(start.isValid(), "the start screen did not appear");
-        const QString startStates = states(windowId("SpektrolinoStart"));
+        const QString startStates = states(windowId(player, "SpektrolinoStart"));
         QVERIFY2(!startStates.contains("SKIP"), qPrintable("the start screen is left out: " + startStates));
 
         player.moveMouse(start.center());
         player.key("Return"); // "Start"
         const QRect setup = player.window("Spektrolino");
         QVERIFY2(setup.isValid(), "the setup screen did not appear");
-        QVERIFY(!checkSkips("Spektrolino").isEmpty());
+        QVERIFY(!checkSkips(player, "Spektrolino").isEmpty());
 
         player.click(setup.topLeft() + QPoint(757, 350)); // "Highscoreliste"
-        const QRect highScore = player.window("#");
+        const QRect highScore = player.window("HighScore");
         QVERIFY2(highScore.isValid(), "the high score screen did not appear");
-        QVERIFY(!checkSkips("#").isEmpty());
+        QVERIFY(!checkSkips(player, "HighScore").isEmpty());
         player.click(highScore.topLeft() + QPoint(757, 512)); // its "Ok"
-        QVERIFY(PlayerDriver::waitUntil([&] { return player.visibleWindowCount("#") == 0; }, 5000));
+        QVERIFY(PlayerDriver::waitUntil([&] { return player.visibleWindowCount("HighScore") == 0; }, 5000));
 
         // One player on "Sehr leicht", as the setup screen starts, to the win.
         player.click(setup.topLeft() + QPoint(757, 512)); // "Ok"
         const QRect game = player.window("Farbabmusterung");
         QVERIFY2(game.isValid(), "the game screen did not appear");
-        const QString gameWindow = checkSkips("Farbabmusterung");
+        const QString gameWindow = checkSkips(player, "Farbabmusterung");
         QVERIFY(!gameWindow.isEmpty());
         QVERIFY2(playToWin(player, game), "no win");
-        QVERIFY(!checkSkips("Gewonnen").isEmpty());
+        QVERIFY(!checkSkips(player, "Gewonnen").isEmpty());
         player.key("Return"); // its "Ok"
         QVERIFY(PlayerDriver::waitUntil([&] { return player.visibleWindowCount("Farbabmusterung") == 0; }, 10000));
 
@@ -151,11 +148,11 @@ private slots:
         player.key("Down"); // "2 Spieler"
         player.click(setup.topLeft() + QPoint(757, 512)); // "Ok"
         QVERIFY(player.window("Farbabmusterung").isValid());
-        QVERIFY(!checkSkips("Farbabmusterung").isEmpty());
+        QVERIFY(!checkSkips(player, "Farbabmusterung").isEmpty());
         player.click(game.topLeft() + QPoint(757, 512)); // "Zurück"
         const QRect next = player.window("NaechsterSpieler");
         QVERIFY2(next.isValid(), "the next-player screen did not appear");
-        QVERIFY(!checkSkips("NaechsterSpieler").isEmpty());
+        QVERIFY(!checkSkips(player, "NaechsterSpieler").isEmpty());
         player.click(next.topLeft() + QPoint(757, 512)); // its "Ok"
         QVERIFY(PlayerDriver::waitUntil([&] { return player.visibleWindowCount("NaechsterSpieler") == 0; }, 5000));
 

@@ -52,7 +52,7 @@ check_layout() {
     fi
     local base=$root/$prefix
     [[ -x $base/games/spektrolino ]] || fail "the launcher is not executable"
-    head -c 2 "$base/games/spektrolino" | grep -q '#!' || fail "the launcher is not a script"
+    file -b "$base/games/spektrolino" | grep -q '^ELF' || fail "the launcher is not an ELF file"
     file -b "$base/lib/games/spektrolino/spektrolino" | grep -q '^ELF' || fail "the program is not an ELF file"
     [[ -x $base/lib/games/spektrolino/spektrolino ]] || fail "the program is not executable"
     for size in "${icon_sizes[@]}"; do
@@ -115,7 +115,8 @@ check_copyright() {
     grep -qi 'all rights reserved' "$copyright" && fail "the copyright file still reserves all rights"
 }
 
-# One line on the right stream and the exit status, for each way to call it.
+# One line on the right stream and the exit status, for each way to call it;
+# in German where the player's language is German or C, in English otherwise.
 check_launcher_answers() {
     local launcher=$1 out err rc
     for argument in -h --help --version; do
@@ -127,6 +128,18 @@ check_launcher_answers() {
     [[ $("$launcher" --version) == "spektrolino $version" ]] || fail "spektrolino --version does not say $version"
     [[ $("$launcher" -h) == "$("$launcher" --help)" ]] || fail "spektrolino -h and --help answer differently"
     "$launcher" --help | grep -q -- '-h | --help' || fail "the usage line does not name -h and --help"
+    check_launcher_language "$launcher" "LANGUAGE=de" \
+        "Aufruf: spektrolino [-h | --help | --version]  startet Spektrolino, das Spiel zur Farbunterscheidung" \
+        "spektrolino: unbekanntes Argument '--bogus' (siehe spektrolino --help)"
+    check_launcher_language "$launcher" "LANG=C" \
+        "Aufruf: spektrolino [-h | --help | --version]  startet Spektrolino, das Spiel zur Farbunterscheidung" \
+        "spektrolino: unbekanntes Argument '--bogus' (siehe spektrolino --help)"
+    check_launcher_language "$launcher" "LANGUAGE=en" \
+        "Usage: spektrolino [-h | --help | --version]  starts Spektrolino, the colour-discrimination game" \
+        "spektrolino: unknown argument '--bogus' (try spektrolino --help)"
+    check_launcher_language "$launcher" "LANG=fr_FR.UTF-8" \
+        "Usage: spektrolino [-h | --help | --version]  starts Spektrolino, the colour-discrimination game" \
+        "spektrolino: unknown argument '--bogus' (try spektrolino --help)"
     for refused in --bogus -x extra "" "--help --version"; do
         # shellcheck disable=SC2086 # the last one is two words, on purpose
         if [[ -z $refused ]]; then
@@ -138,6 +151,15 @@ check_launcher_answers() {
         [[ $rc -eq 2 && -z $out && -n $err && $err != *$'\n'* ]] ||
             fail "spektrolino '$refused': exit $rc, output '$out', errors '$err'"
     done
+}
+
+# The launcher's help and its refusal of an unknown argument under one setting.
+check_launcher_language() {
+    local launcher=$1 setting=$2 help=$3 refusal=$4 out
+    out=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "$setting" "$launcher" --help 2>&1)
+    [[ $out == "$help" ]] || fail "spektrolino --help under $setting: '$out'"
+    out=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "$setting" "$launcher" --bogus 2>&1)
+    [[ $out == "$refusal" ]] || fail "spektrolino --bogus under $setting: '$out'"
 }
 
 # Typed in another directory, the command runs the program in the media directory.

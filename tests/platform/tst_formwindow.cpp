@@ -16,7 +16,7 @@ private slots:
     // the base font.
     void isBorderlessFixedAndWhite()
     {
-        FormWindow window(QSize(808, 601), "Spektrolino");
+        FormWindow window(QSize(808, 601), "Spektrolino", "Spektrolino");
         QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(window.isWindow());
         QCOMPARE(window.size(), QSize(808, 601));
@@ -33,15 +33,15 @@ private slots:
     // made before or after it; without one it stands alone.
     void otherScreensFollowTheMainWindow()
     {
-        FormWindow early(QSize(200, 100), "Gewonnen");
+        FormWindow early(QSize(200, 100), "Gewonnen", "Gewonnen");
         {
             early.show();
             QCOMPARE(early.windowHandle()->transientParent(), nullptr);
             early.hide();
         }
-        FormWindow main(QSize(200, 100), "SpektrolinoStart");
+        FormWindow main(QSize(200, 100), "SpektrolinoStart", "SpektrolinoStart");
         main.makeMainWindow();
-        FormWindow late(QSize(200, 100), "HighScore");
+        FormWindow late(QSize(200, 100), "HighScore", "#");
         QCOMPARE(main.windowType(), Qt::Window);
         QCOMPARE(late.windowType(), Qt::Dialog);
         main.showModeless();
@@ -69,14 +69,14 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QPoint, position);
         DesktopSizeOverride desktopSize(desktop);
-        FormWindow window(size, "Spektrolino");
+        FormWindow window(size, "Spektrolino", "Spektrolino");
         QCOMPARE(window.pos(), position);
     }
 
     // Escape leaves the screen open.
     void escapeDoesNotClose()
     {
-        FormWindow window(QSize(200, 100), "Gewonnen");
+        FormWindow window(QSize(200, 100), "Gewonnen", "Gewonnen");
         QSignalSpy rejected(&window, &QDialog::rejected);
         window.showModeless();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -95,7 +95,7 @@ private slots:
     void enterPressesTheDefaultButton()
     {
         QFETCH(Qt::Key, key);
-        FormWindow window(QSize(200, 100), "Spektrolino");
+        FormWindow window(QSize(200, 100), "Spektrolino", "Spektrolino");
         auto *other = new QPushButton("Abbrechen", &window);
         auto *ok = new QPushButton("Ok", &window);
         ok->move(100, 0);
@@ -114,7 +114,7 @@ private slots:
     // when it closes.
     void modalScreenLetsNotificationsRun()
     {
-        FormWindow window(QSize(200, 100), "Gewonnen");
+        FormWindow window(QSize(200, 100), "Gewonnen", "Gewonnen");
         QObject clock;
         QStringList log;
         int depthAfter = -1;

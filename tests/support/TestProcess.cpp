@@ -1,4 +1,5 @@
 #include "platform/runtime/LeakCheck.h"
+#include "platform/runtime/UiLanguage.h"
 #include "platform/sound/SoundBackend.h"
 
 #include <QCoreApplication>
@@ -10,5 +11,8 @@ static void setUpTestProcess()
     // put beside it, before anything asks for a sound.
     SoundBackend::setPluginPath(QStringLiteral(SPEKTROLINO_SOUND_PLUGIN));
     LeakCheck::beforeStaticTeardown();
+    // The tests check the German texts whatever the machine's language; a
+    // test of another language installs it itself.
+    UiLanguage::install(UiLanguage::german);
 }
 Q_COREAPP_STARTUP_FUNCTION(setUpTestProcess)

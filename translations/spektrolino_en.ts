@@ -1,0 +1,628 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>AnimationControl</name>
+    <message>
+        <location filename="../platform/controls/AnimationControl.cpp" line="+54"/>
+        <source>Die Animation kann nicht abgespielt werden: es ist keine Datei geöffnet.</source>
+        <translation>The animation cannot be played: no file is open.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Animation &quot;%1&quot; kann die Bilder %2 bis %3 nicht abspielen.</source>
+        <extracomment>%1 is the clip&apos;s file, %2 and %3 the first and the last frame asked for</extracomment>
+        <translation>The animation &quot;%1&quot; cannot play frames %2 to %3.</translation>
+    </message>
+</context>
+<context>
+    <name>AviClip</name>
+    <message>
+        <location filename="../platform/files/AviClip.cpp" line="+40"/>
+        <source>Die Animation &quot;%1&quot; kann nicht geöffnet werden: %2.</source>
+        <extracomment>%1 is the file, %2 the reason, e.g. &quot;die Datei ist keine AVI-Datei&quot;</extracomment>
+        <translation>The animation &quot;%1&quot; cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>die Datei ist unvollständig (Abschnitt %1)</source>
+        <translation>the file is incomplete (chunk %1)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>die Datei ist unvollständig</source>
+        <translation>the file is incomplete</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+3"/>
+        <source>die Datei ist keine AVI-Datei</source>
+        <translation>the file is no AVI file</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>der Kopf der Datei fehlt</source>
+        <translation>the file has no header</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>die Datei enthält keinen Film</source>
+        <translation>the file holds no video</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+10"/>
+        <source>die Datei enthält keine Bilder</source>
+        <translation>the file holds no frames</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+142"/>
+        <source>die Animation hat zu viele Bilder</source>
+        <translation>the animation has too many frames</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <source>das Bildformat fehlt</source>
+        <translation>the frame format is missing</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>das Bildformat ist ungültig</source>
+        <translation>the frame format is invalid</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>die Kompression %1 wird nicht unterstützt</source>
+        <translation>the compression %1 is not supported</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>die Farbtiefe von %1 Bit wird nicht unterstützt</source>
+        <translation>a colour depth of %1 bits is not supported</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>die Bildgröße %1 × %2 ist ungültig</source>
+        <translation>the frame size %1 × %2 is invalid</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>die Bildgröße %1 × %2 ist zu groß</source>
+        <translation>the frame size %1 × %2 is too large</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>RLE8-Bilder müssen von unten nach oben gespeichert sein</source>
+        <translation>RLE8 frames must be stored bottom-up</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>die Farbpalette hat mehr als %1 Einträge</source>
+        <translation>the palette has more than %1 entries</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>die Farbpalette ist unvollständig</source>
+        <translation>the palette is incomplete</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>die Farbpalette fehlt</source>
+        <translation>the palette is missing</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>die Bildrate fehlt</source>
+        <translation>the frame rate is missing</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>die Bildrate ist ungültig</source>
+        <translation>the frame rate is invalid</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>die Datei ist zu tief verschachtelt</source>
+        <translation>the file is nested too deeply</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+43"/>
+        <location line="+67"/>
+        <source>die Animation ist zu groß</source>
+        <translation>the animation is too large</translation>
+    </message>
+    <message>
+        <location line="-95"/>
+        <source>das erste Bild ist leer</source>
+        <translation>the first frame is empty</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>ein Bild verwendet die Farbe %1, die Farbpalette hat aber nur %2 Einträge</source>
+        <translation>a frame uses colour %1, but the palette has only %2 entries</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>ein Bild ist unvollständig</source>
+        <translation>a frame is incomplete</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>ein RLE8-Bild reicht über den Bildrand hinaus</source>
+        <translation>an RLE8 frame reaches beyond the frame&apos;s edge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ein RLE8-Bild ist unvollständig</source>
+        <translation>an RLE8 frame is incomplete</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <location filename="../app/main.cpp" line="+19"/>
+        <source>Spektrolino braucht eine grafische Oberfläche (X11 oder Wayland).</source>
+        <translation>Spektrolino needs a graphical desktop (X11 or Wayland).</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDisplay</name>
+    <message>
+        <location filename="../platform/runtime/ErrorDisplay.cpp" line="+25"/>
+        <source>Error Highscore</source>
+        <extracomment>The high score file&apos;s message, English in German too</extracomment>
+        <translation>Error Highscore</translation>
+    </message>
+</context>
+<context>
+    <name>GradeTable</name>
+    <message>
+        <location filename="../game/GradeTable.h" line="+28"/>
+        <source>Sehr leicht</source>
+        <translation>Very easy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leicht</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mittel</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schwer</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sehr schwer</source>
+        <translation>Very hard</translation>
+    </message>
+</context>
+<context>
+    <name>HandlerGuard</name>
+    <message>
+        <location filename="../platform/runtime/HandlerGuard.cpp" line="+44"/>
+        <source>Unbekannter Fehler.</source>
+        <translation>Unknown error.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageControl</name>
+    <message>
+        <location filename="../platform/controls/ImageControl.cpp" line="+141"/>
+        <source>Das Bild &quot;%1&quot; kann nicht geöffnet werden.</source>
+        <translation>The picture &quot;%1&quot; cannot be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <location filename="../app/launcher/Launcher.cpp" line="+35"/>
+        <source>%1: nimmt nur -h, --help oder --version an</source>
+        <translation>%1: takes no arguments but -h, --help or --version</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Aufruf: %1 [-h | --help | --version]  startet Spektrolino, das Spiel zur Farbunterscheidung</source>
+        <translation>Usage: %1 [-h | --help | --version]  starts Spektrolino, the colour-discrimination game</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1: unbekanntes Argument &apos;%2&apos; (siehe %1 --help)</source>
+        <extracomment>%1 is the command, %2 the argument given</extracomment>
+        <translation>%1: unknown argument &apos;%2&apos; (try %1 --help)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1: kann nicht in %2 wechseln: %3</source>
+        <extracomment>%1 is the command, %2 the directory, %3 the system&apos;s reason</extracomment>
+        <translation>%1: cannot change into %2: %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: kann %2 nicht starten: %3</source>
+        <extracomment>%1 is the command, %2 the program, %3 the system&apos;s reason</extracomment>
+        <translation>%1: cannot start %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <location filename="../platform/files/RegularFile.cpp" line="+166"/>
+        <source>die Datei ist nicht vorhanden</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>das ist keine Datei</source>
+        <translation>that is no file</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>die Datei ist zu groß</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>die Datei ist schon vorhanden</source>
+        <translation>the file exists already</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>die Datei kann nicht gelesen werden</source>
+        <translation>the file cannot be read</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextReader</name>
+    <message>
+        <location filename="../platform/files/RichTextReader.cpp" line="+775"/>
+        <source>Datei %1 kann nicht geöffnet werden</source>
+        <translation>File %1 cannot be opened</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPlayer</name>
+    <message>
+        <location filename="../platform/sound/SoundPlayer.cpp" line="+18"/>
+        <source>Die Klangdatei &quot;%1&quot; kann nicht geöffnet werden: %2.</source>
+        <extracomment>%1 is the file, %2 the reason, e.g. &quot;die Datei ist nicht vorhanden&quot;</extracomment>
+        <translation>The sound file &quot;%1&quot; cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Keine Klangdatei geöffnet.</source>
+        <translation>No sound file is open.</translation>
+    </message>
+</context>
+<context>
+    <name>TFarbabmusterung</name>
+    <message>
+        <location filename="../game/Farbabmiusterung1.cpp" line="+28"/>
+        <source>Farbabmusterung</source>
+        <translation>Colour matching</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source> Verbleibende Zeit</source>
+        <translation> Time left</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source> Spielfeld</source>
+        <translation> Play field</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../game/Farbabmiusterung1Spiel.cpp" line="+180"/>
+        <source>%1 ist an der Reihe </source>
+        <extracomment>%1 is the name of the player whose turn it is</extracomment>
+        <translation>It&apos;s %1&apos;s turn </translation>
+    </message>
+</context>
+<context>
+    <name>TGewonnen</name>
+    <message>
+        <location filename="../screens/Gewonnen1.cpp" line="+32"/>
+        <source>Gewonnen</source>
+        <translation>Winner</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Herzlichen Glückwunsch </source>
+        <translation>Congratulations </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>Spieler 1</source>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Sie haben gewonnen</source>
+        <translation>You have won</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzahl Punkte</source>
+        <translation>Points scored</translation>
+    </message>
+</context>
+<context>
+    <name>THardware</name>
+    <message>
+        <location filename="../game/Hardware1.cpp" line="+11"/>
+        <source>Ton aus</source>
+        <translation>Sound off</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ton ein</source>
+        <translation>Sound on</translation>
+    </message>
+</context>
+<context>
+    <name>THighScore</name>
+    <message>
+        <location filename="../highscore/HighScore1.cpp" line="+46"/>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wer ist der Beste ?</source>
+        <translation>Who is the best?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> Punkte                     Name</source>
+        <extracomment>The heading of the list&apos;s two columns: each word stands above its column, the names 100 pixels right of the points, in this strip&apos;s font</extracomment>
+        <translation> Points                      Name</translation>
+    </message>
+</context>
+<context>
+    <name>TNaechsterSpieler</name>
+    <message>
+        <location filename="../screens/NaechsterSpieler1.cpp" line="+17"/>
+        <source>NaechsterSpieler</source>
+        <translation>Next player</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Wer ist der Beste ?</source>
+        <translation>Who is the best?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TSpektrolino</name>
+    <message>
+        <location filename="../screens/Spektrolino1.cpp" line="+66"/>
+        <source>Spektrolino</source>
+        <translation>Spektrolino</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>InhaltAnleitung</source>
+        <extracomment>Shown in the instructions box until the instructions are read: the box&apos;s name</extracomment>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Spieler 1</source>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spieler 2</source>
+        <translation>Player 2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spieler 1</source>
+        <comment>default name</comment>
+        <extracomment>A player&apos;s name until the player types one; kept in the high score file, which holds Windows-1252 letters only</extracomment>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spieler 2</source>
+        <comment>default name</comment>
+        <extracomment>A player&apos;s name until the player types one; kept in the high score file, which holds Windows-1252 letters only</extracomment>
+        <translation>Player 2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Spieler</source>
+        <translation>1 player</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Spieler</source>
+        <translation>2 players</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anzahl Spieler</source>
+        <extracomment>The player count&apos;s name for screen readers; its title strip names it on screen</extracomment>
+        <translation>Number of players</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> Spielanleitung</source>
+        <translation> Instructions</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Anzahl Spieler</source>
+        <translation> Number of players</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Schwierigkeitsstufe</source>
+        <translation> Difficulty</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Geben Sie den Namen der Spieler ein</source>
+        <translation> Enter the players&apos; names</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Anleitung</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> Spektrolino  ·  ein Farbspiel  ·  Programm, Bilder und Klänge: das Spektrolino-Team</source>
+        <translation> Spektrolino  ·  a colour game  ·  program, pictures and sounds: the Spektrolino team</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Highscoreliste</source>
+        <translation>High scores</translation>
+    </message>
+</context>
+<context>
+    <name>TSpektrolinoStart</name>
+    <message>
+        <location filename="../screens/SpektrolinoStart1.cpp" line="+17"/>
+        <source>SpektrolinoStart</source>
+        <translation>Spektrolino</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>TSpieler</name>
+    <message>
+        <location filename="../game/Spieler1.cpp" line="+113"/>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Level %1:</source>
+        <translation>Level %1:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fehler </source>
+        <translation>Errors </translation>
+    </message>
+</context>
+<context>
+    <name>TTafel</name>
+    <message>
+        <location filename="../game/Tafel1.cpp" line="+94"/>
+        <source>Modus %1      </source>
+        <extracomment>The hidden answer display: the patch&apos;s sign, -1, 0 or 1, then six blanks</extracomment>
+        <translation>Mode %1      </translation>
+    </message>
+</context>
+<context>
+    <name>WavFile</name>
+    <message>
+        <location filename="../platform/files/WavFile.cpp" line="+31"/>
+        <location line="+13"/>
+        <source>Formatangaben unvollständig</source>
+        <translation>the format is described incompletely</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <location line="+17"/>
+        <source>nur unkomprimierte PCM-Klänge werden unterstützt</source>
+        <translation>only uncompressed PCM sounds are supported</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>ungültige Angabe der genutzten Bits</source>
+        <translation>invalid count of the bits in use</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>nur Mono- und Stereoklänge werden unterstützt</source>
+        <translation>only mono and stereo sounds are supported</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nur 8 und 16 Bit je Abtastwert werden unterstützt</source>
+        <translation>only 8 and 16 bits per sample are supported</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ungültige Abtastrate %1</source>
+        <translation>invalid sample rate %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ungültige Blockgröße</source>
+        <translation>invalid block size</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>das ist keine WAV-Datei</source>
+        <translation>that is no WAV file</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+18"/>
+        <source>Formatangaben fehlen</source>
+        <translation>the format is not described</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+12"/>
+        <source>die Datei enthält keine Klangdaten</source>
+        <translation>the file holds no sound data</translation>
+    </message>
+</context>
+</TS>
