@@ -12,14 +12,20 @@
 #include "screens/SpektrolinoStart1.h"
 #include "tests/support/ScreensFixtures.h"
 
+#include <QAbstractButton>
+#include <QFile>
 #include <QFontMetricsF>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStyleOptionButton>
+#include <QTextEdit>
+#include <QXmlStreamReader>
 
 using screensfixture::Program;
 
@@ -113,6 +119,56 @@ private:
         return found;
     }
 
+    // Every text any control of the screens shows, found by walking them.
+    static QStringList allTexts(const Program &program)
+    {
+        QStringList texts;
+        for (const FormWindow *screen : program.screenSet->screens()) {
+            texts << screen->windowTitle();
+            for (const QWidget *control : screen->findChildren<QWidget *>()) {
+                if (const auto *label = qobject_cast<const QLabel *>(control))
+                    texts << label->text();
+                else if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+                    texts << button->text();
+                else if (const auto *edit = qobject_cast<const QLineEdit *>(control))
+                    texts << edit->text();
+                else if (const auto *box = qobject_cast<const QGroupBox *>(control))
+                    texts << box->title();
+                else if (const auto *textEdit = qobject_cast<const QTextEdit *>(control))
+                    texts << textEdit->toPlainText();
+            }
+        }
+        return texts;
+    }
+
+    static QStringList wordsOf(const QString &text)
+    {
+        return text.split(QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts);
+    }
+
+    // The words of the German texts that no translation uses, from the
+    // translation file itself: "Spieler", "Reihe", "Zurück" …, not
+    // "Spektrolino" or "Level".
+    static QSet<QString> germanOnlyWords(const QString &tsFile)
+    {
+        QFile file(tsFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QSet<QString> german;
+        QSet<QString> translated;
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            QSet<QString> *words = xml.name() == u"source" ? &german : xml.name() == u"translation" ? &translated : nullptr;
+            if (!words)
+                continue;
+            for (const QString &word : wordsOf(xml.readElementText()))
+                words->insert(word);
+        }
+        return german.subtract(translated);
+    }
+
     static QStringList screenNames()
     {
         QStringList names;
@@ -170,6 +226,34 @@ private slots:
         QCOMPARE(textsOnShow(program), expected);
         QCOMPARE(screenNames(), QStringList({"Farbabmusterung", "Gewonnen", "HighScore", "NaechsterSpieler",
                                               "Spektrolino", "SpektrolinoStart"}));
+    }
+
+    // No control of any screen shows a German word in English, in every
+    // state the texts change in: found by walking the controls, against the
+    // German texts of the translation file.
+    void noGermanWordOnAnEnglishScreen()
+    {
+        const QSet<QString> german = germanOnlyWords(QStringLiteral(SPEKTROLINO_SOURCE_DIR "/translations/spektrolino_en.ts"));
+        QVERIFY(german.contains(QStringLiteral("Spieler")) && german.contains(QStringLiteral("Reihe")));
+        UiLanguage::install(QStringLiteral("en"));
+        Program program(Program::Options{.wave = 1});
+        QStringList texts = allTexts(program);
+        Spektrolino->KAnzahlSpieler->setItemIndex(1);
+        Spektrolino->OkClick(Spektrolino->Button1);
+        Farbabmusterung->Spielerwechsel();
+        texts << allTexts(program);
+        Farbabmusterung->EndeClick(Farbabmusterung->Ende);
+        Spektrolino->TonClick(Spektrolino->Ton);
+        texts << allTexts(program);
+        QStringList found;
+        for (const QString &text : std::as_const(texts)) {
+            for (const QString &word : wordsOf(text)) {
+                if (german.contains(word))
+                    found << QStringLiteral("%1 in \"%2\"").arg(word, text);
+            }
+        }
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
     // Every language's texts fit the controls laid out for German, in the
