@@ -3,12 +3,60 @@
 #include "game/MediaFiles.h"
 
 #include <QDir>
+#include <QHash>
+#include <QtEndian>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+// A pair of patches as a look at the screen finds it.
+struct PairOnShow
+{
+    QRgb brighter = 0;
+    QRgb darker = 0;
+    int brighterLeft = 0;
+    int darkerLeft = 0;
+
+    QString key() const { return brighterLeft < darkerLeft ? QStringLiteral("Left") : QStringLiteral("Right"); }
+    bool operator==(const PairOnShow &) const = default;
+};
+
+// The pair on the play field, if one is on show. The two largest areas of one
+// colour other than the field's background are the patches; the brighter has
+// the larger red and green, the only channels that differ. Two areas that
+// differ in blue are the reveal clip's blades, not a pair.
+std::optional<PairOnShow> pairOnShow(const QImage &screen, const QRect &field)
+{
+    const QRect inner = field.adjusted(6, 12, -6, -6);
+    const QRgb background = screen.pixel(inner.left() + 1, inner.bottom() - 1) & 0xFFFFFF;
+    QHash<QRgb, int> count;
+    QHash<QRgb, int> leftmost;
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+            const QRgb pixel = screen.pixel(x, y) & 0xFFFFFF;
+            if (pixel == background)
+                continue;
+            ++count[pixel];
+            leftmost[pixel] = std::min(leftmost.value(pixel, x), x);
+        }
+    }
+    QList<QRgb> colours = count.keys();
+    std::sort(colours.begin(), colours.end(), [&](QRgb a, QRgb b) { return count[a] > count[b]; });
+    if (colours.size() < 2 || count[colours[1]] < 2500 || qBlue(colours[0]) != qBlue(colours[1]))
+        return std::nullopt;
+    const auto brightness = [](QRgb colour) { return qRed(colour) + qGreen(colour); };
+    const QRgb brighter = brightness(colours[0]) > brightness(colours[1]) ? colours[0] : colours[1];
+    const QRgb darker = brighter == colours[0] ? colours[1] : colours[0];
+    return PairOnShow{brighter, darker, leftmost[brighter], leftmost[darker]};
+}
+} // namespace
 
 PlayerDriver::PlayerDriver()
     : m_environment(QProcessEnvironment::systemEnvironment())
@@ -27,14 +75,21 @@ PlayerDriver::~PlayerDriver()
     }
 }
 
-bool PlayerDriver::start(const QStringList &leaveOut)
+bool PlayerDriver::start(const QStringList &leaveOut, const std::function<bool(const QString &)> &prepare)
 {
     const QDir media(qEnvironmentVariable("SPEKTROLINO_MEDIA_DIR"));
     const QString binary = qEnvironmentVariable("SPEKTROLINO_BINARY");
-    for (const QString name : MediaFiles::workingDirectoryFiles) {
+    QStringList names;
+    for (const char *name : MediaFiles::workingDirectoryFiles)
+        names.append(QString::fromLatin1(name));
+    // The instructions of the other languages, as many as the build made.
+    names += media.entryList({QString::fromLatin1(MediaFiles::localizedInstructions).arg('*')}, QDir::Files);
+    for (const QString &name : std::as_const(names)) {
         if (!leaveOut.contains(name) && !QFile::copy(media.filePath(name), m_dir.filePath(name)))
             return false;
     }
+    if (prepare && !prepare(m_dir.path()))
+        return false;
     m_program.setProcessEnvironment(m_environment);
     m_program.setWorkingDirectory(m_dir.path());
     m_program.start(binary, {});
@@ -153,6 +208,53 @@ QString PlayerDriver::readText(const QRect &area) const
     const QString file = m_dir.filePath("text.png");
     part.scaled(part.size() * 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(file);
     return run("tesseract", {file, "-", "--psm", "7"}, 20000).simplified();
+}
+
+bool PlayerDriver::slowClock(const QString &workDir)
+{
+    QFile clip(QDir(workDir).filePath(MediaFiles::clockClip));
+    if (!clip.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = clip.readAll();
+    // The main header's first field: microseconds per frame.
+    const qsizetype header = bytes.indexOf("avih");
+    if (header < 0 || header + 12 > bytes.size())
+        return false;
+    char *frameTime = bytes.data() + header + 8;
+    qToLittleEndian<quint32>(qFromLittleEndian<quint32>(frameTime) * 100, frameTime);
+    return clip.seek(0) && clip.write(bytes) == bytes.size();
+}
+
+void PlayerDriver::chooseTwoPlayers(const QRect &setup) const
+{
+    click(setup.topLeft() + QPoint(472, 456)); // first name
+    key("Tab");
+    key("Tab"); // the grade
+    key("Tab");
+    key("Tab");
+    key("Tab"); // the player count
+    key("Down"); // "2 Spieler"
+}
+
+bool PlayerDriver::playToWin(const QRect &game) const
+{
+    const QRect field(game.topLeft() + QPoint(15, 68), QSize(407, 476));
+    std::optional<PairOnShow> answered;
+    for (int look = 0; look < 600; ++look) {
+        if (visibleWindowCount("Gewonnen") == 1)
+            return true;
+        const std::optional<PairOnShow> pair = pairOnShow(screenshot(), field);
+        // The pair just answered stays on show until the program has judged
+        // the key.
+        if (!pair || pair == answered) {
+            QTest::qWait(100);
+            continue;
+        }
+        key(pair->key());
+        answered = pair;
+        QTest::qWait(300);
+    }
+    return false;
 }
 
 bool PlayerDriver::waitUntil(const std::function<bool()> &condition, int timeoutMs)

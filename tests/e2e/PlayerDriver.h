@@ -20,9 +20,10 @@ public:
     PlayerDriver(const PlayerDriver &) = delete;
     PlayerDriver &operator=(const PlayerDriver &) = delete;
 
-    // Copies the media into a fresh directory (leaving out the files named)
-    // and starts the program there, with TEMP pointing into it too.
-    bool start(const QStringList &leaveOut = {});
+    // Copies the media into a fresh directory (leaving out the files named),
+    // lets prepare change them, and starts the program there, with TEMP
+    // pointing into it too.
+    bool start(const QStringList &leaveOut = {}, const std::function<bool(const QString &workDir)> &prepare = {});
     // The program's environment: the test's, with TEMP, QT_QPA_PLATFORM=xcb
     // and LANGUAGE=de (the program in German whatever the machine's
     // language), unless changed before start().
@@ -52,6 +53,20 @@ public:
     // Text in the screen area, read by OCR; empty when no OCR is installed.
     QString readText(const QRect &area) const;
     static bool hasOcr();
+
+    // On the setup screen at that place: through the keyboard from the first
+    // name to the player count, and two players there.
+    void chooseTwoPlayers(const QRect &setup) const;
+
+    // Answers with the arrow keys, the brighter patch each time, on the game
+    // screen at that place until the winner screen shows; false if it does
+    // not within 600 looks. A key sent as a clock runs out is held through
+    // the reveal and answers the next pair: for a game without a wrong
+    // answer, slow the clock down (slowClock).
+    bool playToWin(const QRect &game) const;
+    // For start(): the clock clip in workDir with each frame shown a hundred
+    // times as long, so that no clock runs out during a game.
+    static bool slowClock(const QString &workDir);
 
     // Polls every 100 ms until condition holds or timeoutMs has passed.
     static bool waitUntil(const std::function<bool()> &condition, int timeoutMs);

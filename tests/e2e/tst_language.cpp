@@ -1,5 +1,9 @@
 #include "tests/e2e/PlayerDriver.h"
 
+#include "highscore/HighScoreLocation.h"
+
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -27,6 +31,68 @@ private:
         return match.captured(1);
     }
 
+    static void setLanguage(PlayerDriver &player, const QStringList &settings)
+    {
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            player.environment().remove(name);
+        for (const QString &setting : settings)
+            player.environment().insert(setting.section('=', 0, 0), setting.section('=', 1));
+    }
+
+    // A visit in the language of the settings: Anna alone to the win, then
+    // Anna and Bernd, where "Zurück" uncovers the next-player screen, whose
+    // sentence is read back by OCR. Leaves the high score file in *record.
+    static void visit(const QStringList &settings, const QString &turnWord, QByteArray *record)
+    {
+        PlayerDriver player;
+        setLanguage(player, settings);
+        QVERIFY(player.start({}, PlayerDriver::slowClock)); // a game without a wrong answer
+        const QRect start = player.window("SpektrolinoStart", 20000);
+        QVERIFY2(start.isValid(), "the start screen did not appear");
+        player.click(start.topLeft() + QPoint(757, 512)); // "Start"
+        const QRect setup = player.window("Spektrolino");
+        QVERIFY2(setup.isValid(), "the setup screen did not appear");
+
+        player.click(setup.topLeft() + QPoint(472, 456)); // first name
+        player.key("ctrl+a");
+        player.type("Anna");
+        player.key("Tab");
+        player.key("ctrl+a");
+        player.type("Bernd");
+        player.click(setup.topLeft() + QPoint(757, 512)); // "Ok"
+        const QRect game = player.window("Farbabmusterung");
+        QVERIFY2(game.isValid(), "the game screen did not appear");
+        QVERIFY2(player.playToWin(game), "no win");
+        player.key("Return"); // the winner screen's "Ok"
+        QVERIFY(PlayerDriver::waitUntil([&] { return player.visibleWindowCount("Farbabmusterung") == 0; }, 10000));
+
+        player.chooseTwoPlayers(setup);
+        player.click(setup.topLeft() + QPoint(757, 512)); // "Ok"
+        QVERIFY(player.window("Farbabmusterung").isValid());
+        player.click(game.topLeft() + QPoint(757, 512)); // "Zurück"
+        const QRect next = player.window("NaechsterSpieler");
+        QVERIFY2(next.isValid(), "the next-player screen did not appear");
+        if (PlayerDriver::hasOcr()) {
+            QString text;
+            const bool named = PlayerDriver::waitUntil(
+                [&] {
+                    text = player.readText(QRect(next.topLeft() + QPoint(270, 255), QSize(530, 36)));
+                    return text.contains("Anna") && text.contains(turnWord);
+                },
+                5000);
+            QVERIFY2(named, qPrintable(text));
+        }
+        player.click(next.topLeft() + QPoint(757, 512)); // its "Ok"
+        QVERIFY(PlayerDriver::waitUntil([&] { return player.visibleWindowCount("NaechsterSpieler") == 0; }, 5000));
+        player.click(setup.topLeft() + QPoint(757, 472)); // "Ende"
+        const int exitCode = player.waitForExit(20000);
+        QVERIFY2(exitCode == 0, qPrintable(player.output()));
+
+        QFile file(QDir(player.workDir()).filePath(HighScoreLocation::FileName));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        *record = file.readAll();
+    }
+
 private slots:
     void captionsFollowThePlayersLanguage_data()
     {
@@ -46,10 +112,7 @@ private slots:
         QFETCH(QString, startCaption);
         QFETCH(QString, gameCaption);
         PlayerDriver player;
-        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-            player.environment().remove(name);
-        for (const QString &setting : settings)
-            player.environment().insert(setting.section('=', 0, 0), setting.section('=', 1));
+        setLanguage(player, settings);
         QVERIFY(player.start());
 
         const QRect start = player.window("SpektrolinoStart", 20000);
@@ -61,6 +124,24 @@ private slots:
         player.click(setup.topLeft() + QPoint(757, 512)); // "Ok"
         QVERIFY2(player.window("Farbabmusterung").isValid(), "the game screen did not appear");
         QCOMPARE(caption(player, "Farbabmusterung"), gameCaption);
+    }
+
+    // The same game in English and in German: the next-player screen speaks
+    // the player's language, and the high score file is the same, byte for
+    // byte.
+    void playsInEnglishAsInGerman()
+    {
+        QByteArray english;
+        visit({"LANG=en_US.UTF-8"}, "turn", &english);
+        if (QTest::currentTestFailed())
+            return;
+        QByteArray german;
+        visit({"LANG=de_DE.UTF-8"}, "Reihe", &german);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(english.size(), 150);
+        QVERIFY2(english.startsWith("       500 Anna "), english.constData());
+        QCOMPARE(english, german);
     }
 };
 

@@ -1,10 +1,7 @@
 #include "tests/e2e/PlayerDriver.h"
 
-#include <QHash>
 #include <QProcess>
 #include <QTest>
-
-#include <algorithm>
 
 // One taskbar entry for the whole program: the start screen is the one
 // window a taskbar, a pager or the window switcher shows; every other screen
@@ -52,53 +49,6 @@ private:
         return skipsTaskbarAndPager(found) ? id : QString();
     }
 
-    // The key for the brighter of the two patches on the play field, or an
-    // empty string while no pair is on show. The two largest areas of one
-    // colour other than the field's background are the patches; the
-    // brighter has the larger red and green, the only channels that differ.
-    static QString keyForBrighter(const QImage &screen, const QRect &field)
-    {
-        const QRect inner = field.adjusted(6, 12, -6, -6);
-        const QRgb background = screen.pixel(inner.left() + 1, inner.bottom() - 1) & 0xFFFFFF;
-        QHash<QRgb, int> count;
-        QHash<QRgb, int> leftmost;
-        for (int y = inner.top(); y <= inner.bottom(); ++y) {
-            for (int x = inner.left(); x <= inner.right(); ++x) {
-                const QRgb pixel = screen.pixel(x, y) & 0xFFFFFF;
-                if (pixel == background)
-                    continue;
-                ++count[pixel];
-                leftmost[pixel] = std::min(leftmost.value(pixel, x), x);
-            }
-        }
-        QList<QRgb> colours = count.keys();
-        std::sort(colours.begin(), colours.end(), [&](QRgb a, QRgb b) { return count[a] > count[b]; });
-        if (colours.size() < 2 || count[colours[1]] < 2500)
-            return {};
-        const auto brightness = [](QRgb colour) { return qRed(colour) + qGreen(colour); };
-        const QRgb brighter = brightness(colours[0]) > brightness(colours[1]) ? colours[0] : colours[1];
-        const QRgb darker = brighter == colours[0] ? colours[1] : colours[0];
-        return leftmost[brighter] < leftmost[darker] ? "Left" : "Right";
-    }
-
-    // Answers with the arrow keys until the winner screen shows.
-    static bool playToWin(PlayerDriver &player, const QRect &game)
-    {
-        const QRect field(game.topLeft() + QPoint(15, 68), QSize(407, 476));
-        for (int look = 0; look < 400; ++look) {
-            if (player.visibleWindowCount("Gewonnen") == 1)
-                return true;
-            const QString key = keyForBrighter(player.screenshot(), field);
-            if (key.isEmpty()) {
-                QTest::qWait(100);
-                continue;
-            }
-            player.key(key);
-            QTest::qWait(700); // the reveal of the next pair
-        }
-        return false;
-    }
-
 private slots:
     void otherScreensSkipTaskbarAndPager()
     {
@@ -128,7 +78,7 @@ private slots:
         QVERIFY2(game.isValid(), "the game screen did not appear");
         const QString gameWindow = checkSkips(player, "Farbabmusterung");
         QVERIFY(!gameWindow.isEmpty());
-        QVERIFY2(playToWin(player, game), "no win");
+        QVERIFY2(player.playToWin(game), "no win");
         QVERIFY(!checkSkips(player, "Gewonnen").isEmpty());
         player.key("Return"); // its "Ok"
         QVERIFY(PlayerDriver::waitUntil([&] { return player.visibleWindowCount("Farbabmusterung") == 0; }, 10000));
@@ -139,13 +89,7 @@ private slots:
         run("xprop", {"-id", gameWindow, "-remove", "_NET_WM_STATE"});
 
         // Two players, and "Zurück" uncovers the next-player screen.
-        player.click(setup.topLeft() + QPoint(472, 456)); // first name
-        player.key("Tab");
-        player.key("Tab"); // the grade
-        player.key("Tab");
-        player.key("Tab");
-        player.key("Tab"); // the player count
-        player.key("Down"); // "2 Spieler"
+        player.chooseTwoPlayers(setup);
         player.click(setup.topLeft() + QPoint(757, 512)); // "Ok"
         QVERIFY(player.window("Farbabmusterung").isValid());
         QVERIFY(!checkSkips(player, "Farbabmusterung").isEmpty());
