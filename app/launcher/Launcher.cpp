@@ -66,8 +66,9 @@ int Launcher::startProgram() const
                                                                           SPEKTROLINO_PROGRAM_FILE)));
     const QString command = QLatin1String(commandName);
     if (::chdir(QFile::encodeName(mediaDir).constData()) != 0) {
+        const int error = errno; // before anything else can change it
         //: %1 is the command, %2 the directory, %3 the system's reason
-        print(stderr, tr("%1: kann nicht in %2 wechseln: %3").arg(command, mediaDir, qt_error_string(errno)));
+        print(stderr, tr("%1: kann nicht in %2 wechseln: %3").arg(command, mediaDir, qt_error_string(error)));
         return usageError;
     }
     const QByteArray path = QFile::encodeName(program);
