@@ -63,10 +63,13 @@ void removeInstalledTranslators()
 QStringList UiLanguage::translated()
 {
     QStringList languages;
-    const QString pattern = QStringLiteral("%1*%2").arg(translationPrefix, translationSuffix);
-    const QStringList files = QDir(translationsFolder).entryList({pattern}, QDir::Files);
-    for (const QString &file : files)
-        languages.append(file.chopped(translationSuffix.size()).mid(translationPrefix.size()));
+    // Matched by hand: a name filter would compile a regular expression and
+    // bring in its library's pages, half a megabyte, at every start.
+    const QStringList files = QDir(translationsFolder).entryList(QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        if (file.startsWith(translationPrefix) && file.endsWith(translationSuffix))
+            languages.append(file.chopped(translationSuffix.size()).mid(translationPrefix.size()));
+    }
     return languages;
 }
 
