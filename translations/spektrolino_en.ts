@@ -215,7 +215,7 @@
 <context>
     <name>ImageControl</name>
     <message>
-        <location filename="../platform/controls/ImageControl.cpp" line="+141"/>
+        <location filename="../platform/controls/ImageControl.cpp" line="+145"/>
         <source>Das Bild &quot;%1&quot; kann nicht geöffnet werden.</source>
         <translation>The picture &quot;%1&quot; cannot be opened.</translation>
     </message>
@@ -239,7 +239,7 @@
         <translation>%1: unknown argument &apos;%2&apos; (try %1 --help)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1: kann nicht in %2 wechseln: %3</source>
         <extracomment>%1 is the command, %2 the directory, %3 the system&apos;s reason</extracomment>
         <translation>%1: cannot change into %2: %3</translation>
@@ -432,7 +432,7 @@
 <context>
     <name>TSpektrolino</name>
     <message>
-        <location filename="../screens/Spektrolino1.cpp" line="+66"/>
+        <location filename="../screens/Spektrolino1.cpp" line="+67"/>
         <source>Spektrolino</source>
         <translation>Spektrolino</translation>
     </message>
