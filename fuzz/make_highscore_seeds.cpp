@@ -1,9 +1,8 @@
 // Writes small valid high score files into the directory given, as the
 // fuzzer's starting corpus: records as the game appends them.
+#include "fuzz/SeedCorpus.h"
 #include "highscore/HighScoreRecord.h"
 
-#include <QDir>
-#include <QFile>
 #include <QString>
 
 #include <cstdint>
@@ -11,23 +10,11 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-bool writeSeed(const QDir &directory, const char *name, const QByteArray &content)
-{
-    QFile file(directory.filePath(QString::fromLatin1(name)));
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
-    if (argc != 2)
-        return 2;
-    const QDir directory(QString::fromLocal8Bit(argv[1]));
-    if (!directory.mkpath("."))
-        return 1;
+    const SeedCorpus corpus(argc, argv);
+    if (corpus.status() != 0)
+        return corpus.status();
 
     const QByteArray one = HighScoreRecord::format(1234, QStringLiteral("Anna"));
 
@@ -49,7 +36,7 @@ int main(int argc, char *argv[])
     // A last record cut short, as a torn write would leave it.
     const QByteArray torn = some + one.left(60);
 
-    const bool written = writeSeed(directory, "one.hsc", one) && writeSeed(directory, "some.hsc", some)
-                         && writeSeed(directory, "many.hsc", many) && writeSeed(directory, "torn.hsc", torn);
+    const bool written = corpus.write(QStringLiteral("one.hsc"), one) && corpus.write(QStringLiteral("some.hsc"), some)
+                         && corpus.write(QStringLiteral("many.hsc"), many) && corpus.write(QStringLiteral("torn.hsc"), torn);
     return written ? 0 : 1;
 }

@@ -1,20 +1,17 @@
 // Writes small valid clips of every encoding into the directory given, as
 // the fuzzer's starting corpus.
+#include "fuzz/SeedCorpus.h"
 #include "media/writers/AviWriter.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
 
 #include <utility>
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2)
-        return 2;
-    const QDir directory(QString::fromLocal8Bit(argv[1]));
-    if (!directory.mkpath("."))
-        return 1;
+    const SeedCorpus corpus(argc, argv);
+    if (corpus.status() != 0)
+        return corpus.status();
     QList<QImage> frames;
     for (int i = 0; i < 3; ++i) {
         QImage frame(7, 5, QImage::Format_RGB32);
@@ -30,8 +27,7 @@ int main(int argc, char *argv[])
         {"rle8.avi", AviEncoding::Rle8},
     };
     for (const auto &[name, encoding] : encodings) {
-        QFile file(directory.filePath(QString::fromLatin1(name)));
-        if (!file.open(QIODevice::WriteOnly) || file.write(writeAvi(frames, 2000, encoding)) < 0)
+        if (!corpus.write(QString::fromLatin1(name), writeAvi(frames, 2000, encoding)))
             return 1;
     }
     return 0;

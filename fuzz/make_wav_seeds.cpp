@@ -1,12 +1,11 @@
 // Writes the game's three cues and small variants of the forms the WAV
 // reader accepts into the directory given, as the fuzzer's starting corpus:
 // 8 and 16 bits, mono and stereo, the extensible header, odd-sized chunks.
+#include "fuzz/SeedCorpus.h"
 #include "media/generator/Sounds.h"
 #include "media/writers/LittleEndian.h"
 #include "media/writers/WavWriter.h"
 
-#include <QDir>
-#include <QFile>
 #include <QList>
 #include <QString>
 
@@ -83,21 +82,13 @@ QByteArray samples8(const QList<qint16> &samples)
     return bytes;
 }
 
-bool write(const QDir &directory, const QString &name, const QByteArray &bytes)
-{
-    QFile file(directory.filePath(name));
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2)
-        return 2;
-    const QDir directory(QString::fromLocal8Bit(argv[1]));
-    if (!directory.mkpath("."))
-        return 1;
+    const SeedCorpus corpus(argc, argv);
+    if (corpus.status() != 0)
+        return corpus.status();
     QList<MediaFile> seeds = Sounds::files();
     const QList<qint16> mono = shortSound(1);
     const QList<qint16> stereo = shortSound(2);
@@ -119,7 +110,7 @@ int main(int argc, char *argv[])
          riff(chunk("fmt ", format(1, 11025, 8, false)) + chunk("data", samples8(mono), false))},
     };
     for (const MediaFile &seed : seeds) {
-        if (!write(directory, seed.name, seed.bytes))
+        if (!corpus.write(seed.name, seed.bytes))
             return 1;
     }
     return 0;

@@ -61,6 +61,43 @@ QString placeFor(const HighScoreDirectory &dir, Planted kind, const QString &dev
     return plant(kind, dir.file(), elsewhere) ? dir.file() : QString();
 }
 
+// What a planted link points to: a file elsewhere holding one record for a
+// link to a file, nothing at all for a dangling link. untouched() tells
+// whether anything went through the link.
+class LinkTarget
+{
+public:
+    explicit LinkTarget(Planted kind)
+        : m_path(m_dir.filePath(QStringLiteral("target")))
+        , m_kind(kind)
+    {
+        if (kind == Planted::LinkToFile) {
+            QFile file(m_path);
+            m_made = file.open(QIODevice::WriteOnly) && file.write(content()) == content().size();
+        }
+    }
+
+    QString path() const { return m_path; }
+    bool made() const { return m_made; }
+    bool untouched() const
+    {
+        if (m_kind == Planted::DanglingLink)
+            return !QFileInfo::exists(m_path);
+        if (m_kind != Planted::LinkToFile)
+            return true;
+        QFile file(m_path);
+        return file.open(QIODevice::ReadOnly) && file.readAll() == content();
+    }
+
+private:
+    static QByteArray content() { return HighScoreRecord::format(10, QStringLiteral("Anna")); }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    Planted m_kind;
+    bool m_made = true;
+};
+
 QList<int> range(int from, int to, int step)
 {
     QList<int> values;
@@ -454,15 +491,9 @@ private slots:
         QFETCH(Planted, kind);
         QFETCH(QString, device);
         HighScoreDirectory dir;
-        QTemporaryDir elsewhere;
-        const QString target = elsewhere.filePath(QStringLiteral("target"));
-        const QByteArray targetBytes = HighScoreRecord::format(10, QStringLiteral("Anna"));
-        if (kind == Planted::LinkToFile) {
-            QFile file(target);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(targetBytes);
-        }
-        const QString path = placeFor(dir, kind, device, target);
+        const LinkTarget target(kind);
+        QVERIFY(target.made());
+        const QString path = placeFor(dir, kind, device, target.path());
         QVERIFY(!path.isEmpty());
         int reader = -1;
         if (QByteArray(QTest::currentDataTag()) == "pipe with a reader")
@@ -483,13 +514,7 @@ private slots:
             QVERIFY(::read(reader, &byte, 1) <= 0); // end or nothing yet: no byte arrived
             ::close(reader);
         }
-        if (kind == Planted::LinkToFile) {
-            QFile file(target);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.readAll(), targetBytes);
-        }
-        if (kind == Planted::DanglingLink)
-            QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(target.untouched());
         if (kind == Planted::Directory)
             QVERIFY(QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     }
@@ -672,25 +697,15 @@ private slots:
         QFETCH(Planted, kind);
         QFETCH(bool, removed);
         HighScoreDirectory dir;
-        QTemporaryDir elsewhere;
-        const QString target = elsewhere.filePath(QStringLiteral("target"));
-        const QByteArray targetBytes = HighScoreRecord::format(10, QStringLiteral("Anna"));
-        if (kind == Planted::LinkToFile) {
-            QFile file(target);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(targetBytes);
-        }
-        QVERIFY(plant(kind, dir.file(), target));
+        const LinkTarget target(kind);
+        QVERIFY(target.made());
+        QVERIFY(plant(kind, dir.file(), target.path()));
 
         HighScoreFile::remove(dir.file());
 
         struct stat status = {};
         QCOMPARE(::lstat(QFile::encodeName(dir.file()).constData(), &status) != 0, removed);
-        if (kind == Planted::LinkToFile) {
-            QFile file(target);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.readAll(), targetBytes);
-        }
+        QVERIFY(target.untouched());
         HighScoreFile::remove(dir.file());
     }
 
