@@ -15,36 +15,23 @@
 #include <algorithm>
 #include <optional>
 
-namespace {
-// A pair of patches as a look at the screen finds it.
-struct PairOnShow
-{
-    QRgb brighter = 0;
-    QRgb darker = 0;
-    int brighterLeft = 0;
-    int darkerLeft = 0;
-
-    QString key() const { return brighterLeft < darkerLeft ? QStringLiteral("Left") : QStringLiteral("Right"); }
-    bool operator==(const PairOnShow &) const = default;
-};
-
-// The pair on the play field, if one is on show. The two largest areas of one
-// colour other than the field's background are the patches; the brighter has
-// the larger red and green, the only channels that differ. Two areas that
-// differ in blue are the reveal clip's blades, not a pair.
-std::optional<PairOnShow> pairOnShow(const QImage &screen, const QRect &field)
+// The two largest areas of one colour other than the field's background are
+// the patches; the brighter has the larger red and green, the only channels
+// that differ. Two areas that differ in blue are the reveal clip's blades,
+// not a pair.
+std::optional<PlayerDriver::Pair> PlayerDriver::pairOnShow(const QImage &screen, const QRect &field)
 {
     const QRect inner = field.adjusted(6, 12, -6, -6);
     const QRgb background = screen.pixel(inner.left() + 1, inner.bottom() - 1) & 0xFFFFFF;
     QHash<QRgb, int> count;
-    QHash<QRgb, int> leftmost;
+    QHash<QRgb, QRect> extent;
     for (int y = inner.top(); y <= inner.bottom(); ++y) {
         for (int x = inner.left(); x <= inner.right(); ++x) {
             const QRgb pixel = screen.pixel(x, y) & 0xFFFFFF;
             if (pixel == background)
                 continue;
             ++count[pixel];
-            leftmost[pixel] = std::min(leftmost.value(pixel, x), x);
+            extent[pixel] |= QRect(x, y, 1, 1);
         }
     }
     QList<QRgb> colours = count.keys();
@@ -54,9 +41,15 @@ std::optional<PairOnShow> pairOnShow(const QImage &screen, const QRect &field)
     const auto brightness = [](QRgb colour) { return qRed(colour) + qGreen(colour); };
     const QRgb brighter = brightness(colours[0]) > brightness(colours[1]) ? colours[0] : colours[1];
     const QRgb darker = brighter == colours[0] ? colours[1] : colours[0];
-    return PairOnShow{brighter, darker, leftmost[brighter], leftmost[darker]};
+    return Pair{brighter, darker, extent[brighter].center(), extent[darker].center()};
 }
-} // namespace
+
+QString PlayerDriver::Pair::key(bool forBrighter) const
+{
+    const QPoint chosen = forBrighter ? brighterCentre : darkerCentre;
+    const QPoint other = forBrighter ? darkerCentre : brighterCentre;
+    return chosen.x() < other.x() ? QStringLiteral("Left") : QStringLiteral("Right");
+}
 
 PlayerDriver::PlayerDriver()
     : m_environment(QProcessEnvironment::systemEnvironment())
@@ -239,18 +232,18 @@ void PlayerDriver::chooseTwoPlayers(const QRect &setup) const
 bool PlayerDriver::playToWin(const QRect &game) const
 {
     const QRect field(game.topLeft() + QPoint(15, 68), QSize(407, 476));
-    std::optional<PairOnShow> answered;
+    std::optional<Pair> answered;
     for (int look = 0; look < 600; ++look) {
         if (visibleWindowCount("Gewonnen") == 1)
             return true;
-        const std::optional<PairOnShow> pair = pairOnShow(screenshot(), field);
+        const std::optional<Pair> pair = pairOnShow(screenshot(), field);
         // The pair just answered stays on show until the program has judged
         // the key.
         if (!pair || pair == answered) {
             QTest::qWait(100);
             continue;
         }
-        key(pair->key());
+        key(pair->key(true));
         answered = pair;
         QTest::qWait(300);
     }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QRgb>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 
 // Drives the real program in an X server the way a player would: xdotool for
 // keys and clicks, screenshots of the root window read back as pixels, and
@@ -53,6 +56,22 @@ public:
     // Text in the screen area, read by OCR; empty when no OCR is installed.
     QString readText(const QRect &area) const;
     static bool hasOcr();
+
+    // A pair of patches on the play field, as a look at the screen finds it.
+    struct Pair
+    {
+        QRgb brighter = 0;
+        QRgb darker = 0;
+        QPoint brighterCentre;
+        QPoint darkerCentre;
+
+        // The arrow key for the brighter patch, or for the darker one.
+        QString key(bool forBrighter) const;
+        bool operator==(const Pair &) const = default;
+    };
+    // The pair on the play field (the game screen's, at field) in screen, if
+    // one is on show.
+    static std::optional<Pair> pairOnShow(const QImage &screen, const QRect &field);
 
     // On the setup screen at that place: through the keyboard from the first
     // name to the player count, and two players there.

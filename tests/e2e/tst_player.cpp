@@ -4,8 +4,9 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QHash>
 #include <QTest>
+
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -16,56 +17,20 @@ class PlayerTest : public QObject
     Q_OBJECT
 
 private:
-    struct Patch
-    {
-        QRgb colour = 0;
-        QPoint centre;
-    };
-
-    static int brightness(QRgb colour) { return qRed(colour) + qGreen(colour); }
-
-    // The two largest areas of one colour on the play field, other than its
-    // background: the two patches on show.
-    static QList<Patch> findPatches(const QImage &screen, const QRect &field)
-    {
-        const QRect inner = field.adjusted(6, 12, -6, -6);
-        const QRgb background = screen.pixel(inner.left() + 1, inner.bottom() - 1);
-        QHash<QRgb, QRect> extent;
-        QHash<QRgb, int> count;
-        for (int y = inner.top(); y <= inner.bottom(); ++y) {
-            for (int x = inner.left(); x <= inner.right(); ++x) {
-                const QRgb pixel = screen.pixel(x, y) & 0xFFFFFF;
-                if (pixel == (background & 0xFFFFFF))
-                    continue;
-                ++count[pixel];
-                extent[pixel] |= QRect(x, y, 1, 1);
-            }
-        }
-        QList<QRgb> colours = count.keys();
-        std::sort(colours.begin(), colours.end(), [&](QRgb a, QRgb b) { return count[a] > count[b]; });
-        QList<Patch> patches;
-        for (QRgb colour : colours) {
-            if (count[colour] < 2500 || patches.size() == 2)
-                break;
-            patches.append({colour, extent[colour].center()});
-        }
-        return patches;
-    }
-
     // The pair on show, and the screenshot it was found in.
-    QList<Patch> waitForPair(const QRect &field, QImage *seen = nullptr)
+    std::optional<PlayerDriver::Pair> waitForPair(const QRect &field, QImage *seen = nullptr)
     {
-        QList<Patch> patches;
+        std::optional<PlayerDriver::Pair> pair;
         PlayerDriver::waitUntil(
             [&] {
                 const QImage screen = m_player->screenshot();
-                patches = findPatches(screen, field);
+                pair = PlayerDriver::pairOnShow(screen, field);
                 if (seen)
                     *seen = screen;
-                return patches.size() == 2;
+                return pair.has_value();
             },
             10000);
-        return patches;
+        return pair;
     }
 
     static int changedPixels(const QImage &before, const QImage &after, const QRect &area)
@@ -137,20 +102,18 @@ private slots:
         const QRect firstPanel(game.topLeft() + QPoint(435, 55), QSize(150, 290));
         const QRect secondPanel(game.topLeft() + QPoint(595, 55), QSize(150, 290));
 
-        QList<Patch> pair = waitForPair(field);
-        QCOMPARE(pair.size(), 2);
+        std::optional<PlayerDriver::Pair> pair = waitForPair(field);
+        QVERIFY(pair);
         const QImage opening = m_player->screenshot();
         QVERIFY2(opening.pixel(secondPanel.center()) != opening.pixel(secondPanel.right() + 20, secondPanel.center().y()),
                  "the second player's panel is missing");
 
         for (int answer = 0; answer < 4; ++answer) {
             const bool right = answer < 3;
-            const Patch &brighter = brightness(pair[0].colour) > brightness(pair[1].colour) ? pair[0] : pair[1];
-            const Patch &darker = &brighter == &pair[0] ? pair[1] : pair[0];
-            m_player->click((right ? brighter : darker).centre);
+            m_player->click(right ? pair->brighterCentre : pair->darkerCentre);
             QTest::qWait(900);
             pair = waitForPair(field);
-            QCOMPARE(pair.size(), 2);
+            QVERIFY(pair);
         }
 
         const QImage afterAnswers = m_player->screenshot();
@@ -221,22 +184,18 @@ private slots:
         // Three right answers and a wrong one; each answer that no clock end
         // can have disturbed must fill the level bar exactly when it was right.
         QImage seen;
-        QList<Patch> pair = waitForPair(field, &seen);
-        QCOMPARE(pair.size(), 2);
+        std::optional<PlayerDriver::Pair> pair = waitForPair(field, &seen);
+        QVERIFY(pair);
         int right = 0;
         int wrong = 0;
         int unsure = 0;
         while (right + wrong < 4 && unsure < 4) {
             const bool answerRight = right < 3;
-            const Patch &brighter = brightness(pair[0].colour) > brightness(pair[1].colour) ? pair[0] : pair[1];
-            const Patch &darker = &brighter == &pair[0] ? pair[1] : pair[0];
-            const Patch &chosen = answerRight ? brighter : darker;
-            const Patch &other = answerRight ? darker : brighter;
-            m_player->key(chosen.centre.x() < other.centre.x() ? "Left" : "Right");
+            m_player->key(pair->key(answerRight));
             QTest::qWait(900);
             QImage now;
             pair = waitForPair(field, &now);
-            QCOMPARE(pair.size(), 2);
+            QVERIFY(pair);
             if (changedPixels(seen, now, icons) > 0) {
                 ++unsure;
             } else {
