@@ -109,24 +109,42 @@ void ImageControl::setPicture(const QImage &picture)
 {
     m_picture = picture;
     m_fileName.clear();
+    m_decoded = true;
     prepare();
 }
 
 void ImageControl::setSharedPicture(const QString &fileName)
 {
-    m_picture = sharedPicture(fileName);
+    m_picture = QImage();
     m_fileName = fileName;
+    m_locale = QLocale();
+    m_decoded = false;
     prepare();
 }
 
-QImage ImageControl::sharedPicture(const QString &fileName)
+const QImage &ImageControl::picture() const
 {
-    // A resource may have a form for each language, picked by QLocale().
+    decodeShared();
+    return m_picture;
+}
+
+// In the language the screen was built in.
+void ImageControl::decodeShared() const
+{
+    if (m_decoded)
+        return;
+    m_decoded = true;
+    m_picture = sharedPicture(m_fileName, m_locale);
+}
+
+QImage ImageControl::sharedPicture(const QString &fileName, const QLocale &locale)
+{
+    // A resource may have a form for each language.
     static QHash<std::pair<QString, QString>, QImage> decoded;
-    const std::pair<QString, QString> key(QLocale().name(), fileName);
+    const std::pair<QString, QString> key(locale.name(), fileName);
     auto found = decoded.constFind(key);
     if (found == decoded.constEnd()) {
-        QImage picture = ResourceBitmap::inPlace(fileName);
+        QImage picture = ResourceBitmap::load(fileName, locale);
         if (picture.isNull())
             picture = QImage(fileName);
         else
@@ -154,12 +172,12 @@ void ImageControl::setTransparent(bool transparent)
 
 QSize ImageControl::sizeHint() const
 {
-    return m_picture.isNull() ? QSize(0, 0) : m_picture.size();
+    return picture().isNull() ? QSize(0, 0) : picture().size();
 }
 
 void ImageControl::prepare()
 {
-    m_shown = shownForm(m_picture);
+    m_shown.reset();
     m_shownLarger.reset();
     update();
 }
@@ -184,10 +202,12 @@ QImage ImageControl::shownForm(const QImage &picture) const
 // layout rests on the picture's own size.
 const QImage &ImageControl::shownAt(qreal devicePixelRatio)
 {
+    if (!m_shown)
+        m_shown = shownForm(picture());
     if (devicePixelRatio <= 1 || m_fileName.isEmpty())
-        return m_shown;
+        return *m_shown;
     if (!m_shownLarger) {
-        QImage larger = sharedPicture(largerFormName(m_fileName));
+        QImage larger = sharedPicture(largerFormName(m_fileName), m_locale);
         if (larger.size() == m_picture.size() * 2) {
             larger.setDevicePixelRatio(2);
             m_shownLarger = shownForm(larger);

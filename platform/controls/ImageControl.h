@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QLocale>
 #include <QString>
 #include <QWidget>
 
@@ -12,7 +13,9 @@
 // A shared picture may have a form of twice its size, named as Qt names such
 // files ("title@2x.bmp" beside "title.bmp"). Where the window's device pixel
 // ratio is above 1 that form is shown in the picture's place; it is looked up
-// only when first painted there, so at ratio 1 it costs nothing.
+// only when first painted there, so at ratio 1 it costs nothing. A shared
+// picture is unpacked when it is first needed (painted, or asked for), so a
+// screen that is built but never shown costs none of its pictures' memory.
 class ImageControl : public QWidget
 {
     Q_OBJECT
@@ -28,12 +31,12 @@ public:
     // program's own top-down bitmaps are not decoded at all but shown in place,
     // in the form for the language of QLocale() where they have one.
     // A name ending in "@2x" gives the picture a device pixel ratio of 2.
-    static QImage sharedPicture(const QString &fileName);
+    static QImage sharedPicture(const QString &fileName, const QLocale &locale = QLocale());
     // Throws PlatformError naming the file when it is missing, no picture, or
     // a bitmap whose pixel data is shorter than its header says.
     void loadFromFile(const QString &fileName);
     // The picture at its own size, whichever form is shown.
-    const QImage &picture() const { return m_picture; }
+    const QImage &picture() const;
 
     void setTransparent(bool transparent);
     bool isTransparent() const { return m_transparent; }
@@ -45,12 +48,15 @@ protected:
 
 private:
     void prepare();
+    void decodeShared() const;
     QImage shownForm(const QImage &picture) const;
     const QImage &shownAt(qreal devicePixelRatio);
 
-    QImage m_picture;
-    QImage m_shown;
+    mutable QImage m_picture;
+    mutable std::optional<QImage> m_shown; // m_picture as shown, once needed
     QString m_fileName; // of a shared picture, whose larger form may be shown
+    QLocale m_locale; // whose form of the shared picture is shown
+    mutable bool m_decoded = true; // false while a shared picture waits to be unpacked
     std::optional<QImage> m_shownLarger; // that form as shown, once looked up
     bool m_transparent = false;
 };

@@ -25,7 +25,7 @@ const QIcon &ProgramIcon::icon()
             wanted << 96 << 256;
         for (const int size : wanted) {
             const QString name = QStringLiteral(":/icons/spektrolino_%1.bmp").arg(size);
-            const QImage inPlace = ResourceBitmap::inPlace(name);
+            const QImage inPlace = ResourceBitmap::load(name);
             if (inPlace.isNull())
                 sizes.addFile(name, QSize(size, size));
             else

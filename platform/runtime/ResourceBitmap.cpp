@@ -1,5 +1,6 @@
 #include "platform/runtime/ResourceBitmap.h"
 
+#include <QByteArray>
 #include <QResource>
 #include <QtEndian>
 
@@ -33,17 +34,10 @@ QImage::Format formatOf(const uchar *data, qint64 size, quint32 infoSize)
     return argb ? QImage::Format_ARGB32 : QImage::Format_Invalid;
 }
 
-} // namespace
-
-namespace ResourceBitmap {
-
-QImage inPlace(const QString &resourceName)
+// The picture over a bitmap file's bytes, which must outlive it; null for a
+// bitmap not shown this way.
+QImage over(const uchar *data, qint64 size, QImageCleanupFunction cleanup, void *cleanupInfo)
 {
-    const QResource resource(resourceName);
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        return {};
-    const uchar *data = resource.data();
-    const qint64 size = resource.size();
     constexpr qint64 headers = 14 + 40;
     if (!data || size < headers || data[0] != 'B' || data[1] != 'M')
         return {};
@@ -66,7 +60,30 @@ QImage inPlace(const QString &resourceName)
     const uchar *pixels = data + offset;
     if (reinterpret_cast<std::uintptr_t>(pixels) % 4 != 0) // a picture's rows must be aligned
         return {};
-    return QImage(pixels, width, int(rows), stride, format);
+    return QImage(pixels, width, int(rows), stride, format, cleanup, cleanupInfo);
+}
+
+void freeBytes(void *bytes)
+{
+    delete static_cast<QByteArray *>(bytes);
+}
+
+} // namespace
+
+namespace ResourceBitmap {
+
+QImage load(const QString &resourceName, const QLocale &locale)
+{
+    const QResource resource(resourceName, locale);
+    if (!resource.isValid())
+        return {};
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return over(resource.data(), resource.size(), nullptr, nullptr);
+    auto *bytes = new QByteArray(resource.uncompressedData());
+    QImage picture = over(reinterpret_cast<const uchar *>(bytes->constData()), bytes->size(), freeBytes, bytes);
+    if (picture.isNull())
+        delete bytes;
+    return picture;
 }
 
 } // namespace ResourceBitmap

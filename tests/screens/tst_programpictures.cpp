@@ -1,11 +1,14 @@
-// The screens' pictures and the windows' icons are compiled into the program
-// as top-down bitmaps and shown in place: no decoding before the first frame,
-// no copy in memory. The same holds for the pictures' forms of twice the size.
+// The screens' pictures are compiled into the program packed and unpacked
+// pixel for pixel as the generator drew them, their forms of twice the size
+// too; the windows' icons, needed for the first frame, are shown in place: no
+// decoding, no copy in memory.
 #include "game/MediaFiles.h"
 #include "platform/controls/ImageControl.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QImage>
+#include <QLocale>
 #include <QResource>
 #include <QTest>
 
@@ -24,36 +27,67 @@ class ProgramPicturesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void picturesAreShownInPlace_data()
+    void picturesAreUnpackedAsDrawn_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("inPlace");
         for (const QString &directory : {pictureDirectory(), QStringLiteral(":/icons")}) {
             QDirIterator pictures(directory);
             while (pictures.hasNext())
-                QTest::newRow(qPrintable(pictures.next())) << pictures.filePath();
+                QTest::newRow(qPrintable(pictures.next())) << pictures.filePath() << directory.endsWith("icons");
         }
         for (const char *name : MediaFiles::pictures)
             QVERIFY2(QFile::exists(QString::fromLatin1(name)), name);
     }
 
-    // The picture's pixels lie inside the program's own resource data and
-    // match what Qt's bitmap reader makes of the same file.
-    void picturesAreShownInPlace()
+    // The picture matches what Qt's bitmap reader makes of the same file; an
+    // icon's pixels lie inside the program's own resource data, a screen
+    // picture's were unpacked from it.
+    void picturesAreUnpackedAsDrawn()
     {
         QFETCH(QString, name);
+        QFETCH(bool, inPlace);
         const QResource resource(name);
         const QImage shared = ImageControl::sharedPicture(name);
         const QImage decoded(name);
         QVERIFY(!decoded.isNull());
 
+        QCOMPARE(resource.compressionAlgorithm(), inPlace ? QResource::NoCompression : QResource::ZstdCompression);
         const uchar *begin = resource.data();
         const uchar *end = begin + resource.size();
-        QVERIFY2(shared.constBits() >= begin && shared.constBits() < end, "the picture was decoded");
+        const bool withinResource = shared.constBits() >= begin && shared.constBits() < end;
+        QCOMPARE(withinResource, inPlace);
+        if (!inPlace)
+            QVERIFY2(resource.size() * 8 < resource.uncompressedSize(), "the picture is hardly packed");
         QCOMPARE(shared.size(), decoded.size());
         QCOMPARE(shared.devicePixelRatio(), decoded.devicePixelRatio());
         const QImage a = shared.convertToFormat(QImage::Format_RGB32);
         const QImage b = decoded.convertToFormat(QImage::Format_RGB32);
         QVERIFY(a == b);
+    }
+
+    // Every screen picture the generator drew, in every language and at both
+    // sizes, is in the program and shows pixel for pixel as drawn.
+    void everyDrawnPictureShowsAsDrawn()
+    {
+        const QDir drawn(QStringLiteral(SPEKTROLINO_RUN_DIR "/../pictures"));
+        QStringList names;
+        for (const char *name : MediaFiles::pictures) {
+            const QString stem = QString::fromLatin1(name).section(u'/', -1).section(u'.', 0, 0);
+            names << stem + ".bmp" << stem + "@2x.bmp";
+        }
+        int compared = 0;
+        QDirIterator files(drawn.path(), names, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString language = drawn.relativeFilePath(files.fileInfo().path());
+            const QLocale locale(language == "." ? QStringLiteral("de") : language);
+            const QImage picture = ImageControl::sharedPicture(pictureDirectory() + '/' + files.fileName(), locale);
+            QVERIFY2(picture.convertToFormat(QImage::Format_RGB32) == QImage(file).convertToFormat(QImage::Format_RGB32),
+                     qPrintable(file));
+            ++compared;
+        }
+        QVERIFY(compared >= names.size());
     }
 
     // Each picture comes with its form for displays scaled by 2, named as Qt
