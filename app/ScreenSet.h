@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/controls/ScreenStack.h"
+
 #include <QObject>
 
 #include <exception>
@@ -13,6 +15,9 @@ class QEvent;
 // The program's screens for one run: created in their fixed order, each in
 // its global pointer, and destroyed in reverse order (the setup screen last
 // but one, so the model objects it owns outlive the game screen).
+//
+// While they live, a covered screen passes the keyboard on to the screen on
+// top (ScreenStack).
 //
 // Only the start screen is needed for the first frame. The other five are
 // built right after it has painted, or before the first input reaches the
@@ -60,6 +65,7 @@ private:
         std::unique_ptr<FormWindow> screen;
         std::function<void()> clearGlobal; // sets the screen's global pointer to null
     };
+    ScreenStack m_stack; // before the screens: it outlives them
     std::vector<Entry> m_screens;
     bool m_waitingForFirstFrame = false;
     std::exception_ptr m_startUpError;

@@ -9,8 +9,9 @@ packages=(build-essential cmake ninja-build pkg-config file qt6-base-dev libpuls
           libasound2-dev libxcb1-dev fonts-liberation fonts-dejavu-core qt6-qpa-plugins
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 if [[ "${1:-}" == "test" ]]; then
+    # openbox: a real window manager for the tests of activation and Alt-Tab.
     packages+=(xvfb xdotool x11-utils imagemagick pulseaudio pulseaudio-utils tesseract-ocr
-               lintian desktop-file-utils appstream qt6-wayland)
+               lintian desktop-file-utils appstream qt6-wayland openbox)
 fi
 
 missing=()

@@ -160,6 +160,21 @@ int PlayerDriver::visibleWindowCount(const QString &screen) const
     return int(windowIds(screen).size());
 }
 
+QString PlayerDriver::activeWindow()
+{
+    return run("xdotool", {"getactivewindow"}).trimmed();
+}
+
+QString PlayerDriver::focusWindow()
+{
+    return run("xdotool", {"getwindowfocus"}).trimmed();
+}
+
+void PlayerDriver::activate(const QString &windowId)
+{
+    run("xdotool", {"windowactivate", windowId});
+}
+
 void PlayerDriver::moveMouse(QPoint screen) const
 {
     run("xdotool", {"mousemove", QString::number(screen.x()), QString::number(screen.y())});

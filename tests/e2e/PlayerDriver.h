@@ -47,6 +47,14 @@ public:
     // The X windows of the program's visible screens of that name.
     QStringList windowIds(const QString &screen) const;
 
+    // The X window the window manager has active (_NET_ACTIVE_WINDOW), and
+    // the one with the keyboard focus, as xdotool gives their ids.
+    static QString activeWindow();
+    static QString focusWindow();
+    // Activates the window as a taskbar does: _NET_ACTIVE_WINDOW to the
+    // window manager.
+    static void activate(const QString &windowId);
+
     void click(QPoint screen) const;
     void key(const QString &keys) const;
     void type(const QString &text) const;
@@ -90,8 +98,11 @@ public:
     // Polls every 100 ms until condition holds or timeoutMs has passed.
     static bool waitUntil(const std::function<bool()> &condition, int timeoutMs);
 
-private:
+    // Runs a tool (xdotool, xprop …) and returns what it printed; empty if it
+    // did not end within the time.
     static QString run(const QString &program, const QStringList &arguments, int timeoutMs = 10000);
+
+private:
 
     QTemporaryDir m_dir;
     QProcessEnvironment m_environment;

@@ -1,28 +1,17 @@
 #include "tests/e2e/PlayerDriver.h"
 
-#include <QProcess>
 #include <QTest>
 
 // One taskbar entry for the whole program: the start screen is the one
 // window a taskbar, a pager or the window switcher shows; every other screen
 // carries _NET_WM_STATE_SKIP_TASKBAR and _NET_WM_STATE_SKIP_PAGER each time it
-// is shown, read back from the X server.
+// is shown, and a normal window's type, as window switchers list dialogs
+// whatever their states; read back from the X server.
 class TaskbarTest : public QObject
 {
     Q_OBJECT
 
 private:
-    static QString run(const QString &program, const QStringList &arguments)
-    {
-        QProcess process;
-        process.start(program, arguments);
-        if (!process.waitForFinished(10000)) {
-            process.kill();
-            process.waitForFinished();
-        }
-        return QString::fromLocal8Bit(process.readAllStandardOutput());
-    }
-
     // The X window of the visible screen of that name, or an empty string.
     static QString windowId(const PlayerDriver &player, const QString &screen)
     {
@@ -30,11 +19,15 @@ private:
         return ids.size() == 1 ? ids.first() : QString();
     }
 
-    static QString states(const QString &id) { return run("xprop", {"-id", id, "_NET_WM_STATE"}).trimmed(); }
+    static QString states(const QString &id)
+    {
+        return PlayerDriver::run("xprop", {"-id", id, "_NET_WM_STATE", "_NET_WM_WINDOW_TYPE"}).trimmed();
+    }
 
     static bool skipsTaskbarAndPager(const QString &states)
     {
-        return states.contains("_NET_WM_STATE_SKIP_TASKBAR") && states.contains("_NET_WM_STATE_SKIP_PAGER");
+        return states.contains("_NET_WM_STATE_SKIP_TASKBAR") && states.contains("_NET_WM_STATE_SKIP_PAGER")
+               && states.contains("_NET_WM_WINDOW_TYPE_NORMAL") && !states.contains("_NET_WM_WINDOW_TYPE_DIALOG");
     }
 
     // Checks the screen of that name, and returns its window.
@@ -86,7 +79,7 @@ private slots:
         // A window manager takes the states off a window it unmaps (where Qt
         // keeps the window: a screen closed with close() gets a new one); the
         // next showing puts them there again.
-        run("xprop", {"-id", gameWindow, "-remove", "_NET_WM_STATE"});
+        PlayerDriver::run("xprop", {"-id", gameWindow, "-remove", "_NET_WM_STATE"});
 
         // Two players, and "Zurück" uncovers the next-player screen.
         player.chooseTwoPlayers(setup);
