@@ -11,7 +11,7 @@ packages=(build-essential cmake ninja-build pkg-config file qt6-base-dev libpuls
 if [[ "${1:-}" == "test" ]]; then
     # openbox: a real window manager for the tests of activation and Alt-Tab.
     packages+=(xvfb xdotool x11-utils imagemagick pulseaudio pulseaudio-utils tesseract-ocr
-               lintian desktop-file-utils appstream qt6-wayland openbox)
+               lintian desktop-file-utils appstream qt6-wayland openbox man-db)
 fi
 
 missing=()

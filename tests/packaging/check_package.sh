@@ -70,6 +70,8 @@ check_layout() {
     done
     grep -q '^\.SH BEZEICHNUNG$' <(zcat "$base/share/man/de/man6/spektrolino.6.gz") ||
         fail "the German manual page is not German"
+    check_no_display_line "$base" man6/spektrolino.6.gz en
+    check_no_display_line "$base" de/man6/spektrolino.6.gz de
     gzip -t "$base/share/doc/spektrolino/changelog.Debian.gz" || fail "changelog.Debian.gz is not gzip"
     # The command by its absolute path: /usr/games is not in every session's PATH.
     local desktop=$base/share/applications/$id.desktop
@@ -84,6 +86,17 @@ check_layout() {
 # The AppStream description: its id and entry, the licences, the command it
 # provides, the controls, an OARS rating with every attribute (the game has
 # none of them), and notes for this release.
+# A manual page quotes the line the program prints without a display, as the
+# program prints it in the page's language.
+check_no_display_line() {
+    local base=$1 page=$2 language=$3 line
+    line=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES LANGUAGE="$language" \
+        "$base/lib/games/spektrolino/spektrolino" 2>&1)
+    [[ -n $line && $line != *$'\n'* ]] || fail "the program without a display said: '$line'"
+    MANWIDTH=1000 man -l "$base/share/man/$page" 2>/dev/null | grep -qF "$line" ||
+        fail "$page does not quote the line the program prints without a display in its language: $line"
+}
+
 check_metainfo() {
     local metainfo=$1
     grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo has another id"
