@@ -3,8 +3,8 @@
 # build/bench, starts a private Xvfb with a black root (and a PulseAudio null
 # sink, as a desktop would have a sound server), runs the benchmarks, stops
 # both again and prints the results (also kept in build/bench/bench-results.txt).
-#   scripts/bench.sh                  all five
-#   scripts/bench.sh startup answer   some of: startup idle highscore answer instructions
+#   scripts/bench.sh                  all six
+#   scripts/bench.sh startup answer   some of: startup idle highscore answer instructions package
 # BENCH_BUILD_DIR chooses another build directory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,14 +27,22 @@ if [[ ${#missing[@]} -gt 0 ]]; then
 fi
 
 benchmarks=("$@")
-[[ ${#benchmarks[@]} -eq 0 ]] && benchmarks=(startup idle highscore answer instructions)
+[[ ${#benchmarks[@]} -eq 0 ]] && benchmarks=(startup idle highscore answer instructions package)
+# The package's size is measured on the package itself, made by cpack from
+# the same optimised build; the others are programs of bench/.
+programs=()
+for name in "${benchmarks[@]}"; do
+    [[ $name == package ]] || programs+=("$name")
+done
 
 # Relative to the repository unless given as an absolute path.
 build=${BENCH_BUILD_DIR:-build/bench}
 [[ $build == /* ]] || build=$root/$build
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPEKTROLINO_SANITIZE=OFF \
     -DSPEKTROLINO_TESTS=OFF -DSPEKTROLINO_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target "${benchmarks[@]/#/bench_}"
+targets=("${programs[@]/#/bench_}")
+[[ ${#programs[@]} -lt ${#benchmarks[@]} ]] && targets+=(all)
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 bin=$build/bench
 
 # shellcheck source=scripts/private-desktop.sh
@@ -44,10 +52,31 @@ start_private_desktop bench
 results=$build/bench-results.txt
 : >"$results"
 failed=0
+# The installed size of the Debian package (as dpkg counts it, in KiB) and
+# its largest file, the program, stripped as the package holds it.
+measure_package() {
+    local work=$build/bench-package deb installed program
+    rm -rf "$work"
+    (cd "$build" && cpack -G DEB -B "$work" >/dev/null) || return 1
+    deb=$(find "$work" -maxdepth 1 -name 'spektrolino_*.deb' | head -n 1)
+    installed=$(dpkg-deb -f "$deb" Installed-Size)
+    mkdir -p "$work/unpacked" && dpkg-deb -x "$deb" "$work/unpacked"
+    program=$(stat -c %s "$work/unpacked/usr/lib/games/spektrolino/spektrolino")
+    echo "The Debian package, made by cpack from the optimised build:"
+    printf '  Installed-Size %d KiB (%.2f MiB)   the .deb %d KiB   the program, stripped, %d KiB\n' \
+        "$installed" "$(awk "BEGIN { print $installed / 1024 }")" "$(($(stat -c %s "$deb") / 1024))" "$((program / 1024))"
+    local verdict=met
+    ((installed > 8 * 1024)) && verdict=MISSED
+    echo "  (target at most 8 MiB installed: $verdict)"
+    [[ $verdict == met ]]
+}
+
 for name in "${benchmarks[@]}"; do
-    echo "== bench_$name"
-    if ! "$bin/bench_$name" 2>&1 | tee -a "$results"; then
-        failed=1
+    echo "== $name"
+    if [[ $name == package ]]; then
+        measure_package 2>&1 | tee -a "$results" || failed=1
+    else
+        "$bin/bench_$name" 2>&1 | tee -a "$results" || failed=1
     fi
     echo >>"$results"
 done

@@ -137,10 +137,17 @@ void ImageControl::decodeShared() const
     m_picture = sharedPicture(m_fileName, m_locale);
 }
 
+// The shared pictures by language and name: a resource may have a form for
+// each language.
+static QHash<std::pair<QString, QString>, QImage> &decodedPictures()
+{
+    static QHash<std::pair<QString, QString>, QImage> decoded;
+    return decoded;
+}
+
 QImage ImageControl::sharedPicture(const QString &fileName, const QLocale &locale)
 {
-    // A resource may have a form for each language.
-    static QHash<std::pair<QString, QString>, QImage> decoded;
+    QHash<std::pair<QString, QString>, QImage> &decoded = decodedPictures();
     const std::pair<QString, QString> key(locale.name(), fileName);
     auto found = decoded.constFind(key);
     if (found == decoded.constEnd()) {
@@ -148,10 +155,27 @@ QImage ImageControl::sharedPicture(const QString &fileName, const QLocale &local
         if (picture.isNull())
             picture = QImage(fileName);
         else
-            picture.setDevicePixelRatio(ratioInName(fileName)); // changes no pixel, copies none
+            picture.setDevicePixelRatio(ratioInName(fileName)); // changes no pixel
         found = decoded.insert(key, picture);
     }
     return *found;
+}
+
+void ImageControl::forgetUnheldPictures()
+{
+    QHash<std::pair<QString, QString>, QImage> &decoded = decodedPictures();
+    decoded.removeIf([](const auto &entry) { return entry.value().isDetached(); });
+}
+
+void ImageControl::letGoOfPicture()
+{
+    if (m_fileName.isEmpty() || !m_decoded)
+        return;
+    m_picture = QImage();
+    m_shown.reset();
+    m_shownLarger.reset();
+    m_decoded = false;
+    forgetUnheldPictures();
 }
 
 void ImageControl::loadFromFile(const QString &fileName)

@@ -13,9 +13,12 @@
 // A shared picture may have a form of twice its size, named as Qt names such
 // files ("title@2x.bmp" beside "title.bmp"). Where the window's device pixel
 // ratio is above 1 that form is shown in the picture's place; it is looked up
-// only when first painted there, so at ratio 1 it costs nothing. A shared
-// picture is unpacked when it is first needed (painted, or asked for), so a
-// screen that is built but never shown costs none of its pictures' memory.
+// only when first painted there, so at ratio 1 it costs nothing.
+//
+// A shared picture is unpacked when it is first needed (painted, or asked
+// for), so a screen built but never shown holds none of its pictures' memory.
+// A screen covered by the next one lets go of them (letGoOfPicture); the
+// window's own copy of what it painted goes on showing them.
 class ImageControl : public QWidget
 {
     Q_OBJECT
@@ -26,17 +29,20 @@ public:
     // Shows sharedPicture(fileName), and its form of twice the size where the
     // device pixel ratio is above 1.
     void setSharedPicture(const QString &fileName);
-    // A picture decoded once per process and shared by every control that
-    // shows it (the screens repeat the same title and footer pictures). The
-    // program's own top-down bitmaps are not decoded at all but shown in place,
-    // in the form for the language of QLocale() where they have one.
-    // A name ending in "@2x" gives the picture a device pixel ratio of 2.
+    // A picture decoded once and shared by every control that shows it (the
+    // screens repeat the same title and footer pictures), while one holds it.
+    // The program's own top-down bitmaps are shown in place or unpacked (see
+    // ResourceBitmap), in the form for the locale's language where they have
+    // one. A name ending in "@2x" gives the picture a device pixel ratio of 2.
     static QImage sharedPicture(const QString &fileName, const QLocale &locale = QLocale());
     // Throws PlatformError naming the file when it is missing, no picture, or
     // a bitmap whose pixel data is shorter than its header says.
     void loadFromFile(const QString &fileName);
     // The picture at its own size, whichever form is shown.
     const QImage &picture() const;
+
+    // Lets go of an unpacked shared picture until it is needed again.
+    void letGoOfPicture();
 
     void setTransparent(bool transparent);
     bool isTransparent() const { return m_transparent; }
@@ -49,6 +55,7 @@ protected:
 private:
     void prepare();
     void decodeShared() const;
+    static void forgetUnheldPictures();
     QImage shownForm(const QImage &picture) const;
     const QImage &shownAt(qreal devicePixelRatio);
 

@@ -1,6 +1,7 @@
 #include "platform/controls/ScreenStack.h"
 
 #include "platform/controls/FormWindow.h"
+#include "platform/controls/ImageControl.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -63,6 +64,12 @@ bool ScreenStack::eventFilter(QObject *watched, QEvent *event)
 void ScreenStack::noteShown(FormWindow *screen)
 {
     m_shown.removeAll(screen);
+    for (FormWindow *covered : std::as_const(m_shown)) {
+        if (covered && covered->isVisible()) {
+            for (ImageControl *image : covered->findChildren<ImageControl *>())
+                image->letGoOfPicture();
+        }
+    }
     m_shown.append(screen);
 }
 

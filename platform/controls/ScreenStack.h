@@ -16,6 +16,10 @@ class QWidget;
 // screen on top; a key that reaches a covered screen before that goes to the
 // screen on top instead, through its shortcuts first, as if typed there.
 //
+// Nor does a covered screen keep the pictures it unpacked: the screen shown
+// over it lets go of them (ImageControl::letGoOfPicture), and they are
+// unpacked again should the screen be painted anew.
+//
 // Watches the whole application from construction to destruction.
 class ScreenStack : public QObject
 {

@@ -201,6 +201,36 @@ private slots:
         QCOMPARE(first.cacheKey(), second.cacheKey());
     }
 
+    // A shared picture is unpacked when first painted or asked for and held
+    // until the control lets go of it (its screen covered); painted again, it
+    // is unpacked again and shows the same. Another control holding it keeps
+    // it shared.
+    void sharedPictureIsHeldUntilLetGo()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("bild.bmp");
+        QVERIFY(writeFile(file, writeBmp24(picture())));
+        QWidget window;
+        window.resize(20, 20);
+        auto *control = new ImageControl(&window);
+        auto *other = new ImageControl(&window);
+        for (ImageControl *image : {control, other}) {
+            image->setSharedPicture(file);
+            image->resize(12, 10);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const qint64 held = ImageControl::sharedPicture(file).cacheKey();
+        QCOMPARE(control->picture().cacheKey(), held);
+
+        control->letGoOfPicture();
+        QCOMPARE(ImageControl::sharedPicture(file).cacheKey(), held); // the other one holds it
+        other->letGoOfPicture();
+        QVERIFY(ImageControl::sharedPicture(file).cacheKey() != held);
+        QCOMPARE(control->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 picture().convertToFormat(QImage::Format_RGB32));
+    }
+
     // Where the device pixel ratio is above 1, a shared picture shows its form
     // of twice the size pixel for pixel, transparent as the picture would be;
     // at ratio 1, or without such a form, the picture itself.

@@ -1,4 +1,5 @@
 #include "platform/controls/FormWindow.h"
+#include "platform/controls/ImageControl.h"
 #include "platform/controls/ScreenStack.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -125,6 +127,27 @@ private slots:
         QCOMPARE(gameLeft.count(), 1);
         QCOMPARE(gamePressed.count(), 1);
         QCOMPARE(QApplication::activeWindow(), m_game->window.get());
+    }
+
+    // A screen shown over others makes them let go of the pictures they
+    // unpacked.
+    void coveredScreensLetGoOfTheirPictures()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("bild.png");
+        QImage drawn(8, 4, QImage::Format_RGB32);
+        drawn.fill(Qt::blue);
+        QVERIFY(drawn.save(file));
+        auto *image = new ImageControl(m_game->window.get());
+        image->setGeometry(0, 0, 8, 4);
+        image->setSharedPicture(file);
+        QCOMPARE(image->picture().size(), QSize(8, 4));
+        const qint64 held = ImageControl::sharedPicture(file).cacheKey();
+
+        Screen next("NaechsterSpieler", false);
+        next.window->showModeless();
+        QCOMPARE(m_stack->top(), next.window.get());
+        QVERIFY(ImageControl::sharedPicture(file).cacheKey() != held);
     }
 
     // A modal box over the screens takes the activation and the keys.
