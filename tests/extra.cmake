@@ -40,12 +40,15 @@ endforeach()
 # Tests that drive the real program in the X server as a player would:
 # tests/e2e/tst_*.cpp, each run with the program binary and its media. Those
 # named tst_windowmanager* run on the display with openbox.
+add_library(spektrolino_player_driver STATIC e2e/PlayerDriver.cpp e2e/PlayerDriver.h)
+target_include_directories(spektrolino_player_driver PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(spektrolino_player_driver PUBLIC Qt6::Gui Qt6::Test)
 file(GLOB e2e_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/e2e/tst_*.cpp)
 foreach(source IN LISTS e2e_sources)
   get_filename_component(stem ${source} NAME_WE)
   string(REGEX REPLACE "^tst_" "" name ${stem})
-  add_executable(test_e2e_${name} ${source} e2e/PlayerDriver.cpp e2e/PlayerDriver.h)
-  target_link_libraries(test_e2e_${name} PRIVATE spektrolino_test_servers Qt6::Gui Qt6::Test)
+  add_executable(test_e2e_${name} ${source})
+  target_link_libraries(test_e2e_${name} PRIVATE spektrolino_player_driver spektrolino_test_servers Qt6::Gui Qt6::Test)
   target_include_directories(test_e2e_${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(test_e2e_${name} PRIVATE SPEKTROLINO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_dependencies(test_e2e_${name} spektrolino)
