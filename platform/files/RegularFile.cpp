@@ -114,27 +114,38 @@ RegularFile::Descriptor RegularFile::open(const QString &fileName, Access access
     return file;
 }
 
-std::optional<QByteArray> RegularFile::read(const QString &fileName, qint64 largest, Problem &problem)
+RegularFile::Descriptor RegularFile::openToRead(const QString &fileName, qint64 largest, qint64 &size,
+                                                Problem &problem)
 {
-    const int fd = openRetrying(fileName, O_RDONLY);
-    if (fd < 0) {
+    Descriptor file(openRetrying(fileName, O_RDONLY));
+    if (!file.isOpen()) {
         problem = errno == ENOENT || errno == ENOTDIR ? Problem::Missing : Problem::Unreadable;
-        return std::nullopt;
+        return file;
     }
-    QFile file;
-    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     struct stat status = {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(file.fd(), &status) != 0 || !S_ISREG(status.st_mode)) {
         problem = Problem::NotAFile;
-        return std::nullopt;
+        return {};
     }
     if (status.st_size > largest) {
         problem = Problem::TooLarge;
-        return std::nullopt;
+        return {};
     }
+    size = status.st_size;
+    return file;
+}
+
+std::optional<QByteArray> RegularFile::read(const QString &fileName, qint64 largest, Problem &problem)
+{
+    qint64 size = 0;
+    Descriptor opened = openToRead(fileName, largest, size, problem);
+    if (!opened.isOpen())
+        return std::nullopt;
+    QFile file;
+    file.open(opened.fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
     // Sized for the file as it was seen, plus one byte to notice growth; a
     // file that grows meanwhile is read on up to one byte past the limit.
-    QByteArray content(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    QByteArray content(qsizetype(size) + 1, Qt::Uninitialized);
     qsizetype filled = 0;
     for (;;) {
         if (filled == content.size()) {

@@ -69,8 +69,13 @@ public:
     // else is at the path.
     static Descriptor open(const QString &fileName, Access access, Problem &problem, mode_t mode = 0666);
 
-    // The whole content, read through a symbolic link to a regular file, of
-    // at most largest bytes; or nothing with the problem set.
+    // Opens a regular file of at most largest bytes for reading, through a
+    // symbolic link to one, as the media are read; size is set to its size.
+    // Returns a closed descriptor with the problem set when that fails.
+    static Descriptor openToRead(const QString &fileName, qint64 largest, qint64 &size, Problem &problem);
+
+    // The whole content, read as openToRead opens it; or nothing with the
+    // problem set.
     static std::optional<QByteArray> read(const QString &fileName, qint64 largest, Problem &problem);
 
     // The problem as error messages give it (German, no full stop), e.g.
