@@ -46,11 +46,18 @@ public:
         bool isOpen() const { return m_fd >= 0; }
         int fd() const { return m_fd; }
 
-        // Takes an advisory lock (flock) on the whole file, waiting at most
-        // patience while other openers hold a conflicting one. Nobody can be
-        // made to let go, and flock has no timeout: it asks again after
-        // pauses that grow, so waiting costs no processor time.
+        // Takes an advisory lock on the file, waiting at most patience while
+        // other openers hold a conflicting one. A shared lock needs the file
+        // open for reading, an exclusive one open for writing. Writers are
+        // not starved by readers: a writer holds a gate while it waits, which
+        // a reader must pass to take its lock, so the writer waits only for
+        // the reads under way. The locks are fcntl's open file description
+        // locks on two bytes far beyond any content (the gate and the file);
+        // as nobody can be made to let go and they have no timeout, a lock
+        // held elsewhere is asked for again after pauses that grow.
         bool lock(Lock kind, std::chrono::milliseconds patience);
+        // Lets go of the lock; closing the descriptor does as well.
+        void unlock();
 
     private:
         int m_fd = -1;
