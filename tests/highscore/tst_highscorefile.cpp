@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -330,15 +332,55 @@ private slots:
             << QByteArray("        1 \x01\x1f Ute \r\n") << 1 << "Ute";
         QTest::newRow("zero byte ends the name") << QByteArray("        2  Tom\0junk", 19) << 2 << "Tom";
         QTest::newRow("piece shorter than the score field") << QByteArray("       999") << 999 << "";
+        QTest::newRow("nine digits, negative") << QByteArray("-999999999 Neg") << -999999999 << "Neg";
+        QTest::newRow("a digit right after the field") << QByteArray("         12345 Zoe") << 12345 << "345 Zoe";
+        QTest::newRow("the field blank, the score after it") << QByteArray("           77 Ned") << 77 << "77 Ned";
+        QTest::newRow("a blank among the digits") << QByteArray("   12 345  Kai") << 12 << "Kai";
+        QTest::newRow("a minus among the digits") << QByteArray("   12-345  Kai") << 12 << "Kai";
+        QTest::newRow("two minus signs") << QByteArray("  --5      Kai") << 0 << "Kai";
+        QTest::newRow("a minus ending the field") << QByteArray("         - Kai") << 0 << "Kai";
+        QTest::newRow("tabs before the digits") << QByteArray("\t\t\t\t\t\t\t\t42 Tab") << 42 << "Tab";
     }
+    // Each piece as it stands and as a whole record, which the reader takes
+    // in sixteen bytes at once when its score field has the written form.
     void pieceIsReadAsScoreAndName()
     {
         QFETCH(QByteArray, piece);
         QFETCH(int, score);
         QFETCH(QString, name);
-        const EINTRAG entry = HighScoreRecord::parse(piece.constData(), std::size_t(piece.size()));
-        QCOMPARE(entry.Punkte, score);
-        QCOMPARE(entry.Name, name);
+        for (const QByteArray &bytes : {piece, record(piece)}) {
+            const EINTRAG entry = HighScoreRecord::parse(bytes.constData(), std::size_t(bytes.size()));
+            QCOMPARE(entry.Punkte, score);
+            QCOMPARE(entry.Name, name);
+        }
+    }
+
+    // Score fields of every form the written one may be mistaken for give
+    // the same score in a whole record, read sixteen bytes at once, as in
+    // the eleven bytes up to the blank after the field, read byte by byte.
+    void scoreFieldsReadAtOnceAgreeWithByteByByte()
+    {
+        std::mt19937 random(29);
+        const QByteArray alphabet(" -+\tx0123456789");
+        const auto any = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+        for (int sample = 0; sample < 50000; ++sample) {
+            // Blanks, a sign or another byte, digits, and now and then a stray byte.
+            QByteArray field(any(0, 10), ' ');
+            if (any(0, 2) > 0)
+                field += alphabet[any(0, 4)];
+            while (field.size() < 10)
+                field += char('0' + any(0, 9));
+            field.truncate(10);
+            if (any(0, 3) == 0)
+                field[any(0, 9)] = alphabet[any(0, int(alphabet.size()) - 1)];
+            field += alphabet[any(0, 4)];
+            if (QByteArray("0123456789").contains(field[10]) || field.left(10).trimmed().isEmpty())
+                continue; // a field byte by byte reading would read past
+            const QByteArray whole = record(field + " Name");
+            const std::vector<char> eleven(field.begin(), field.end());
+            QCOMPARE(HighScoreRecord::scoreOf(whole.constData(), std::size_t(whole.size())),
+                     HighScoreRecord::scoreOf(eleven.data(), eleven.size()));
+        }
     }
 
     // Every byte read counts: a 160-byte file gives two entries.
