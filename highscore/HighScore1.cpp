@@ -86,6 +86,7 @@ void THighScore::Eintragen(const QString &fileName, const QString &playerName, s
         written = location.createStateDirectory()
                   && HighScoreFile::append(location.path(), HighScoreRecord::format(score, playerName));
     } catch (const std::exception &) {
+        // Reported below, as every other failure is.
     }
     // No win is lost without a word, whatever kept it from the file.
     if (!written)
