@@ -1,6 +1,9 @@
 // Feeds arbitrary bytes to the high score reader, both as a whole file and
 // piece by piece: it must read them without crashing, and the list it gives
 // must be the thirty best of the pieces, highest first, ties in file order.
+// A piece's score, which a whole record may give from sixteen bytes at once,
+// must be the one its first eleven bytes give read byte by byte, wherever
+// that reading ends within them.
 #include "highscore/HighScoreFile.h"
 #include "highscore/HighScoreList.h"
 #include "highscore/HighScoreRecord.h"
@@ -64,6 +67,20 @@ bool same(const EINTRAG &a, const EINTRAG &b)
     return a.Punkte == b.Punkte && a.Name == b.Name;
 }
 
+bool isWhiteSpace(char byte)
+{
+    return byte == ' ' || (byte >= '\t' && byte <= '\r');
+}
+
+// Whether reading the score byte by byte ends within the first eleven
+// bytes: something but white space in the field, no digit after it.
+bool scoreEndsWithinTheField(const std::vector<char> &piece)
+{
+    constexpr std::size_t field = 10;
+    return piece.size() > field && !(piece[field] >= '0' && piece[field] <= '9')
+           && !std::all_of(piece.begin(), piece.begin() + field, isWhiteSpace);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -77,6 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::size_t length = std::min<std::size_t>(HighScoreRecord::Length, size - start);
         const std::vector<char> piece(data + start, data + start + length);
         EINTRAG entry = HighScoreRecord::parse(piece.data(), length);
+        if (scoreEndsWithinTheField(piece)) {
+            const std::vector<char> eleven(piece.begin(), piece.begin() + 11);
+            if (entry.Punkte != HighScoreRecord::scoreOf(eleven.data(), eleven.size()))
+                std::abort();
+        }
         // The name starts after the score field and is trimmed.
         if (entry.Name.size() > HighScoreRecord::Length - 11)
             std::abort();

@@ -1,8 +1,13 @@
 // Feeds arbitrary bytes to the WAV reader: it must refuse them with a reason
 // or return a sound the sound plugin can play, never crash or read out of
-// bounds; the samples are whole frames taken from the input.
+// bounds. The samples are whole frames taken from the input; floats may be
+// changed, but only to finite values within full scale.
 #include "platform/files/WavFile.h"
 
+#include <QtEndian>
+
+#include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,15 +18,34 @@ namespace {
 // The smallest file with a sound: RIFF header, format and data chunk heads.
 constexpr qsizetype smallestHeader = 12 + 8 + 16 + 8;
 
+bool playableFormat(const PcmSound &sound)
+{
+    if (sound.channels != 1 && sound.channels != 2)
+        return false;
+    if (sound.floating ? sound.bits != 32 : sound.bits != 8 && sound.bits != 16 && sound.bits != 24 && sound.bits != 32)
+        return false;
+    return sound.rate >= 1000 && sound.rate <= 192000;
+}
+
+bool floatsWithinFullScale(const QByteArray &samples)
+{
+    for (qsizetype at = 0; at + 4 <= samples.size(); at += 4) {
+        const float value = std::bit_cast<float>(qFromLittleEndian<quint32>(samples.constData() + at));
+        if (!std::isfinite(value) || std::fabs(value) > 1.0f)
+            return false;
+    }
+    return true;
+}
+
 bool playable(const PcmSound &sound, const QByteArray &file)
 {
-    if ((sound.channels != 1 && sound.channels != 2) || (sound.bits != 8 && sound.bits != 16))
-        return false;
-    if (sound.rate < 1000 || sound.rate > 192000)
+    if (!playableFormat(sound))
         return false;
     const qsizetype frame = sound.channels * sound.bits / 8;
-    return !sound.samples.isEmpty() && sound.samples.size() % frame == 0
-           && sound.samples.size() <= file.size() - smallestHeader && file.contains(sound.samples);
+    if (sound.samples.isEmpty() || sound.samples.size() % frame != 0
+        || sound.samples.size() > file.size() - smallestHeader)
+        return false;
+    return sound.floating ? floatsWithinFullScale(sound.samples) : file.contains(sound.samples);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Writes the game's three cues and small variants of the forms the WAV
 // reader accepts into the directory given, as the fuzzer's starting corpus:
-// 8 and 16 bits, mono and stereo, the extensible header, odd-sized chunks.
+// 8, 16, 24 and 32-bit integers and 32-bit floats, mono and stereo, plain and
+// extensible headers, odd-sized chunks.
 #include "fuzz/SeedCorpus.h"
 #include "media/generator/Sounds.h"
 #include "media/writers/LittleEndian.h"
@@ -12,9 +13,6 @@
 namespace {
 
 constexpr int shortFrames = 301; // odd, so 8-bit mono data needs a pad byte
-constexpr quint16 extensibleTag = 0xFFFE;
-// KSDATAFORMAT_SUBTYPE_PCM as stored.
-const char pcmSubFormat[] = "\x01\x00\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71";
 
 // The beginning of the chime, one or two channels (the second one inverted).
 QList<qint16> shortSound(int channels)
@@ -29,14 +27,10 @@ QList<qint16> shortSound(int channels)
     return samples;
 }
 
-QByteArray chunk(const char *id, const QByteArray &body, bool padded = true)
+// The chunks of a written file, after "RIFF", its size and "WAVE".
+QByteArray chunksOf(const QByteArray &file)
 {
-    QByteArray bytes(id, 4);
-    appendLe32(bytes, quint32(body.size()));
-    bytes.append(body);
-    if (padded && body.size() % 2 != 0)
-        bytes.append('\0');
-    return bytes;
+    return file.mid(12);
 }
 
 QByteArray riff(const QByteArray &chunks)
@@ -46,40 +40,25 @@ QByteArray riff(const QByteArray &chunks)
     return bytes + "WAVE" + chunks;
 }
 
-// The format chunk's body: the plain 16 bytes, or the extensible 40.
-QByteArray format(quint16 channels, quint32 rate, quint16 bits, bool extensible)
+// A file whose odd-sized data ends it, without its pad byte, as some writers
+// end a file.
+QByteArray unpadded(const QByteArray &file)
 {
-    const quint16 blockAlign = quint16(channels * bits / 8);
-    QByteArray body;
-    appendLe16(body, extensible ? extensibleTag : 1);
-    appendLe16(body, channels);
-    appendLe32(body, rate);
-    appendLe32(body, rate * blockAlign);
-    appendLe16(body, blockAlign);
-    appendLe16(body, bits);
-    if (extensible) {
-        appendLe16(body, 22);
-        appendLe16(body, bits);                  // all bits in use
-        appendLe32(body, channels == 2 ? 3 : 4); // front left and right, or front centre
-        body.append(pcmSubFormat, 16);
-    }
-    return body;
+    return riff(chunksOf(file).chopped(1));
 }
 
-QByteArray samples16(const QList<qint16> &samples)
+// A list chunk of odd size, padded, before the data.
+QByteArray withListBeforeData(const QByteArray &file)
 {
-    QByteArray bytes;
-    for (const qint16 sample : samples)
-        appendLe16(bytes, quint16(sample));
-    return bytes;
-}
-
-QByteArray samples8(const QList<qint16> &samples)
-{
-    QByteArray bytes;
-    for (const qint16 sample : samples)
-        bytes.append(char((sample >> 8) + 128));
-    return bytes;
+    QByteArray software("INFOISFT");
+    appendLe32(software, 5);
+    software.append("Test", 5);
+    QByteArray list("LIST");
+    appendLe32(list, quint32(software.size()));
+    list += software + '\0';
+    const QByteArray chunks = chunksOf(file);
+    const qsizetype data = chunks.indexOf("data");
+    return riff(chunks.left(data) + list + chunks.mid(data));
 }
 
 } // namespace
@@ -92,22 +71,25 @@ int main(int argc, char *argv[])
     QList<MediaFile> seeds = Sounds::files();
     const QList<qint16> mono = shortSound(1);
     const QList<qint16> stereo = shortSound(2);
-    // The software's name with its zero, and no pad byte inside the list:
-    // an odd-sized list, padded.
-    QByteArray software("INFOISFT");
-    appendLe32(software, 5);
-    const QByteArray info = chunk("LIST", software + QByteArray("Test", 5));
+    using enum WavSamples;
+    const WavHeader plain = WavHeader::Plain;
+    const WavHeader extensible = WavHeader::Extensible;
     seeds += {
         {"mono16.wav", writeWav(mono, 22050)},
         {"stereo16.wav", writeWav(stereo, 44100, 2)},
-        {"mono8.wav", riff(chunk("fmt ", format(1, 11025, 8, false)) + chunk("data", samples8(mono)))},
-        {"stereo8.wav", riff(chunk("fmt ", format(2, 8000, 8, false)) + chunk("data", samples8(stereo)))},
-        {"extensible-mono16.wav", riff(chunk("fmt ", format(1, 48000, 16, true)) + chunk("data", samples16(mono)))},
-        {"extensible-stereo8.wav", riff(chunk("fmt ", format(2, 22050, 8, true)) + chunk("data", samples8(stereo)))},
-        {"odd-chunk-before-data.wav",
-         riff(chunk("fmt ", format(1, 22050, 16, false)) + info + chunk("data", samples16(mono)))},
-        {"odd-data-unpadded-at-end.wav",
-         riff(chunk("fmt ", format(1, 11025, 8, false)) + chunk("data", samples8(mono), false))},
+        {"mono8.wav", writeWav(mono, 11025, 1, Uint8)},
+        {"stereo8.wav", writeWav(stereo, 8000, 2, Uint8)},
+        {"mono24.wav", writeWav(mono, 48000, 1, Int24)},
+        {"stereo32.wav", writeWav(stereo, 96000, 2, Int32)},
+        {"float-mono.wav", writeWav(mono, 22050, 1, Float32)},
+        {"extensible-mono16.wav", writeWav(mono, 48000, 1, Int16, extensible)},
+        {"extensible-stereo8.wav", writeWav(stereo, 22050, 2, Uint8, extensible)},
+        {"extensible-stereo24.wav", writeWav(stereo, 44100, 2, Int24, extensible)},
+        {"extensible-mono32.wav", writeWav(mono, 192000, 1, Int32, extensible)},
+        {"extensible-float-stereo.wav", writeWav(stereo, 44100, 2, Float32, extensible)},
+        {"odd-chunk-before-data.wav", withListBeforeData(writeWav(mono, 22050))},
+        {"odd-data-unpadded-at-end.wav", unpadded(writeWav(mono, 11025, 1, Uint8, plain))},
+        {"odd-24-bit-data-unpadded-at-end.wav", unpadded(writeWav(mono, 8000, 1, Int24, plain))},
     };
     for (const MediaFile &seed : seeds) {
         if (!corpus.write(seed.name, seed.bytes))

@@ -81,14 +81,16 @@ THighScore::THighScore(QWidget *parent)
 void THighScore::Eintragen(const QString &fileName, const QString &playerName, std::int32_t score)
 {
     const HighScoreLocation location(fileName);
+    bool written = false;
     try {
-        // A directory that cannot be made is one more place that cannot be written: silently.
-        if (!location.createStateDirectory())
-            return;
-        HighScoreFile::append(location.path(), HighScoreRecord::format(score, playerName));
+        written = location.createStateDirectory()
+                  && HighScoreFile::append(location.path(), HighScoreRecord::format(score, playerName));
     } catch (const std::exception &) {
-        ErrorDisplay::showHighscoreError();
+        // Reported below, as every other failure is.
     }
+    // No win is lost without a word, whatever kept it from the file.
+    if (!written)
+        ErrorDisplay::showHighscoreError();
 }
 
 void THighScore::Oeffnen(const QString &fileName)

@@ -17,6 +17,7 @@
 namespace {
 HighScoreFile::WriteFunction writeBytes = &::write;
 HighScoreFile::ReadFunction readBytes = &::read;
+HighScoreFile::OpenFunction openFile = &RegularFile::open;
 std::chrono::milliseconds lockPatience = HighScoreFile::LockPatience;
 
 // Reads in big blocks; the records are cut from the blocks.
@@ -29,10 +30,10 @@ RegularFile::Descriptor openForAppending(const QString &path)
     constexpr int attempts = 3;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         RegularFile::Problem problem{};
-        RegularFile::Descriptor file = RegularFile::open(path, RegularFile::Access::Append, problem);
+        RegularFile::Descriptor file = openFile(path, RegularFile::Access::Append, problem, 0666);
         if (file.isOpen() || problem != RegularFile::Problem::Missing)
             return file;
-        file = RegularFile::open(path, RegularFile::Access::Create, problem);
+        file = openFile(path, RegularFile::Access::Create, problem, 0666);
         if (file.isOpen() || problem != RegularFile::Problem::Exists)
             return file;
     }
@@ -131,25 +132,25 @@ HighScoreFile::ReadResult HighScoreFile::read(const QString &path)
 
 void HighScoreFile::remove(const QString &path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status = {};
-    if (::lstat(name.constData(), &status) == 0 && S_ISREG(status.st_mode))
-        ::unlink(name.constData());
+    ::unlink(QFile::encodeName(path).constData());
 }
 
-HighScoreFile::SystemcallOverride::SystemcallOverride(WriteFunction write, ReadFunction read)
-    : m_previousWrite(writeBytes), m_previousRead(readBytes)
+HighScoreFile::SystemcallOverride::SystemcallOverride(WriteFunction write, ReadFunction read, OpenFunction open)
+    : m_previousWrite(writeBytes), m_previousRead(readBytes), m_previousOpen(openFile)
 {
     if (write)
         writeBytes = write;
     if (read)
         readBytes = read;
+    if (open)
+        openFile = open;
 }
 
 HighScoreFile::SystemcallOverride::~SystemcallOverride()
 {
     writeBytes = m_previousWrite;
     readBytes = m_previousRead;
+    openFile = m_previousOpen;
 }
 
 HighScoreFile::PatienceOverride::PatienceOverride(std::chrono::milliseconds patience) : m_previous(lockPatience)

@@ -3,8 +3,14 @@
 #include "platform/files/Windows1252.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
+#include <optional>
+
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 // Bytes 0-9 the score, 10 a blank, then the name.
@@ -20,6 +26,48 @@ bool isBlankOrControl(char byte)
 bool isWhiteSpace(char byte)
 {
     return byte == ' ' || (byte >= '\t' && byte <= '\r');
+}
+
+// The score field as the game writes it ("%10d "): blanks, a minus sign for
+// a negative score, then at most nine digits up to its tenth byte, and no
+// digit after it. Read sixteen bytes at once, without a branch per byte: the
+// varying count of blanks and digits makes such branches unpredictable, and
+// they cost as much as reading the file. Nothing when the field has any
+// other form, or the piece is too short to load that way.
+std::optional<std::int32_t> writtenScore(const char *piece, std::size_t length)
+{
+#if defined(__SSE2__) && defined(__x86_64__)
+    constexpr unsigned field = 10;
+    if (length < 16)
+        return std::nullopt;
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(piece));
+    const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+    const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
+    const auto maskOf = [](__m128i matches) { return unsigned(_mm_movemask_epi8(matches)); };
+    const unsigned wholeField = (1u << field) - 1;
+    const unsigned digits = maskOf(isDigit) & (wholeField << 1 | 1); // the byte after the field too
+    const unsigned blanks = maskOf(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))) & wholeField;
+    const unsigned minus = maskOf(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('-'))) & wholeField;
+    const unsigned leadingBlanks = unsigned(std::countr_one(blanks));
+    const unsigned start = leadingBlanks + (minus != 0 ? 1 : 0);
+    if (blanks != (1u << leadingBlanks) - 1 || (minus != 0 && minus != 1u << leadingBlanks) || start == 0
+        || start >= field || digits != (wholeField & ~((1u << start) - 1)))
+        return std::nullopt;
+    // The digits' values, zero for the blanks and the sign before them; the
+    // last eight combined in pairs, fours and the eight at once.
+    const __m128i kept = _mm_and_si128(values, isDigit);
+    auto eight = std::uint64_t(_mm_cvtsi128_si64(_mm_srli_si128(kept, 2)));
+    eight = eight * 10 + (eight >> 8);
+    constexpr std::uint64_t pairs = 0x000000FF000000FFu;
+    eight = ((eight & pairs) * (100 + (1000000ull << 32)) + ((eight >> 16 & pairs) * (1 + (10000ull << 32)))) >> 32;
+    const auto ninth = std::uint64_t(_mm_extract_epi16(kept, 0) >> 8);
+    const auto value = std::int32_t(ninth * 100000000 + eight);
+    return minus != 0 ? -value : value;
+#else
+    (void)piece;
+    (void)length;
+    return std::nullopt;
+#endif
 }
 } // namespace
 
@@ -58,6 +106,8 @@ EINTRAG HighScoreRecord::parse(const char *piece, std::size_t length)
 
 std::int32_t HighScoreRecord::scoreOf(const char *piece, std::size_t length)
 {
+    if (const std::optional<std::int32_t> written = writtenScore(piece, length))
+        return *written;
     std::size_t i = 0;
     // Scores are written right-aligned: skip their blanks four at a time.
     constexpr std::uint32_t fourBlanks = 0x20202020u;

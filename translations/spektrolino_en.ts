@@ -18,7 +18,7 @@
 <context>
     <name>AviClip</name>
     <message>
-        <location filename="../platform/files/AviClip.cpp" line="+40"/>
+        <location filename="../platform/files/AviClip.cpp" line="+49"/>
         <source>Die Animation &quot;%1&quot; kann nicht geöffnet werden: %2.</source>
         <extracomment>%1 is the file, %2 the reason, e.g. &quot;die Datei ist keine AVI-Datei&quot;</extracomment>
         <translation>The animation &quot;%1&quot; cannot be opened: %2.</translation>
@@ -29,12 +29,12 @@
         <translation>the file is incomplete (chunk %1)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+8"/>
         <source>die Datei ist unvollständig</source>
         <translation>the file is incomplete</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+66"/>
         <location line="+3"/>
         <source>die Datei ist keine AVI-Datei</source>
         <translation>the file is no AVI file</translation>
@@ -57,12 +57,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+142"/>
+        <location line="+141"/>
         <source>die Animation hat zu viele Bilder</source>
         <translation>the animation has too many frames</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-92"/>
         <source>das Bildformat fehlt</source>
         <translation>the frame format is missing</translation>
     </message>
@@ -112,7 +112,7 @@
         <translation>the palette is missing</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>die Bildrate fehlt</source>
         <translation>the frame rate is missing</translation>
     </message>
@@ -128,13 +128,14 @@
     </message>
     <message>
         <location line="+20"/>
-        <location line="+43"/>
-        <location line="+67"/>
+        <location line="+80"/>
+        <location line="+70"/>
         <source>die Animation ist zu groß</source>
         <translation>the animation is too large</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-139"/>
+        <location line="+41"/>
         <source>das erste Bild ist leer</source>
         <translation>the first frame is empty</translation>
     </message>
@@ -144,7 +145,8 @@
         <translation>a frame uses colour %1, but the palette has only %2 entries</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-43"/>
+        <location line="+53"/>
         <source>ein Bild ist unvollständig</source>
         <translation>a frame is incomplete</translation>
     </message>
@@ -215,7 +217,7 @@
 <context>
     <name>ImageControl</name>
     <message>
-        <location filename="../platform/controls/ImageControl.cpp" line="+145"/>
+        <location filename="../platform/controls/ImageControl.cpp" line="+163"/>
         <source>Das Bild &quot;%1&quot; kann nicht geöffnet werden.</source>
         <translation>The picture &quot;%1&quot; cannot be opened.</translation>
     </message>
@@ -254,7 +256,7 @@
 <context>
     <name>RegularFile</name>
     <message>
-        <location filename="../platform/files/RegularFile.cpp" line="+166"/>
+        <location filename="../platform/files/RegularFile.cpp" line="+213"/>
         <source>die Datei ist nicht vorhanden</source>
         <translation>the file does not exist</translation>
     </message>
@@ -571,34 +573,46 @@
 <context>
     <name>WavFile</name>
     <message>
-        <location filename="../platform/files/WavFile.cpp" line="+31"/>
-        <location line="+13"/>
+        <location filename="../platform/files/WavFile.cpp" line="+74"/>
+        <location line="+37"/>
         <source>Formatangaben unvollständig</source>
         <translation>the format is described incompletely</translation>
     </message>
     <message>
-        <location line="-10"/>
-        <location line="+17"/>
-        <source>nur unkomprimierte PCM-Klänge werden unterstützt</source>
-        <translation>only uncompressed PCM sounds are supported</translation>
-    </message>
-    <message>
-        <location line="-14"/>
+        <location line="+15"/>
         <source>ungültige Angabe der genutzten Bits</source>
         <translation>invalid count of the bits in use</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+3"/>
         <source>nur Mono- und Stereoklänge werden unterstützt</source>
         <translation>only mono and stereo sounds are supported</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>nur 8 und 16 Bit je Abtastwert werden unterstützt</source>
-        <translation>only 8 and 16 bits per sample are supported</translation>
+        <location line="-40"/>
+        <source>das Klangformat %1 ist komprimiert, nur unkomprimierte Klänge werden unterstützt</source>
+        <extracomment>%1 is the name of a compressed sound format, e.g. &quot;MP3&quot; or &quot;IMA ADPCM&quot;</extracomment>
+        <translation>the sound format %1 is compressed, only uncompressed sounds are supported</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>unbekanntes Klangformat %1, nur unkomprimierte Klänge werden unterstützt</source>
+        <extracomment>%1 identifies the format as the file does, e.g. 0x1234 or {00000001-0721-11D3-8644-C8C1CA000000}</extracomment>
+        <translation>unknown sound format %1, only uncompressed sounds are supported</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>nur Gleitkommaklänge mit 32 Bit werden unterstützt, nicht mit %1 Bit</source>
+        <extracomment>%1 is the number of bits, e.g. 64</extracomment>
+        <translation>only 32-bit floating-point sounds are supported, not %1-bit ones</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>nur 8, 16, 24 und 32 Bit je Abtastwert werden unterstützt</source>
+        <translation>only 8, 16, 24 and 32 bits per sample are supported</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>ungültige Abtastrate %1</source>
         <translation>invalid sample rate %1</translation>
     </message>
@@ -608,19 +622,19 @@
         <translation>invalid block size</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+28"/>
         <source>das ist keine WAV-Datei</source>
         <translation>that is no WAV file</translation>
     </message>
     <message>
-        <location line="+21"/>
         <location line="+18"/>
+        <location line="+20"/>
         <source>Formatangaben fehlen</source>
         <translation>the format is not described</translation>
     </message>
     <message>
-        <location line="-12"/>
-        <location line="+12"/>
+        <location line="-14"/>
+        <location line="+14"/>
         <source>die Datei enthält keine Klangdaten</source>
         <translation>the file holds no sound data</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "platform/files/AviClip.h"
 
+#include "platform/files/ByteWindow.h"
 #include "platform/files/RegularFile.h"
 #include "platform/runtime/PlatformError.h"
 
@@ -13,6 +14,9 @@
 // Every size and offset read from the file is checked in 64-bit arithmetic
 // against the bytes that are really there before it is used, so a forged or
 // cut-off file ends in a PlatformError, never in a crash or a huge allocation.
+// The file is read through a window: the headers and the frames' chunk heads
+// first, and every check that can refuse the clip is made before a frame is
+// kept, so a refused clip costs little more than its headers.
 namespace {
 
 constexpr qint64 MaxSide = 4096;
@@ -27,6 +31,11 @@ constexpr int MaxStreams = 100; // stream numbers are two decimal digits
 constexpr quint32 BiRgb = 0;
 constexpr quint32 BiRle8 = 1;
 constexpr quint32 MaxPaletteSize = 256;
+// A file is read ahead a few rows of a large frame at a time.
+constexpr qint64 FileWindowBytes = 256 * 1024;
+// Bytes in memory go through a small window, so the tests and the fuzzer
+// make the window's moves that reading a large file makes.
+constexpr qint64 MemoryWindowBytes = 8 * 1024;
 
 constexpr quint32 fourcc(const char (&code)[5])
 {
@@ -82,8 +91,8 @@ class ClipParser
 {
     Q_DECLARE_TR_FUNCTIONS(AviClip)
 public:
-    ClipParser(const QByteArray &bytes, const QString &fileName)
-        : m_bytes(bytes), m_fileName(fileName)
+    ClipParser(ByteWindow &window, const QString &fileName)
+        : m_window(window), m_fileName(fileName)
     {
     }
 
@@ -96,25 +105,25 @@ private:
         fail(tr("die Datei ist unvollständig (Abschnitt %1)").arg(describeFourcc(chunkId)));
     }
 
-    const uchar *at(qint64 offset) const { return reinterpret_cast<const uchar *>(m_bytes.constData()) + offset; }
+    // The length bytes at offset, valid until the next call.
+    const uchar *take(qint64 offset, qint64 length) const
+    {
+        const uchar *bytes = m_window.bytes(offset, length);
+        if (!bytes)
+            fail(tr("die Datei ist unvollständig"));
+        return bytes;
+    }
     quint16 u16(qint64 offset) const
     {
-        check(offset, 2);
-        const uchar *p = at(offset);
+        const uchar *p = take(offset, 2);
         return quint16(p[0] | p[1] << 8);
     }
     quint32 u32(qint64 offset) const
     {
-        check(offset, 4);
-        const uchar *p = at(offset);
+        const uchar *p = take(offset, 4);
         return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
     }
     qint32 i32(qint64 offset) const { return qint32(u32(offset)); }
-    void check(qint64 offset, qint64 length) const
-    {
-        if (offset < 0 || length < 0 || offset + length > m_bytes.size())
-            fail(tr("die Datei ist unvollständig"));
-    }
 
     template <typename Visit>
     void forEachChunk(qint64 begin, qint64 end, Visit visit) const;
@@ -127,13 +136,15 @@ private:
     void collectFrames(const Chunk &list, int depth, QList<Chunk> &frames) const;
     bool isFrameChunk(quint32 id) const;
     void checkDecodedSize(const QList<Chunk> &chunks, const FrameFormat &format) const;
+    void checkFrames(const QList<Chunk> &chunks, const FrameFormat &format) const;
+    void checkDibIndices(const Chunk &chunk, const FrameFormat &format) const;
     QList<QImage> decodeFrames(const QList<Chunk> &chunks, const FrameFormat &format) const;
     QImage decodeDib(const Chunk &chunk, const FrameFormat &format) const;
     void decodeRle8(const Chunk &chunk, const FrameFormat &format, std::vector<uchar> &indices) const;
     QImage imageFromIndices(const std::vector<uchar> &indices, const FrameFormat &format) const;
     uchar checkedIndex(uchar index, const FrameFormat &format) const;
 
-    const QByteArray &m_bytes;
+    ByteWindow &m_window;
     QString m_fileName;
     bool m_haveMainHeader = false;
     quint32 m_microsecondsPerFrame = 0;
@@ -164,12 +175,12 @@ bool ClipParser::isList(const Chunk &chunk, quint32 listType) const
 
 AviClip ClipParser::parse()
 {
-    if (m_bytes.size() < 12 || u32(0) != fourcc("RIFF") || u32(8) != fourcc("AVI "))
+    if (m_window.size() < 12 || u32(0) != fourcc("RIFF") || u32(8) != fourcc("AVI "))
         fail(tr("die Datei ist keine AVI-Datei"));
     const qint64 riffEnd = 8 + qint64(u32(4));
     if (riffEnd < 12)
         fail(tr("die Datei ist keine AVI-Datei"));
-    if (riffEnd > m_bytes.size())
+    if (riffEnd > m_window.size())
         failTruncated(fourcc("RIFF"));
 
     bool haveMovie = false;
@@ -297,9 +308,8 @@ FrameFormat ClipParser::readFormat() const
         if (count == 0)
             fail(tr("die Farbpalette fehlt"));
         for (qint64 i = 0; i < count; ++i) {
-            const qint64 entry = strf.data + headerSize + 4 * i;
-            check(entry, 4);
-            format.palette.append(qRgb(*at(entry + 2), *at(entry + 1), *at(entry)));
+            const uchar *entry = take(strf.data + headerSize + 4 * i, 4);
+            format.palette.append(qRgb(entry[2], entry[1], entry[0]));
         }
     }
     return format;
@@ -358,9 +368,46 @@ void ClipParser::checkDecodedSize(const QList<Chunk> &chunks, const FrameFormat 
     }
 }
 
+// Whatever in a frame can refuse the clip, found before any frame is kept:
+// an empty first frame, a frame too short, a colour beyond the palette, an
+// RLE8 frame that leaves the picture. Frames of 24 and 32 bits need only
+// their size, which the chunk heads tell.
+void ClipParser::checkFrames(const QList<Chunk> &chunks, const FrameFormat &format) const
+{
+    if (chunks.first().size == 0)
+        fail(tr("das erste Bild ist leer"));
+    const qint64 stride = (qint64(format.width) * format.bitCount + 31) / 32 * 4;
+    std::vector<uchar> indices;
+    if (format.compression == BiRle8)
+        indices.assign(size_t(format.width) * size_t(format.height), 0);
+    for (const Chunk &chunk : chunks) {
+        if (chunk.size == 0)
+            continue;
+        if (format.compression == BiRle8) {
+            decodeRle8(chunk, format, indices);
+            continue;
+        }
+        if (chunk.size < stride * format.height)
+            fail(tr("ein Bild ist unvollständig"));
+        if (format.bitCount == 8)
+            checkDibIndices(chunk, format);
+    }
+}
+
+void ClipParser::checkDibIndices(const Chunk &chunk, const FrameFormat &format) const
+{
+    const qint64 stride = (qint64(format.width) * format.bitCount + 31) / 32 * 4;
+    for (int row = 0; row < format.height; ++row) {
+        const uchar *source = take(chunk.data + row * stride, format.width);
+        for (int x = 0; x < format.width; ++x)
+            checkedIndex(source[x], format);
+    }
+}
+
 QList<QImage> ClipParser::decodeFrames(const QList<Chunk> &chunks, const FrameFormat &format) const
 {
     checkDecodedSize(chunks, format);
+    checkFrames(chunks, format);
     std::vector<uchar> indices; // RLE8 frames draw over the previous frame
     if (format.compression == BiRle8)
         indices.assign(size_t(format.width) * size_t(format.height), 0);
@@ -399,7 +446,7 @@ QImage ClipParser::decodeDib(const Chunk &chunk, const FrameFormat &format) cons
     if (image.isNull())
         fail(tr("die Animation ist zu groß"));
     for (int row = 0; row < format.height; ++row) {
-        const uchar *source = at(chunk.data + row * stride);
+        const uchar *source = take(chunk.data + row * stride, stride);
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(format.bottomUp ? format.height - 1 - row : row));
         for (int x = 0; x < format.width; ++x) {
             switch (format.bitCount) {
@@ -418,7 +465,7 @@ QImage ClipParser::decodeDib(const Chunk &chunk, const FrameFormat &format) cons
 // Rows count from the bottom.
 void ClipParser::decodeRle8(const Chunk &chunk, const FrameFormat &format, std::vector<uchar> &indices) const
 {
-    const uchar *data = at(chunk.data);
+    const qint64 data = chunk.data;
     const qint64 size = chunk.size;
     const qint64 width = format.width;
     const qint64 height = format.height;
@@ -428,8 +475,9 @@ void ClipParser::decodeRle8(const Chunk &chunk, const FrameFormat &format, std::
     qint64 y = 0;
     qint64 i = 0;
     while (i + 1 < size) {
-        const uchar first = data[i];
-        const uchar second = data[i + 1];
+        const uchar *pair = take(data + i, 2);
+        const uchar first = pair[0];
+        const uchar second = pair[1];
         i += 2;
         if (first > 0) {
             if (y >= height || x + first > width)
@@ -444,16 +492,18 @@ void ClipParser::decodeRle8(const Chunk &chunk, const FrameFormat &format, std::
         } else if (second == 2) {
             if (i + 2 > size)
                 truncated();
-            x += data[i];
-            y += data[i + 1];
+            const uchar *move = take(data + i, 2);
+            x += move[0];
+            y += move[1];
             i += 2;
         } else {
             if (i + second > size)
                 truncated();
             if (y >= height || x + second > width)
                 overflow();
+            const uchar *run = take(data + i, second);
             for (int k = 0; k < second; ++k)
-                indices[size_t(y * width + x + k)] = checkedIndex(data[i + k], format);
+                indices[size_t(y * width + x + k)] = checkedIndex(run[k], format);
             x += second;
             i += second + (second & 1);
         }
@@ -484,15 +534,18 @@ QRgb AviClip::backgroundColour() const
 AviClip AviClip::read(const QString &fileName)
 {
     RegularFile::Problem problem{};
-    const std::optional<QByteArray> bytes = RegularFile::read(fileName, MaxFileBytes, problem);
+    qint64 size = 0;
+    const RegularFile::Descriptor file = RegularFile::openToRead(fileName, MaxFileBytes, size, problem);
     // A directory or pipe at the path is reported as no file there.
-    if (!bytes)
+    if (!file.isOpen())
         fail(fileName, RegularFile::reason(problem == RegularFile::Problem::NotAFile ? RegularFile::Problem::Missing
                                                                                       : problem));
-    return parse(*bytes, fileName);
+    ByteWindow window(file.fd(), size, FileWindowBytes);
+    return ClipParser(window, fileName).parse();
 }
 
 AviClip AviClip::parse(const QByteArray &bytes, const QString &nameForErrors)
 {
-    return ClipParser(bytes, nameForErrors).parse();
+    ByteWindow window(bytes, MemoryWindowBytes);
+    return ClipParser(window, nameForErrors).parse();
 }

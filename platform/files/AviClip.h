@@ -6,8 +6,10 @@
 #include <QSize>
 #include <QString>
 
-// A silent RIFF AVI clip read into memory: uncompressed DIB frames of 8 bits
-// (palette), 24 and 32 bits, and RLE8 frames. Frames are decoded to RGB32.
+// A silent RIFF AVI clip: uncompressed DIB frames of 8 bits (palette), 24 and
+// 32 bits, and RLE8 frames, decoded to RGB32. The file is never held whole:
+// its headers and frame chunk heads are read and checked first, and only a
+// clip that will be kept has its frames read.
 struct AviClip
 {
     // What the decoded frames of one clip may take in memory. A frame that an

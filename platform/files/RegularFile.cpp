@@ -8,7 +8,6 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,6 +57,46 @@ RegularFile::Problem problemOfOpening(int error)
 // The first pause while a lock is held elsewhere, and the longest.
 constexpr std::chrono::milliseconds firstLockPause{1};
 constexpr std::chrono::milliseconds longestLockPause{32};
+
+// What the locks stand for: single bytes that no file of ours reaches (a
+// range lock needs no bytes there), so they never stand in a reader's way.
+constexpr off_t gateByte = off_t(1) << 62;
+constexpr off_t fileByte = gateByte + 1;
+
+using LockClock = std::chrono::steady_clock;
+
+// One try; false with errno EAGAIN or EACCES while another holds a
+// conflicting lock.
+bool setLock(int fd, short type, off_t byte)
+{
+    struct flock range = {};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    range.l_start = byte;
+    range.l_len = 1;
+    int result;
+    do
+        result = ::fcntl(fd, F_OFD_SETLK, &range);
+    while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+// Asks again after pauses that grow, until the deadline.
+bool waitForLock(int fd, short type, off_t byte, LockClock::time_point deadline)
+{
+    std::chrono::milliseconds pause = firstLockPause;
+    for (;;) {
+        if (setLock(fd, type, byte))
+            return true;
+        if (errno != EAGAIN && errno != EACCES)
+            return false;
+        const LockClock::time_point now = LockClock::now();
+        if (now >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::min<LockClock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, longestLockPause);
+    }
+}
 } // namespace
 
 RegularFile::Descriptor::~Descriptor()
@@ -80,23 +119,20 @@ RegularFile::Descriptor &RegularFile::Descriptor::operator=(Descriptor &&other) 
 
 bool RegularFile::Descriptor::lock(Lock kind, std::chrono::milliseconds patience)
 {
-    using Clock = std::chrono::steady_clock;
-    const int operation = (kind == Lock::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
-    const Clock::time_point deadline = Clock::now() + patience;
-    std::chrono::milliseconds pause = firstLockPause;
-    for (;;) {
-        if (::flock(m_fd, operation) == 0)
-            return true;
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK)
-            return false;
-        const Clock::time_point now = Clock::now();
-        if (now >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
-        pause = std::min(pause * 2, longestLockPause);
-    }
+    const short type = kind == Lock::Shared ? F_RDLCK : F_WRLCK;
+    const LockClock::time_point deadline = LockClock::now() + patience;
+    // Readers hold the gate only between their two calls; a writer holds it
+    // until the reads under way are done.
+    if (!waitForLock(m_fd, type, gateByte, deadline))
+        return false;
+    const bool locked = waitForLock(m_fd, type, fileByte, deadline);
+    setLock(m_fd, F_UNLCK, gateByte);
+    return locked;
+}
+
+void RegularFile::Descriptor::unlock()
+{
+    setLock(m_fd, F_UNLCK, fileByte);
 }
 
 RegularFile::Descriptor RegularFile::open(const QString &fileName, Access access, Problem &problem, mode_t mode)
@@ -114,27 +150,38 @@ RegularFile::Descriptor RegularFile::open(const QString &fileName, Access access
     return file;
 }
 
-std::optional<QByteArray> RegularFile::read(const QString &fileName, qint64 largest, Problem &problem)
+RegularFile::Descriptor RegularFile::openToRead(const QString &fileName, qint64 largest, qint64 &size,
+                                                Problem &problem)
 {
-    const int fd = openRetrying(fileName, O_RDONLY);
-    if (fd < 0) {
+    Descriptor file(openRetrying(fileName, O_RDONLY));
+    if (!file.isOpen()) {
         problem = errno == ENOENT || errno == ENOTDIR ? Problem::Missing : Problem::Unreadable;
-        return std::nullopt;
+        return file;
     }
-    QFile file;
-    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     struct stat status = {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(file.fd(), &status) != 0 || !S_ISREG(status.st_mode)) {
         problem = Problem::NotAFile;
-        return std::nullopt;
+        return {};
     }
     if (status.st_size > largest) {
         problem = Problem::TooLarge;
-        return std::nullopt;
+        return {};
     }
+    size = status.st_size;
+    return file;
+}
+
+std::optional<QByteArray> RegularFile::read(const QString &fileName, qint64 largest, Problem &problem)
+{
+    qint64 size = 0;
+    Descriptor opened = openToRead(fileName, largest, size, problem);
+    if (!opened.isOpen())
+        return std::nullopt;
+    QFile file;
+    file.open(opened.fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
     // Sized for the file as it was seen, plus one byte to notice growth; a
     // file that grows meanwhile is read on up to one byte past the limit.
-    QByteArray content(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    QByteArray content(qsizetype(size) + 1, Qt::Uninitialized);
     qsizetype filled = 0;
     for (;;) {
         if (filled == content.size()) {

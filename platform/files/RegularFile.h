@@ -46,11 +46,18 @@ public:
         bool isOpen() const { return m_fd >= 0; }
         int fd() const { return m_fd; }
 
-        // Takes an advisory lock (flock) on the whole file, waiting at most
-        // patience while other openers hold a conflicting one. Nobody can be
-        // made to let go, and flock has no timeout: it asks again after
-        // pauses that grow, so waiting costs no processor time.
+        // Takes an advisory lock on the file, waiting at most patience while
+        // other openers hold a conflicting one. A shared lock needs the file
+        // open for reading, an exclusive one open for writing. Writers are
+        // not starved by readers: a writer holds a gate while it waits, which
+        // a reader must pass to take its lock, so the writer waits only for
+        // the reads under way. The locks are fcntl's open file description
+        // locks on two bytes far beyond any content (the gate and the file);
+        // as nobody can be made to let go and they have no timeout, a lock
+        // held elsewhere is asked for again after pauses that grow.
         bool lock(Lock kind, std::chrono::milliseconds patience);
+        // Lets go of the lock; closing the descriptor does as well.
+        void unlock();
 
     private:
         int m_fd = -1;
@@ -69,8 +76,13 @@ public:
     // else is at the path.
     static Descriptor open(const QString &fileName, Access access, Problem &problem, mode_t mode = 0666);
 
-    // The whole content, read through a symbolic link to a regular file, of
-    // at most largest bytes; or nothing with the problem set.
+    // Opens a regular file of at most largest bytes for reading, through a
+    // symbolic link to one, as the media are read; size is set to its size.
+    // Returns a closed descriptor with the problem set when that fails.
+    static Descriptor openToRead(const QString &fileName, qint64 largest, qint64 &size, Problem &problem);
+
+    // The whole content, read as openToRead opens it; or nothing with the
+    // problem set.
     static std::optional<QByteArray> read(const QString &fileName, qint64 largest, Problem &problem);
 
     // The problem as error messages give it (German, no full stop), e.g.

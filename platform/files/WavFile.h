@@ -8,9 +8,10 @@
 
 #include <optional>
 
-// Reads a sound file whole: uncompressed PCM WAV, mono or stereo, 8 or 16
-// bits, with the plain or the extensible format header. Opening never
-// blocks, and nothing but a regular file of a sound's size is read.
+// Reads a sound file whole: an uncompressed WAV, mono or stereo, of 8, 16,
+// 24 or 32-bit integers or 32-bit floats, with the plain or the extensible
+// format header. Opening never blocks, and nothing but a regular file of a
+// sound's size is read.
 class WavFile
 {
     Q_DECLARE_TR_FUNCTIONS(WavFile)

@@ -34,5 +34,6 @@ public:
     virtual SoundStatistics statistics() const = 0;
 };
 
-#define SpektrolinoSoundEngine_iid "org.spektrolino.SoundEngine/1.0"
+// The version follows PcmSound's layout, which the plugin shares.
+#define SpektrolinoSoundEngine_iid "org.spektrolino.SoundEngine/1.1"
 Q_DECLARE_INTERFACE(SoundEngine, SpektrolinoSoundEngine_iid)

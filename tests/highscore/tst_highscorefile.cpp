@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -98,6 +100,59 @@ private:
     bool m_made = true;
 };
 
+// What keeps a win from the file, in the table of reported failures.
+enum class AppendFailure
+{
+    Pipe,
+    Directory,
+    LinkToFile,
+    DanglingLink,
+    NoDirectory,
+    OpeningFails,
+    CreatingFails,
+    RaceThreeTimes,
+    HeldBeyondThePatience,
+    DiskFull,
+};
+
+Planted plantedFor(AppendFailure failure)
+{
+    switch (failure) {
+    case AppendFailure::Pipe:
+        return Planted::Pipe;
+    case AppendFailure::Directory:
+        return Planted::Directory;
+    case AppendFailure::LinkToFile:
+        return Planted::LinkToFile;
+    default:
+        return Planted::DanglingLink;
+    }
+}
+
+// Opening for appending fails as without the right to write.
+RegularFile::Descriptor openingFails(const QString &, RegularFile::Access, RegularFile::Problem &problem, mode_t)
+{
+    problem = RegularFile::Problem::Unreadable;
+    return {};
+}
+
+// No file there, and creating one fails as without the right to write.
+RegularFile::Descriptor creatingFails(const QString &, RegularFile::Access access, RegularFile::Problem &problem,
+                                      mode_t)
+{
+    problem = access == RegularFile::Access::Create ? RegularFile::Problem::Unreadable : RegularFile::Problem::Missing;
+    return {};
+}
+
+// Another copy removes the file before each try to open it and creates it
+// before each try to create it.
+RegularFile::Descriptor anotherCopyRacesEveryTry(const QString &, RegularFile::Access access,
+                                                 RegularFile::Problem &problem, mode_t)
+{
+    problem = access == RegularFile::Access::Create ? RegularFile::Problem::Exists : RegularFile::Problem::Missing;
+    return {};
+}
+
 QList<int> range(int from, int to, int step)
 {
     QList<int> values;
@@ -174,6 +229,8 @@ ssize_t twoRecordsThenThrow(int fd, void *data, std::size_t count)
     throw PlatformError(QStringLiteral("read broke"));
 }
 } // namespace
+
+Q_DECLARE_METATYPE(AppendFailure)
 
 // The high score file: 150-byte records appended one per win, read back as
 // the thirty highest entries; only a regular file at the path counts.
@@ -275,15 +332,55 @@ private slots:
             << QByteArray("        1 \x01\x1f Ute \r\n") << 1 << "Ute";
         QTest::newRow("zero byte ends the name") << QByteArray("        2  Tom\0junk", 19) << 2 << "Tom";
         QTest::newRow("piece shorter than the score field") << QByteArray("       999") << 999 << "";
+        QTest::newRow("nine digits, negative") << QByteArray("-999999999 Neg") << -999999999 << "Neg";
+        QTest::newRow("a digit right after the field") << QByteArray("         12345 Zoe") << 12345 << "345 Zoe";
+        QTest::newRow("the field blank, the score after it") << QByteArray("           77 Ned") << 77 << "77 Ned";
+        QTest::newRow("a blank among the digits") << QByteArray("   12 345  Kai") << 12 << "Kai";
+        QTest::newRow("a minus among the digits") << QByteArray("   12-345  Kai") << 12 << "Kai";
+        QTest::newRow("two minus signs") << QByteArray("  --5      Kai") << 0 << "Kai";
+        QTest::newRow("a minus ending the field") << QByteArray("         - Kai") << 0 << "Kai";
+        QTest::newRow("tabs before the digits") << QByteArray("\t\t\t\t\t\t\t\t42 Tab") << 42 << "Tab";
     }
+    // Each piece as it stands and as a whole record, which the reader takes
+    // in sixteen bytes at once when its score field has the written form.
     void pieceIsReadAsScoreAndName()
     {
         QFETCH(QByteArray, piece);
         QFETCH(int, score);
         QFETCH(QString, name);
-        const EINTRAG entry = HighScoreRecord::parse(piece.constData(), std::size_t(piece.size()));
-        QCOMPARE(entry.Punkte, score);
-        QCOMPARE(entry.Name, name);
+        for (const QByteArray &bytes : {piece, record(piece)}) {
+            const EINTRAG entry = HighScoreRecord::parse(bytes.constData(), std::size_t(bytes.size()));
+            QCOMPARE(entry.Punkte, score);
+            QCOMPARE(entry.Name, name);
+        }
+    }
+
+    // Score fields of every form the written one may be mistaken for give
+    // the same score in a whole record, read sixteen bytes at once, as in
+    // the eleven bytes up to the blank after the field, read byte by byte.
+    void scoreFieldsReadAtOnceAgreeWithByteByByte()
+    {
+        std::mt19937 random(29);
+        const QByteArray alphabet(" -+\tx0123456789");
+        const auto any = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+        for (int sample = 0; sample < 50000; ++sample) {
+            // Blanks, a sign or another byte, digits, and now and then a stray byte.
+            QByteArray field(any(0, 10), ' ');
+            if (any(0, 2) > 0)
+                field += alphabet[any(0, 4)];
+            while (field.size() < 10)
+                field += char('0' + any(0, 9));
+            field.truncate(10);
+            if (any(0, 3) == 0)
+                field[any(0, 9)] = alphabet[any(0, int(alphabet.size()) - 1)];
+            field += alphabet[any(0, 4)];
+            if (QByteArray("0123456789").contains(field[10]) || field.left(10).trimmed().isEmpty())
+                continue; // a field byte by byte reading would read past
+            const QByteArray whole = record(field + " Name");
+            const std::vector<char> eleven(field.begin(), field.end());
+            QCOMPARE(HighScoreRecord::scoreOf(whole.constData(), std::size_t(whole.size())),
+                     HighScoreRecord::scoreOf(eleven.data(), eleven.size()));
+        }
     }
 
     // Every byte read counts: a 160-byte file gives two entries.
@@ -393,7 +490,8 @@ private slots:
         QCOMPARE(scoresOf(HighScoreFile::read(dir.file()).entries), QList<int>({20, 10}));
     }
 
-    // A file that cannot be written keeps its records; nothing is reported.
+    // A file that cannot be written keeps its records; the player is told
+    // the win is lost.
     void writeProtectedFileIsLeftAlone()
     {
         if (!permissionsApply())
@@ -405,18 +503,88 @@ private slots:
         THighScore screen;
         screen.Eintragen(HighScoreLocation::FileName, QStringLiteral("Anna"), 120);
         QCOMPARE(dir.contents(), HighScoreRecord::format(10, QStringLiteral("Spieler 10")));
-        QVERIFY(errors.texts.isEmpty());
+        QCOMPARE(errors.texts, QStringList{QStringLiteral("Error Highscore")});
     }
 
-    void missingDirectoryWritesNothingAndShowsNothing()
+    // Whatever keeps a win from the file, the winner screen's append says
+    // so with the file's error box, and nothing is written anywhere: no
+    // regular file at the path, a directory that is not there, opening or
+    // creating that fails, another copy creating and removing the file
+    // under each of three tries, another copy holding the file beyond the
+    // patience, a disk that fills up.
+    void everyAppendThatFailsIsReported_data()
     {
+        QTest::addColumn<AppendFailure>("failure");
+        QTest::newRow("a pipe at the path") << AppendFailure::Pipe;
+        QTest::newRow("a directory at the path") << AppendFailure::Directory;
+        QTest::newRow("a link to a file at the path") << AppendFailure::LinkToFile;
+        QTest::newRow("a dangling link at the path") << AppendFailure::DanglingLink;
+        QTest::newRow("the directory is not there") << AppendFailure::NoDirectory;
+        QTest::newRow("opening fails") << AppendFailure::OpeningFails;
+        QTest::newRow("creating fails") << AppendFailure::CreatingFails;
+        QTest::newRow("created and removed under three tries") << AppendFailure::RaceThreeTimes;
+        QTest::newRow("held by another copy beyond the patience") << AppendFailure::HeldBeyondThePatience;
+        QTest::newRow("disk full") << AppendFailure::DiskFull;
+    }
+    void everyAppendThatFailsIsReported()
+    {
+        QFETCH(AppendFailure, failure);
         HighScoreDirectory dir;
-        EnvironmentOverride temp("TEMP", QFile::encodeName(dir.path() + QStringLiteral("/missing")));
+        const QByteArray before = HighScoreRecord::format(10, QStringLiteral("Spieler 10"));
+        std::optional<LinkTarget> target;
+        std::optional<EnvironmentOverride> missingDirectory;
+        std::optional<HighScoreFile::SystemcallOverride> seam;
+        std::optional<HighScoreFile::PatienceOverride> patience;
+        std::optional<HeldFile> other;
+        switch (failure) {
+        case AppendFailure::Pipe:
+        case AppendFailure::Directory:
+        case AppendFailure::LinkToFile:
+        case AppendFailure::DanglingLink: {
+            const Planted kind = plantedFor(failure);
+            target.emplace(kind);
+            QVERIFY(target->made());
+            QVERIFY(plant(kind, dir.file(), target->path()));
+            break;
+        }
+        case AppendFailure::NoDirectory:
+            missingDirectory.emplace("TEMP", QFile::encodeName(dir.path() + QStringLiteral("/missing")));
+            break;
+        case AppendFailure::OpeningFails:
+            seam.emplace(nullptr, nullptr, &openingFails);
+            break;
+        case AppendFailure::CreatingFails:
+            seam.emplace(nullptr, nullptr, &creatingFails);
+            break;
+        case AppendFailure::RaceThreeTimes:
+            seam.emplace(nullptr, nullptr, &anotherCopyRacesEveryTry);
+            break;
+        case AppendFailure::HeldBeyondThePatience:
+            dir.write(before);
+            patience.emplace(std::chrono::milliseconds(50));
+            other.emplace(dir.file(), HeldFile::Lock::Exclusive);
+            QVERIFY(other->held());
+            break;
+        case AppendFailure::DiskFull:
+            dir.write(before);
+            seam.emplace(&writeFortyBytesThenDiskFull, nullptr);
+            break;
+        }
+        const bool fileThere = QFileInfo(dir.file()).isFile() && !QFileInfo(dir.file()).isSymLink();
+
         ErrorRecorder errors;
         THighScore screen;
         screen.Eintragen(HighScoreLocation::FileName, QStringLiteral("Anna"), 120);
-        QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
-        QVERIFY(errors.texts.isEmpty());
+        QCOMPARE(errors.texts, QStringList{QStringLiteral("Error Highscore")});
+        QCOMPARE(errors.captions, QStringList{QStringLiteral(" ")});
+        if (fileThere)
+            QCOMPARE(dir.contents(), before);
+        else
+            QVERIFY(!QFileInfo(dir.file()).isFile() || QFileInfo(dir.file()).isSymLink());
+        if (target)
+            QVERIFY(target->untouched());
+        if (missingDirectory)
+            QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
     }
 
     // A disk that fills up mid-record must not leave a torn record behind,
@@ -660,7 +828,7 @@ private slots:
     }
 
     // A state directory that cannot be made is a place that cannot be
-    // written: nothing is written, nothing reported.
+    // written: nothing is written, and the player is told.
     void stateDirectoryThatCannotBeMadeWritesNothing()
     {
         QTemporaryDir home;
@@ -675,24 +843,25 @@ private slots:
         screen.Eintragen(HighScoreLocation::FileName, QStringLiteral("Anna"), 120);
         QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"file"});
         QCOMPARE(blocker.size(), 0);
-        QVERIFY(errors.texts.isEmpty());
+        QCOMPARE(errors.texts, QStringList{QStringLiteral("Error Highscore")});
     }
 
-    // "Löschen" removes a regular file only: a pipe, socket, directory or
-    // link at the path counts as no file and stays, and so does what a link
-    // points to. Deleting what is not there is no error.
-    void deletingRemovesOnlyARegularFile_data()
+    // "Löschen" removes whatever is at the path but a directory, as unlink
+    // does: a link itself and never what it points to, a pipe, a socket. So
+    // the player can always clear the place, and the next win is written
+    // there. Deleting what is not there is no error.
+    void deletingRemovesAllButADirectory_data()
     {
         QTest::addColumn<Planted>("kind");
         QTest::addColumn<bool>("removed");
         QTest::newRow("regular file") << Planted::RegularFile << true;
-        QTest::newRow("pipe") << Planted::Pipe << false;
-        QTest::newRow("socket") << Planted::Socket << false;
+        QTest::newRow("pipe") << Planted::Pipe << true;
+        QTest::newRow("socket") << Planted::Socket << true;
+        QTest::newRow("link to a file") << Planted::LinkToFile << true;
+        QTest::newRow("dangling link") << Planted::DanglingLink << true;
         QTest::newRow("directory") << Planted::Directory << false;
-        QTest::newRow("link to a file") << Planted::LinkToFile << false;
-        QTest::newRow("dangling link") << Planted::DanglingLink << false;
     }
-    void deletingRemovesOnlyARegularFile()
+    void deletingRemovesAllButADirectory()
     {
         QFETCH(Planted, kind);
         QFETCH(bool, removed);
@@ -700,13 +869,22 @@ private slots:
         const LinkTarget target(kind);
         QVERIFY(target.made());
         QVERIFY(plant(kind, dir.file(), target.path()));
+        ErrorRecorder errors;
+        THighScore screen;
+        screen.Oeffnen(HighScoreLocation::FileName);
 
-        HighScoreFile::remove(dir.file());
+        screen.LoeschenClick(screen.Loeschen);
 
         struct stat status = {};
         QCOMPARE(::lstat(QFile::encodeName(dir.file()).constData(), &status) != 0, removed);
         QVERIFY(target.untouched());
-        HighScoreFile::remove(dir.file());
+        screen.LoeschenClick(screen.Loeschen);
+        if (removed) {
+            screen.Eintragen(HighScoreLocation::FileName, QStringLiteral("Anna"), 120);
+            QCOMPARE(dir.contents(), HighScoreRecord::format(120, QStringLiteral("Anna")));
+            QVERIFY(target.untouched());
+        }
+        QVERIFY(errors.texts.isEmpty());
     }
 
     // An append-only file (chattr +a) takes records as any other, and a

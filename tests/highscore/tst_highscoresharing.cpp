@@ -24,6 +24,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 Q_DECLARE_METATYPE(HeldFile::Lock)
@@ -34,6 +35,8 @@ using namespace std::chrono_literals;
 // The test binary started with this switch is another copy of the game
 // appending its wins.
 constexpr char appendingCopySwitch[] = "--append-as-another-copy";
+// ... and this one another copy showing the list again and again.
+constexpr char readingCopySwitch[] = "--read-as-another-copy";
 constexpr int copies = 4;
 constexpr int winsPerCopy = 300;
 
@@ -58,6 +61,23 @@ int appendAsAnotherCopy(const char *path, int copy, int wins)
         std::fprintf(stderr, "copy %d: %s\n", copy, error.what());
         return 1;
     }
+    return 0;
+}
+
+// Reads the list again and again, as fast as it can, until the stop file
+// appears. Prints the reads and how many of them came back empty.
+int readAsAnotherCopy(const char *path, const char *stopPath)
+{
+    const QString file = QFile::decodeName(path);
+    const QString stop = QFile::decodeName(stopPath);
+    int reads = 0;
+    int empty = 0;
+    while (!QFile::exists(stop)) {
+        if (HighScoreFile::read(file).entries.isEmpty())
+            ++empty;
+        ++reads;
+    }
+    std::printf("%d %d\n", reads, empty);
     return 0;
 }
 
@@ -249,12 +269,74 @@ private slots:
         }
         QVERIFY(expected.isEmpty());
     }
+
+    // Two copies showing a long list again and again, as fast as they can,
+    // keep a shared lock on the file nearly all the time, one's read
+    // overlapping the other's. Appenders waiting beside them still get the
+    // file each time, within the patience: a waiting writer holds a gate
+    // that new reads must pass. No win is lost, and no read comes back empty.
+    void appendsGetThroughBesideCopiesReadingWithoutPause()
+    {
+        constexpr int readers = 2;
+        constexpr int wins = 100;
+        HighScoreDirectory dir;
+        QList<int> scores(5000);
+        std::iota(scores.begin(), scores.end(), 1);
+        dir.writeScores(scores);
+        const QString stop = dir.path() + QStringLiteral("/stop");
+
+        std::vector<std::unique_ptr<QProcess>> reading;
+        for (int reader = 0; reader < readers; ++reader) {
+            auto process = std::make_unique<QProcess>();
+            process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            process->start(QCoreApplication::applicationFilePath(),
+                           {QString::fromLatin1(readingCopySwitch), dir.file(), stop});
+            QVERIFY(process->waitForStarted());
+            reading.push_back(std::move(process));
+        }
+        std::vector<std::unique_ptr<QProcess>> appending;
+        for (int copy = 1; copy <= copies; ++copy) {
+            auto process = std::make_unique<QProcess>();
+            process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            process->start(QCoreApplication::applicationFilePath(),
+                           {QString::fromLatin1(appendingCopySwitch), dir.file(), QString::number(copy),
+                            QString::number(wins)});
+            appending.push_back(std::move(process));
+        }
+        const QDeadlineTimer stuck(120s);
+        while (anyRunning(appending)) {
+            QVERIFY(!stuck.hasExpired());
+            QTest::qWait(20);
+        }
+        QFile stopFile(stop);
+        QVERIFY(stopFile.open(QIODevice::WriteOnly));
+        stopFile.close();
+        int reads = 0;
+        for (const auto &process : reading) {
+            QVERIFY(process->waitForFinished(60000));
+            const QList<QByteArray> counts = process->readAllStandardOutput().trimmed().split(' ');
+            QCOMPARE(counts.size(), 2);
+            QCOMPARE(counts[1].toInt(), 0);
+            reads += counts[0].toInt();
+        }
+        qInfo("%d reads beside the appends", reads);
+
+        int appended = 0;
+        for (const auto &process : appending) {
+            QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+            appended += process->exitCode() == 0 ? wins : 0;
+        }
+        QCOMPARE(appended, copies * wins);
+        QCOMPARE(dir.contents().size(), (scores.size() + copies * wins) * HighScoreRecord::Length);
+    }
 };
 
 int main(int argc, char *argv[])
 {
     if (argc == 5 && std::strcmp(argv[1], appendingCopySwitch) == 0)
         return appendAsAnotherCopy(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    if (argc == 4 && std::strcmp(argv[1], readingCopySwitch) == 0)
+        return readAsAnotherCopy(argv[2], argv[3]);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     HighScoreSharingTest test;

@@ -56,6 +56,20 @@ QString parseError(const QByteArray &bytes, const QString &name)
     return {};
 }
 
+// What this process has read through read() and its kin, from /proc; -1
+// where that cannot be told.
+qint64 bytesReadByThisProcess()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toLongLong();
+    }
+    return -1;
+}
+
 QByteArray rle8Clip(const QByteArray &frame, qint32 width = 4, qint32 height = 2)
 {
     ClipLayout layout;
@@ -72,13 +86,15 @@ class AviClipTest : public QObject
 {
     Q_OBJECT
 private slots:
-    // What the writer writes, the reader reads back unchanged.
+    // What the writer writes, the reader reads back unchanged, from memory
+    // and from a file whose frames are larger than the window it is read through.
     void roundTripKeepsFramesTimeAndSize_data()
     {
         QTest::addColumn<AviEncoding>("encoding");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("frameCount");
         QTest::addColumn<int>("microseconds");
+        QTest::addColumn<bool>("fromFile");
         const QList<std::pair<const char *, AviEncoding>> encodings{
             {"8-bit", AviEncoding::Dib8},
             {"24-bit", AviEncoding::Dib24},
@@ -86,9 +102,12 @@ private slots:
             {"RLE8", AviEncoding::Rle8},
         };
         for (const auto &[name, encoding] : encodings) {
-            QTest::addRow("%s, odd width", name) << encoding << QSize(13, 7) << 4 << 66667;
-            QTest::addRow("%s, one pixel", name) << encoding << QSize(1, 1) << 1 << 1000;
-            QTest::addRow("%s, rows longer than a run", name) << encoding << QSize(600, 3) << 2 << 40000;
+            QTest::addRow("%s, odd width", name) << encoding << QSize(13, 7) << 4 << 66667 << false;
+            QTest::addRow("%s, one pixel", name) << encoding << QSize(1, 1) << 1 << 1000 << false;
+            QTest::addRow("%s, rows longer than a run", name) << encoding << QSize(600, 3) << 2 << 40000 << false;
+            QTest::addRow("%s, odd width, from a file", name) << encoding << QSize(13, 7) << 4 << 66667 << true;
+            QTest::addRow("%s, frames larger than the window, from a file", name)
+                << encoding << QSize(401, 300) << 3 << 40000 << true;
         }
     }
     void roundTripKeepsFramesTimeAndSize()
@@ -97,12 +116,15 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(int, frameCount);
         QFETCH(int, microseconds);
+        QFETCH(bool, fromFile);
         const QList<QImage> frames = sampleFrames(size, frameCount);
         const QByteArray written = writeAvi(frames, microseconds, encoding);
         QVERIFY(!written.isEmpty());
         QCOMPARE(writeAvi(frames, microseconds, encoding), written); // deterministic
 
-        const AviClip clip = AviClip::parse(written, "rund.avi");
+        TemporaryWorkingDirectory directory;
+        directory.write("rund.avi", written);
+        const AviClip clip = fromFile ? AviClip::read("rund.avi") : AviClip::parse(written, "rund.avi");
         QCOMPARE(clip.frameSize, size);
         QCOMPARE(clip.microsecondsPerFrame, microseconds);
         QCOMPARE(clip.frames.size(), frameCount);
@@ -390,6 +412,48 @@ private slots:
             QCOMPARE(error.message(),
                      QStringLiteral("Die Animation \"fehlt.avi\" kann nicht geöffnet werden: die Datei ist nicht vorhanden."));
         }
+    }
+
+    // A clip too large to keep is refused from its headers and its frames'
+    // chunk heads: a clip of 1920 x 1080 and 40 frames (249 MB, its frames
+    // holes in a sparse file) is refused having read less than a megabyte.
+    void aClipTooLargeIsRefusedFromItsHeaders()
+    {
+        constexpr qint64 frames = 40;
+        constexpr qint64 frameBytes = 1920 * 3 * 1080;
+        ClipLayout layout;
+        layout.width = 1920;
+        layout.height = 1080;
+        layout.bitCount = 24;
+        layout.palette = {};
+        layout.totalFrames = frames;
+        QByteArray head = buildAvi(layout); // ends with an empty movie list
+        const qint64 movie = 4 + frames * (8 + frameBytes);
+        head.replace(4, 4, u32(quint32(head.size() - 12 + movie)));
+        head.replace(head.size() - 8, 4, u32(quint32(movie)));
+
+        TemporaryWorkingDirectory directory;
+        directory.write("gross.avi", head);
+        QFile file(directory.filePath("gross.avi"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        for (qint64 frame = 0; frame < frames; ++frame) {
+            QVERIFY(file.seek(head.size() + frame * (8 + frameBytes)));
+            QCOMPARE(file.write("00db" + u32(quint32(frameBytes))), qint64(8));
+        }
+        QVERIFY(file.resize(head.size() + movie));
+        file.close();
+
+        const qint64 before = bytesReadByThisProcess();
+        QVERIFY(before >= 0);
+        try {
+            AviClip::read("gross.avi");
+            QFAIL("a clip beyond the memory bound was read");
+        } catch (const PlatformError &error) {
+            QCOMPARE(error.message(),
+                     QStringLiteral("Die Animation \"gross.avi\" kann nicht geöffnet werden: die Animation ist zu groß."));
+        }
+        const qint64 read = bytesReadByThisProcess() - before;
+        QVERIFY2(read < 1024 * 1024, qPrintable(QString::number(read)));
     }
 
     void readOpensAClipFile()

@@ -10,7 +10,6 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -184,16 +183,18 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("file"));
         QVERIFY(writeFile(path, "abc"));
+        // A reader's file is open for reading, a writer's for appending.
+        const auto accessFor = [](Lock kind) { return kind == Lock::Shared ? Access::Read : Access::Append; };
         RegularFile::Problem problem{};
-        RegularFile::Descriptor holder = RegularFile::open(path, Access::Read, problem);
-        RegularFile::Descriptor other = RegularFile::open(path, Access::Read, problem);
+        RegularFile::Descriptor holder = RegularFile::open(path, accessFor(held), problem);
+        RegularFile::Descriptor other = RegularFile::open(path, accessFor(wanted), problem);
         QVERIFY(holder.lock(held, 0ms));
 
         std::thread letter;
         if (letGo)
-            letter = std::thread([fd = holder.fd()] {
+            letter = std::thread([&holder] {
                 std::this_thread::sleep_for(50ms);
-                ::flock(fd, LOCK_UN);
+                holder.unlock();
             });
         QCOMPARE(other.lock(wanted, letGo ? 10s : 20ms), taken);
         if (letter.joinable())

@@ -3,8 +3,16 @@
 #include "platform/sound/SoundPlayer.h"
 #include "tests/support/SoundFixtures.h"
 
+#include "media/writers/WavWriter.h"
+#include "platform/files/WavFile.h"
+#include "tests/support/TestSupport.h"
+
 #include <QFileInfo>
+#include <QProcess>
 #include <QTest>
+#include <QtEndian>
+
+Q_DECLARE_METATYPE(WavSamples)
 
 namespace {
 
@@ -12,6 +20,23 @@ bool serverRuns()
 {
     const QByteArray server = qgetenv("PULSE_SERVER");
     return server.startsWith("unix:") && QFileInfo::exists(QString::fromLocal8Bit(server.mid(5)));
+}
+
+// The sample formats of the server's playback streams, as pactl names them
+// ("s24le 1ch 48000Hz").
+QStringList streamFormats()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    if (!pactl.waitForFinished(10000))
+        return {};
+    QStringList formats;
+    const QString prefix = QStringLiteral("Sample Specification: ");
+    for (const QString &line : QString::fromUtf8(pactl.readAllStandardOutput()).split(u'\n')) {
+        if (line.trimmed().startsWith(prefix))
+            formats.append(line.trimmed().mid(prefix.size()));
+    }
+    return formats;
 }
 
 } // namespace
@@ -73,6 +98,48 @@ private slots:
             engine->play(tone(100));
         }
         QCOMPARE(engine->statistics().streamsMade, before + 1);
+    }
+
+    // Each sample format a cue file may hold reaches the server as stored,
+    // on a stream of that format, every byte of it.
+    void everySampleFormatPlaysAsStored_data()
+    {
+        QTest::addColumn<WavSamples>("storage");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<QString>("streamFormat");
+        QTest::newRow("8 bits") << WavSamples::Uint8 << 1 << "u8 1ch 22050Hz";
+        QTest::newRow("16 bits") << WavSamples::Int16 << 2 << "s16le 2ch 22050Hz";
+        QTest::newRow("24 bits") << WavSamples::Int24 << 1 << "s24le 1ch 22050Hz";
+        QTest::newRow("32 bits") << WavSamples::Int32 << 2 << "s32le 2ch 22050Hz";
+        QTest::newRow("32-bit float") << WavSamples::Float32 << 1 << "float32le 1ch 22050Hz";
+    }
+    void everySampleFormatPlaysAsStored()
+    {
+        QFETCH(WavSamples, storage);
+        QFETCH(int, channels);
+        TemporaryWorkingDirectory directory;
+        const PcmSound sixteenBits = tone(150);
+        QList<qint16> samples;
+        for (qsizetype at = 0; at + 2 <= sixteenBits.samples.size(); at += 2) {
+            for (int channel = 0; channel < channels; ++channel)
+                samples.append(qFromLittleEndian<qint16>(sixteenBits.samples.constData() + at));
+        }
+        const QByteArray file = writeWav(samples, sixteenBits.rate, channels, storage, WavHeader::Extensible);
+        directory.write("SpektrolinoRichtig.wav", file);
+        QString why;
+        const std::optional<PcmSound> stored = WavFile::parse(file, why);
+        QVERIFY2(stored, qPrintable(why));
+
+        SoundEngine *engine = SoundBackend::engine();
+        const qint64 before = engine->statistics().bytesWritten;
+        SoundPlayer player;
+        player.setFileName("SpektrolinoRichtig.wav");
+        player.open();
+        player.play();
+        QTRY_COMPARE(engine->statistics().bytesWritten - before, qint64(stored->samples.size()));
+        QFETCH(QString, streamFormat);
+        QVERIFY2(streamFormats().contains(streamFormat), qPrintable(streamFormats().join(", ")));
+        player.close();
     }
 
     // A new cue cuts off the one before: the rest of a long sound is never

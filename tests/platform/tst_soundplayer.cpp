@@ -1,3 +1,4 @@
+#include "media/writers/WavWriter.h"
 #include "platform/runtime/PlatformError.h"
 #include "platform/sound/SoundPlayer.h"
 #include "tests/support/ClipLayout.h"
@@ -77,8 +78,9 @@ private slots:
         QTest::addColumn<QByteArray>("content"); // empty: no file at all
         WavFormat compressed;
         compressed.tag = 2;
-        WavFormat twentyFourBit;
-        twentyFourBit.bits = 24;
+        WavFormat sixtyFourBitFloat;
+        sixtyFourBitFloat.tag = 3;
+        sixtyFourBitFloat.bits = 64;
         WavFormat threeChannels;
         threeChannels.channels = 3;
         WavFormat noRate;
@@ -88,7 +90,7 @@ private slots:
         QTest::newRow("text") << QByteArray("Richtig! Das war die hellere Farbe.\n");
         QTest::newRow("truncated header") << QByteArray("RIFF\x10\0\0\0WA", 10);
         QTest::newRow("compressed") << wav(compressed);
-        QTest::newRow("24 bit") << wav(twentyFourBit);
+        QTest::newRow("64-bit float") << wav(sixtyFourBitFloat);
         QTest::newRow("three channels") << wav(threeChannels);
         QTest::newRow("no sample rate") << wav(noRate);
         QTest::newRow("no format chunk") << riff(dataChunk(pcm));
@@ -169,10 +171,12 @@ private slots:
         QCOMPARE(player.openCount(), 4);
     }
 
-    // The formats the game's sounds come in open, play without waiting and close.
+    // The formats the game's sounds and common tools' sounds come in open,
+    // play without waiting and close.
     void opensPlaysAndClosesPcmSounds_data()
     {
         QTest::addColumn<QByteArray>("content");
+        const QList<qint16> tone = {0, 9000, 16000, 9000, 0, -9000, -16000, -9000};
         WavFormat mono16;
         WavFormat stereo16;
         stereo16.channels = 2;
@@ -185,6 +189,12 @@ private slots:
         QTest::newRow("8-bit mono") << wav(mono8);
         QTest::newRow("odd-sized chunk before the data")
             << riff(formatChunk(mono16) + chunk("LIST", "INFOx") + dataChunk(mono16));
+        for (const WavHeader header : {WavHeader::Plain, WavHeader::Extensible}) {
+            const char *kind = header == WavHeader::Plain ? "plain" : "extensible";
+            QTest::addRow("24-bit mono, %s", kind) << writeWav(tone, 48000, 1, WavSamples::Int24, header);
+            QTest::addRow("32-bit stereo, %s", kind) << writeWav(tone, 44100, 2, WavSamples::Int32, header);
+            QTest::addRow("32-bit float mono, %s", kind) << writeWav(tone, 22050, 1, WavSamples::Float32, header);
+        }
     }
     void opensPlaysAndClosesPcmSounds()
     {

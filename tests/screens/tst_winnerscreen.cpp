@@ -6,15 +6,19 @@
 #include "platform/controls/BevelPanel.h"
 #include "platform/controls/ImageControl.h"
 #include "screens/Gewonnen1.h"
+#include "tests/support/PlantedFiles.h"
 #include "tests/support/ScreensFixtures.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 using screensfixture::Program;
+
+Q_DECLARE_METATYPE(Planted)
 
 namespace {
 
@@ -144,6 +148,34 @@ private slots:
         // Closing the screen writes nothing more.
         QCOMPARE(highScoreFile(), fileWhileShown);
         QVERIFY(program.errors.texts.isEmpty());
+    }
+
+    // A win that cannot be written, whatever stands at the file's path, is
+    // reported with the high score file's box before the screen shows, and
+    // the screen still congratulates the winner.
+    void aWinThatCannotBeWrittenIsReported_data()
+    {
+        QTest::addColumn<Planted>("kind");
+        QTest::newRow("a pipe") << Planted::Pipe;
+        QTest::newRow("a directory") << Planted::Directory;
+        QTest::newRow("a dangling link") << Planted::DanglingLink;
+    }
+    void aWinThatCannotBeWrittenIsReported()
+    {
+        QFETCH(Planted, kind);
+        Program program;
+        const QString path = QDir(qEnvironmentVariable("TEMP")).filePath(HighScoreLocation::FileName);
+        const QString target = QDir(qEnvironmentVariable("TEMP")).filePath(QStringLiteral("nowhere"));
+        QVERIFY(plant(kind, path, target));
+        Konfiguration->SpielerName[0] = QStringLiteral("Anna");
+        Players players(870, 0);
+        QStringList errorsBeforeShown;
+        whileShown([&] { errorsBeforeShown = program.errors.texts; });
+        Gewonnen->ZeigeSieger(0);
+        QCOMPARE(errorsBeforeShown, QStringList{QStringLiteral("Error Highscore")});
+        QCOMPARE(program.errors.texts, QStringList{QStringLiteral("Error Highscore")});
+        QCOMPARE(Gewonnen->Label6->text(), QStringLiteral("Anna"));
+        QVERIFY(!QFileInfo::exists(target));
     }
 
     // The record is already in the file when the screen becomes visible.

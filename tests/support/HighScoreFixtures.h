@@ -17,7 +17,6 @@
 #include <thread>
 #include <utility>
 
-#include <sys/file.h>
 #include <unistd.h>
 
 // Sets an environment variable (or removes it) while it lives.
@@ -101,7 +100,8 @@ public:
     explicit HeldFile(const QString &path, Lock kind = Lock::Exclusive)
     {
         RegularFile::Problem problem{};
-        m_file = RegularFile::open(path, RegularFile::Access::Read, problem);
+        const auto access = kind == Lock::Shared ? RegularFile::Access::Read : RegularFile::Access::Append;
+        m_file = RegularFile::open(path, access, problem);
         m_held = m_file.isOpen() && m_file.lock(kind, std::chrono::milliseconds(0));
     }
     ~HeldFile()
@@ -118,9 +118,9 @@ public:
     // waits for it on its own.
     void letGoAfter(std::chrono::milliseconds delay)
     {
-        m_letGo = std::thread([fd = m_file.fd(), delay] {
+        m_letGo = std::thread([file = &m_file, delay] {
             std::this_thread::sleep_for(delay);
-            ::flock(fd, LOCK_UN);
+            file->unlock();
         });
     }
 

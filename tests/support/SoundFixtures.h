@@ -9,7 +9,7 @@
 // A tone of the given length, 16-bit mono, at 22050 Hz unless told.
 inline PcmSound tone(int milliseconds, double hertz = 440, int rate = 22050)
 {
-    PcmSound sound{rate, 1, 16, {}};
+    PcmSound sound{rate, 1, 16, false, {}};
     const int frames = int(qint64(sound.rate) * milliseconds / 1000);
     sound.samples.resize(frames * 2);
     for (int i = 0; i < frames; ++i) {

@@ -2,6 +2,8 @@
 
 #include "tests/support/ClipLayout.h"
 
+#include <bit>
+
 namespace wavefixture {
 
 using clipfixture::chunk;
@@ -42,6 +44,14 @@ QByteArray samples(const WaveFormat &format, int frames)
     QByteArray bytes(frames * format.channels * format.bits / 8, '\0');
     for (qsizetype i = 0; i < bytes.size(); ++i)
         bytes[i] = char(i % 251);
+    return bytes;
+}
+
+QByteArray floatSamples(std::initializer_list<float> values)
+{
+    QByteArray bytes;
+    for (const float value : values)
+        bytes += u32(std::bit_cast<quint32>(value));
     return bytes;
 }
 

@@ -2,11 +2,14 @@
 
 #include <QByteArray>
 
+#include <initializer_list>
+
 // Hand-made WAV files, for the forms and faults our writer never produces.
 // They are RIFF files, built with the chunks of the clip fixtures.
 namespace wavefixture {
 
 inline constexpr quint16 pcmTag = 1;
+inline constexpr quint16 floatTag = 3;
 inline constexpr quint16 extensibleTag = 0xFFFE;
 
 // KSDATAFORMAT_SUBTYPE_PCM and KSDATAFORMAT_SUBTYPE_IEEE_FLOAT as stored.
@@ -31,6 +34,8 @@ QByteArray formatBody(const WaveFormat &format);
 QByteArray formatChunk(const WaveFormat &format);
 // frames whole frames of samples that differ from byte to byte.
 QByteArray samples(const WaveFormat &format, int frames);
+// 32-bit float samples as stored, little-endian.
+QByteArray floatSamples(std::initializer_list<float> values);
 QByteArray dataChunk(const QByteArray &samples);
 QByteArray riff(const QByteArray &chunks);
 // The usual file: a format chunk, then the data.

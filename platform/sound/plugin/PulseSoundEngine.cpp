@@ -16,10 +16,30 @@ constexpr qint64 countWithinMs = 1000;
 // One format per cue at most; more are not kept.
 constexpr std::size_t keptOutputs = 4;
 
+// The server plays each of our sample formats as it is, converting to the
+// sink's format as it does for 16 bits.
+pa_sample_format_t sampleFormatOf(const PcmSound &sound)
+{
+    if (sound.floating)
+        return sound.bits == 32 ? PA_SAMPLE_FLOAT32LE : PA_SAMPLE_INVALID;
+    switch (sound.bits) {
+    case 8:
+        return PA_SAMPLE_U8;
+    case 16:
+        return PA_SAMPLE_S16LE;
+    case 24:
+        return PA_SAMPLE_S24LE;
+    case 32:
+        return PA_SAMPLE_S32LE;
+    default:
+        return PA_SAMPLE_INVALID;
+    }
+}
+
 pa_sample_spec formatOf(const PcmSound &sound)
 {
     pa_sample_spec format;
-    format.format = sound.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    format.format = sampleFormatOf(sound);
     format.rate = uint32_t(sound.rate);
     format.channels = uint8_t(sound.channels);
     return format;
