@@ -215,7 +215,7 @@
 <context>
     <name>ImageControl</name>
     <message>
-        <location filename="../platform/controls/ImageControl.cpp" line="+145"/>
+        <location filename="../platform/controls/ImageControl.cpp" line="+163"/>
         <source>Das Bild &quot;%1&quot; kann nicht geöffnet werden.</source>
         <translation>The picture &quot;%1&quot; cannot be opened.</translation>
     </message>
@@ -280,9 +280,24 @@
     </message>
 </context>
 <context>
+    <name>RichTextBuilder</name>
+    <message>
+        <location filename="../platform/files/RichTextBuilder.cpp" line="+235"/>
+        <source>[…] Der Rest der Datei ist zu lang, um ihn hier zu zeigen.</source>
+        <extracomment>The last paragraph of the instructions where their file holds more than the box can show</extracomment>
+        <translation>[…] The rest of the file is too long to show here.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextReader</name>
     <message>
-        <location filename="../platform/files/RichTextReader.cpp" line="+775"/>
+        <location filename="../platform/files/RichTextReader.cpp" line="+1058"/>
+        <source>Datei %1 ist zu groß: Eine Anleitung darf höchstens %2 MiB haben</source>
+        <extracomment>%1 is the instructions file, %2 the largest size read, in mebibytes (16)</extracomment>
+        <translation>File %1 is too large: instructions may have at most %2 MiB</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Datei %1 kann nicht geöffnet werden</source>
         <translation>File %1 cannot be opened</translation>
     </message>

@@ -1,6 +1,9 @@
 #include "platform/files/RichTextReader.h"
 
 #include "platform/files/RegularFile.h"
+#include "platform/files/RichTextBuilder.h"
+#include "platform/files/RtfPicture.h"
+#include "platform/files/RtfTableBuilder.h"
 #include "platform/files/RtfTokenizer.h"
 #include "platform/files/Windows1252.h"
 #include "platform/runtime/PlatformError.h"
@@ -9,24 +12,25 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
-#include <QTextBlock>
+#include <QStringDecoder>
 #include <QTextBlockFormat>
-#include <QTextBoundaryFinder>
 #include <QTextCharFormat>
-#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
 // Limits that keep hostile documents small and fast.
-constexpr qsizetype maximumUnbrokenLength = 256; // characters between two line break opportunities
 constexpr int maximumGroupDepth = 1000;
 constexpr int maximumTableEntries = 4096;
 constexpr qsizetype maximumFontNameLength = 128;
@@ -34,11 +38,14 @@ constexpr std::size_t maximumFonts = 64; // families, sizes and styles together
 constexpr int minimumHalfPoints = 4;   // 2 pt: super- and subscript still get a size
 constexpr int maximumHalfPoints = 400; // 200 pt
 constexpr int maximumTwips = 31680;    // 22 inches
+constexpr std::size_t maximumTabStops = 16;
+constexpr qsizetype longestRun = 4096; // characters kept before they go to the builder
 
 constexpr int defaultHalfPoints = 24;
+constexpr int defaultTabTwips = 720;
 constexpr double twipsPerPixel = 15.0; // 1440 twips per inch at 96 dpi
+constexpr double qtTabDistance = 80.0; // pixels, Qt's own
 constexpr char32_t replacementCharacter = 0xFFFD;
-constexpr char16_t zeroWidthSpace = 0x200B;
 
 struct CharacterState
 {
@@ -50,10 +57,23 @@ struct CharacterState
     int vertical = 0; // 1 superscript, -1 subscript
     int halfPoints = defaultHalfPoints;
     int font = 0;
-    int colour = 0;
-    int background = 0;
+    int colour = -1;     // none given: the box's own
+    int background = -1; // none given: no background
 
     bool operator==(const CharacterState &) const = default;
+};
+
+struct CharacterStateHash
+{
+    std::size_t operator()(const CharacterState &c) const
+    {
+        std::size_t hash = std::hash<int>()(c.font);
+        for (const int part : {c.halfPoints, c.colour, c.background, c.vertical,
+                               int(c.bold) | int(c.italic) << 1 | int(c.underline) << 2 | int(c.strikeOut) << 3
+                                   | int(c.hidden) << 4})
+            hash = hash * 31 + std::hash<int>()(part);
+        return hash;
+    }
 };
 
 struct ParagraphState
@@ -64,9 +84,13 @@ struct ParagraphState
     int firstIndent = 0;
     int spaceBefore = 0;
     int spaceAfter = 0;
+    bool inTable = false;
+    int nesting = 0; // \itap
+    std::array<int, maximumTabStops> tabStops{};
+    std::size_t tabStopCount = 0;
 };
 
-enum class Destination { Text, FontTable, ColourTable, Skip };
+enum class Destination { Text, FontTable, ColourTable, Skip, Picture, TableProperties };
 
 struct GroupState
 {
@@ -75,11 +99,17 @@ struct GroupState
     Destination destination = Destination::Text;
     int fallbackLength = 1; // \uc
     bool document = false;  // inside the group that holds \rtf
+    // This group began list text or a picture: it ends with the group.
+    bool beginsListText = false;
+    bool beginsPicture = false;
+    qsizetype listTextStart = 0;
+    qsizetype listTextParagraph = 0;
 };
 
 bool isDestination(RtfWord word)
 {
-    return word == RtfWord::FontTable || word == RtfWord::ColourTable || word == RtfWord::SkippedDestination;
+    return word == RtfWord::FontTable || word == RtfWord::ColourTable || word == RtfWord::SkippedDestination
+           || word == RtfWord::Picture || word == RtfWord::NestedTableProperties;
 }
 
 // Characters that would confuse the text document or mean nothing on screen.
@@ -99,100 +129,61 @@ int clampTwips(int value)
     return std::clamp(value, -maximumTwips, maximumTwips);
 }
 
+// The nesting level of tables a paragraph is in; 0 outside tables.
+int tableLevel(const ParagraphState &paragraph)
+{
+    return paragraph.inTable ? std::clamp(paragraph.nesting, 1, RtfTableBuilder::maximumLevel) : 0;
+}
+
+// RTF measures tab stops from the margin, Qt from the first line's start.
+// Where the first line hangs out (a list's label), the text after the label
+// goes on at the paragraph's indent, as in word processors.
+QList<QTextOption::Tab> tabPositions(const ParagraphState &paragraph, int left, int first)
+{
+    std::vector<double> positions;
+    for (std::size_t i = 0; i < paragraph.tabStopCount; ++i) {
+        const double position = (paragraph.tabStops[i] - first) / twipsPerPixel;
+        if (position > 0)
+            positions.push_back(position);
+    }
+    if (first < left)
+        positions.push_back((left - first) / twipsPerPixel);
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    QList<QTextOption::Tab> tabs;
+    for (const double position : positions)
+        tabs.append(QTextOption::Tab(position, QTextOption::LeftTab));
+    return tabs;
+}
+
 QTextBlockFormat blockFormat(const ParagraphState &paragraph)
 {
+    const int left = std::max(0, paragraph.leftIndent);
+    // The first line starts within the box.
+    const int first = std::max(0, left + paragraph.firstIndent);
     QTextBlockFormat format;
     format.setAlignment(paragraph.alignment);
-    format.setLeftMargin(std::max(0, paragraph.leftIndent) / twipsPerPixel);
+    format.setLeftMargin(left / twipsPerPixel);
     format.setRightMargin(std::max(0, paragraph.rightIndent) / twipsPerPixel);
-    format.setTextIndent(paragraph.firstIndent / twipsPerPixel);
+    format.setTextIndent((first - left) / twipsPerPixel);
     format.setTopMargin(std::max(0, paragraph.spaceBefore) / twipsPerPixel);
     format.setBottomMargin(std::max(0, paragraph.spaceAfter) / twipsPerPixel);
+    if (const QList<QTextOption::Tab> tabs = tabPositions(paragraph, left, first); !tabs.isEmpty())
+        format.setTabPositions(tabs);
     return format;
 }
 
-// A line break opportunity that Qt's layout is sure to see as one: a forced
-// break, or one after white space or a zero-width space. The layout tailors
-// the Unicode rules (Hangul breaks only at spaces), so other opportunities
-// are not counted: such text at worst gets a few more.
-bool isSureBreak(const QTextBoundaryFinder &lines, const QString &text)
+void setTabDistance(QTextDocument &document, double pixels)
 {
-    const qsizetype position = lines.position();
-    if (position <= 0 || position >= text.size()
-        || lines.boundaryReasons().testFlag(QTextBoundaryFinder::MandatoryBreak))
-        return true;
-    const QChar before = text.at(position - 1);
-    return before.isSpace() || before == QChar(zeroWidthSpace);
+    QTextOption option = document.defaultTextOption();
+    option.setTabStopDistance(pixels);
+    document.setDefaultTextOption(option);
 }
 
-// Where text runs on for more than maximumUnbrokenLength characters without
-// a sure line break opportunity: one position every maximumUnbrokenLength
-// characters, moved on to the next grapheme boundary.
-QList<qsizetype> longWordBreaks(const QString &text)
-{
-    QList<qsizetype> positions;
-    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    qsizetype opportunity = 0;
-    while (opportunity < text.size()) {
-        qsizetype next = lines.toNextBoundary();
-        while (next >= 0 && !isSureBreak(lines, text))
-            next = lines.toNextBoundary();
-        const qsizetype end = next < 0 ? text.size() : next;
-        for (qsizetype position = opportunity + maximumUnbrokenLength; position < end;
-             position += maximumUnbrokenLength) {
-            graphemes.setPosition(position);
-            if (!graphemes.isAtBoundary())
-                position = graphemes.toNextBoundary();
-            if (position < 0 || position >= end)
-                break;
-            positions.append(position);
-        }
-        opportunity = end;
-    }
-    return positions;
-}
-
-// Qt's line breaking scans a word to its end for every line the word fills,
-// so laying out a word of n characters takes time growing with n squared. A
-// zero-width space every maximumUnbrokenLength characters of a longer word
-// keeps it linear; such a word is broken across lines anyway, now perhaps a
-// little before a line's end.
-void breakLongWords(QTextDocument &document)
-{
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.length() <= maximumUnbrokenLength)
-            continue;
-        const QList<qsizetype> positions = longWordBreaks(block.text());
-        QTextCursor cursor(block);
-        for (auto position = positions.crbegin(); position != positions.crend(); ++position) {
-            cursor.setPosition(block.position() + int(*position));
-            cursor.insertText(QString(QChar(zeroWidthSpace)));
-        }
-    }
-}
-
-// Replaces the document's content through fill, as one edit that cannot be
-// undone: loading is not an edit. Long words are made breakable before
-// anything is laid out.
-template <typename Fill>
-void replaceContent(QTextDocument &document, Fill fill)
-{
-    const bool undo = document.isUndoRedoEnabled();
-    document.setUndoRedoEnabled(false);
-    document.clear();
-    QTextCursor cursor(&document);
-    cursor.beginEditBlock();
-    fill(cursor);
-    breakLongWords(document);
-    cursor.endEditBlock();
-    document.setUndoRedoEnabled(undo);
-    document.setModified(false);
-}
-
-// Reads RTF tokens into a text document through a cursor. Groups are kept on
+// Reads RTF tokens into a text document through a builder. Groups are kept on
 // an explicit stack of bounded depth; deeper groups are only counted, and
-// formatting inside them is ignored.
+// formatting inside them is ignored. Reading stops where the builder's
+// budget is spent.
 class RtfReader
 {
 public:
@@ -203,7 +194,9 @@ private:
     GroupState &state() { return m_groups.back(); }
     Destination destination() const;
     bool canFormat() const { return m_overflowDepth == 0; }
+    int groupDepth() const { return int(m_groups.size()) + m_overflowDepth; }
 
+    void onToken(const RtfToken &token);
     void openGroup();
     void closeGroup();
     void onByte(unsigned char byte);
@@ -212,26 +205,37 @@ private:
     void onTextWord(RtfWord word, const RtfToken &token);
     void onFormattingWord(RtfWord word, const RtfToken &token);
     void onParagraphWord(RtfWord word, int value);
+    bool onTableWord(RtfWord word, int value);
     void onFontTableWord(RtfWord word, const RtfToken &token);
     void onColourTableWord(RtfWord word, const RtfToken &token);
+    void onPictureWord(RtfWord word, const RtfToken &token);
     void beginDestination(RtfWord word);
+    void beginListText();
+    void endListText();
+    void endPicture();
 
     void onUnicode(int value);
     void appendCharacter(char32_t c);
     void resolveSurrogate();
     void put(char32_t c);
-    void endParagraph();
-    void payOwedBreak();
     void flushRun();
+    void endParagraph();
+    void endCell(int level);
+    void endRow(int level);
+    void route(const ParagraphState &paragraph);
+    void closeTables();
     void finish();
 
     void commitFont();
     void commitColour();
+    int formatIndex(const CharacterState &character);
     CharacterState withinFontLimit(CharacterState character);
     QTextCharFormat charFormat(const CharacterState &character) const;
     QColor colour(int index) const;
 
-    QTextCursor m_cursor;
+    QTextDocument &m_document;
+    RichTextBuilder m_builder;
+    RtfTableBuilder m_tables;
     RtfTokenizer m_tokens;
     QString m_byteCharacters; // Windows-1252 meaning of each byte value
 
@@ -239,6 +243,7 @@ private:
     int m_overflowDepth = 0;     // groups opened beyond the stack's limit
     int m_overflowSkipDepth = 0; // such a group that began a skipped destination
     bool m_finished = false;
+    bool m_ignorableNext = false; // after \*: a destination we do not know is skipped
 
     int m_fallbackToSkip = 0;
     char32_t m_highSurrogate = 0;
@@ -250,20 +255,22 @@ private:
     QList<QColor> m_colours;
     // The fonts shown so far: family, half points, bold, italic, super- or subscript.
     std::set<std::tuple<QString, int, bool, bool, int>> m_fontsShown;
+    std::unordered_map<CharacterState, int, CharacterStateHash> m_formatIndices;
     int m_red = 0;
     int m_green = 0;
     int m_blue = 0;
     bool m_colourGiven = false;
 
+    RtfPicture m_picture;
+
     QString m_run;
     CharacterState m_runCharacter;
-    bool m_breakOwed = false; // a \par whose new paragraph has no content yet
-    bool m_paragraphHasText = false;
+    qsizetype m_paragraphs = 0; // ended so far
     ParagraphState m_paragraphAtText;
 };
 
 RtfReader::RtfReader(QTextDocument &document, const QByteArray &bytes)
-    : m_cursor(&document), m_tokens(bytes)
+    : m_document(document), m_builder(document), m_tokens(bytes)
 {
     QByteArray allBytes(256, '\0');
     for (int i = 0; i < 256; ++i)
@@ -271,41 +278,56 @@ RtfReader::RtfReader(QTextDocument &document, const QByteArray &bytes)
     m_byteCharacters = fromWindows1252(allBytes);
     m_groups.reserve(maximumGroupDepth + 1);
     m_groups.emplace_back();
+    setTabDistance(m_document, defaultTabTwips / twipsPerPixel);
 }
 
 void RtfReader::read()
 {
-    m_cursor.beginEditBlock();
-    while (!m_finished) {
+    while (!m_finished && !m_builder.isFull()) {
         const RtfToken token = m_tokens.next();
         if (token.kind == RtfToken::Kind::End)
             break;
-        if (token.kind == RtfToken::Kind::GroupStart) {
-            m_fallbackToSkip = 0;
-            openGroup();
-            continue;
-        }
-        if (token.kind == RtfToken::Kind::GroupEnd) {
-            m_fallbackToSkip = 0;
-            closeGroup();
-            continue;
-        }
-        if (token.kind == RtfToken::Kind::ControlWord && token.meaning == RtfWord::Binary && token.hasParameter)
-            m_tokens.skipBytes(token.parameter);
-        // The stand-in characters after \u are not shown.
-        if (m_fallbackToSkip > 0) {
-            --m_fallbackToSkip;
-            continue;
-        }
-        if (token.kind == RtfToken::Kind::Byte)
-            onByte(token.byte);
-        else if (token.kind == RtfToken::Kind::ControlSymbol)
-            onSymbol(token.symbol);
-        else
-            onWord(token);
+        onToken(token);
     }
     finish();
-    m_cursor.endEditBlock();
+}
+
+void RtfReader::onToken(const RtfToken &token)
+{
+    if (m_ignorableNext) {
+        m_ignorableNext = false;
+        const bool known = token.kind == RtfToken::Kind::ControlWord
+                           && (token.meaning == RtfWord::ShapePicture
+                               || token.meaning == RtfWord::NestedTableProperties);
+        if (!known)
+            beginDestination(RtfWord::SkippedDestination);
+    }
+    if (token.kind == RtfToken::Kind::GroupStart) {
+        m_fallbackToSkip = 0;
+        openGroup();
+        return;
+    }
+    if (token.kind == RtfToken::Kind::GroupEnd) {
+        m_fallbackToSkip = 0;
+        closeGroup();
+        return;
+    }
+    if (token.kind == RtfToken::Kind::ControlWord && token.meaning == RtfWord::Binary && token.hasParameter) {
+        const std::string_view data = m_tokens.takeBytes(token.parameter);
+        if (destination() == Destination::Picture)
+            m_picture.appendBinary(data);
+    }
+    // The stand-in characters after \u are not shown.
+    if (m_fallbackToSkip > 0) {
+        --m_fallbackToSkip;
+        return;
+    }
+    if (token.kind == RtfToken::Kind::Byte)
+        onByte(token.byte);
+    else if (token.kind == RtfToken::Kind::ControlSymbol)
+        onSymbol(token.symbol);
+    else
+        onWord(token);
 }
 
 Destination RtfReader::destination() const
@@ -322,6 +344,8 @@ void RtfReader::openGroup()
         return;
     }
     m_groups.push_back(m_groups.back());
+    state().beginsListText = false;
+    state().beginsPicture = false;
 }
 
 void RtfReader::closeGroup()
@@ -336,8 +360,13 @@ void RtfReader::closeGroup()
         return; // a close without an open
     if (state().destination == Destination::FontTable)
         commitFont();
+    if (state().beginsListText)
+        endListText();
+    const bool endsPicture = state().beginsPicture;
     const bool closesDocument = state().document;
     m_groups.pop_back();
+    if (endsPicture)
+        endPicture();
     // What follows the document's closing brace is not part of it.
     if (closesDocument && !state().document)
         m_finished = true;
@@ -359,7 +388,11 @@ void RtfReader::onByte(unsigned char byte)
         if (byte == ';')
             commitColour();
         break;
+    case Destination::Picture:
+        m_picture.appendHexDigit(byte);
+        break;
     case Destination::Skip:
+    case Destination::TableProperties:
         break;
     }
 }
@@ -370,7 +403,7 @@ void RtfReader::onSymbol(char symbol)
         return;
     switch (symbol) {
     case '*':
-        beginDestination(RtfWord::SkippedDestination);
+        m_ignorableNext = true;
         break;
     case '~':
         appendCharacter(0x00A0);
@@ -394,7 +427,7 @@ void RtfReader::onWord(const RtfToken &token)
     if (current == Destination::Skip)
         return;
     const RtfWord word = token.meaning;
-    if (isDestination(word)) {
+    if (isDestination(word) && current != Destination::TableProperties) {
         beginDestination(word);
         return;
     }
@@ -407,6 +440,13 @@ void RtfReader::onWord(const RtfToken &token)
         break;
     case Destination::ColourTable:
         onColourTableWord(word, token);
+        break;
+    case Destination::Picture:
+        onPictureWord(word, token);
+        break;
+    case Destination::TableProperties:
+        if (canFormat())
+            onTableWord(word, token.hasParameter ? token.parameter : 0);
         break;
     case Destination::Skip:
         break;
@@ -426,11 +466,20 @@ void RtfReader::beginDestination(RtfWord word)
         m_fonts.clear();
         m_fontNumber = 0;
         m_fontName.clear();
+        m_formatIndices.clear();
     } else if (word == RtfWord::ColourTable) {
         state().destination = Destination::ColourTable;
         m_colours.clear();
         m_red = m_green = m_blue = 0;
         m_colourGiven = false;
+        m_formatIndices.clear();
+    } else if (word == RtfWord::Picture && state().destination == Destination::Text) {
+        flushRun();
+        state().destination = Destination::Picture;
+        state().beginsPicture = true;
+        m_picture = RtfPicture();
+    } else if (word == RtfWord::NestedTableProperties) {
+        state().destination = Destination::TableProperties;
     } else {
         state().destination = Destination::Skip;
     }
@@ -455,6 +504,22 @@ void RtfReader::onTextWord(RtfWord word, const RtfToken &token)
         if (token.hasParameter)
             onUnicode(token.parameter);
         return;
+    case RtfWord::CellEnd:
+        endCell(1);
+        return;
+    case RtfWord::NestedCellEnd:
+        endCell(std::max(2, tableLevel(state().paragraph)));
+        return;
+    case RtfWord::RowEnd:
+        endRow(1);
+        return;
+    case RtfWord::NestedRowEnd:
+        endRow(std::max(2, tableLevel(state().paragraph)));
+        return;
+    case RtfWord::ListText:
+        if (canFormat())
+            beginListText();
+        return;
     default:
         if (canFormat())
             onFormattingWord(word, token);
@@ -474,6 +539,10 @@ void RtfReader::onFormattingWord(RtfWord word, const RtfToken &token)
     case RtfWord::DefaultFont:
         m_defaultFont = value;
         character.font = value;
+        break;
+    case RtfWord::DefaultTab:
+        if (value > 0)
+            setTabDistance(m_document, std::min(value, maximumTwips) / twipsPerPixel);
         break;
     case RtfWord::FallbackLength:
         state().fallbackLength = std::max(0, value);
@@ -524,10 +593,12 @@ void RtfReader::onFormattingWord(RtfWord word, const RtfToken &token)
         character.colour = value;
         break;
     case RtfWord::Background:
-        character.background = value;
+        // 0 is no background: a run has none until one is given.
+        character.background = value > 0 ? value : -1;
         break;
     default:
-        onParagraphWord(word, value);
+        if (!onTableWord(word, value))
+            onParagraphWord(word, value);
         break;
     }
 }
@@ -563,8 +634,68 @@ void RtfReader::onParagraphWord(RtfWord word, int value)
     case RtfWord::SpaceAfter:
         paragraph.spaceAfter = clampTwips(value);
         break;
+    case RtfWord::TabStop:
+        if (paragraph.tabStopCount < maximumTabStops)
+            paragraph.tabStops[paragraph.tabStopCount++] = clampTwips(value);
+        break;
+    case RtfWord::InTable:
+        paragraph.inTable = true;
+        break;
+    case RtfWord::NestingLevel:
+        paragraph.nesting = std::clamp(value, 0, RtfTableBuilder::maximumLevel);
+        break;
     default:
         break; // words we do not need
+    }
+}
+
+// The words that define table rows; false for any other word.
+bool RtfReader::onTableWord(RtfWord word, int value)
+{
+    switch (word) {
+    case RtfWord::RowDefaults:
+        m_tables.defineRow(destination() == Destination::TableProperties, tableLevel(state().paragraph),
+                           groupDepth());
+        return true;
+    case RtfWord::RowLeft:
+        m_tables.setRowLeft(clampTwips(value));
+        return true;
+    case RtfWord::CellRight:
+        m_tables.defineCell(clampTwips(value));
+        return true;
+    case RtfWord::CellBorderTop:
+        m_tables.chooseBorder(RtfTableBuilder::Side::Top);
+        return true;
+    case RtfWord::CellBorderLeft:
+        m_tables.chooseBorder(RtfTableBuilder::Side::Left);
+        return true;
+    case RtfWord::CellBorderBottom:
+        m_tables.chooseBorder(RtfTableBuilder::Side::Bottom);
+        return true;
+    case RtfWord::CellBorderRight:
+        m_tables.chooseBorder(RtfTableBuilder::Side::Right);
+        return true;
+    case RtfWord::BorderNone:
+        m_tables.setBorderStyle(false);
+        return true;
+    case RtfWord::BorderStyle:
+        m_tables.setBorderStyle(true);
+        return true;
+    case RtfWord::BorderWidth:
+        m_tables.setBorderWidth(value);
+        return true;
+    case RtfWord::BorderColour:
+        m_tables.setBorderColour(colour(value));
+        return true;
+    case RtfWord::NestedRowEnd:
+        endRow(std::max(2, tableLevel(state().paragraph)));
+        return true;
+    case RtfWord::InTable:
+    case RtfWord::NestingLevel:
+        onParagraphWord(word, value);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -595,6 +726,78 @@ void RtfReader::onColourTableWord(RtfWord word, const RtfToken &token)
         return;
     }
     m_colourGiven = true;
+}
+
+void RtfReader::onPictureWord(RtfWord word, const RtfToken &token)
+{
+    const int value = token.hasParameter ? token.parameter : 0;
+    switch (word) {
+    case RtfWord::PngBlip:
+        m_picture.setKind(RtfPicture::Kind::Png);
+        break;
+    case RtfWord::JpegBlip:
+        m_picture.setKind(RtfPicture::Kind::Jpeg);
+        break;
+    case RtfWord::OtherBlip:
+        m_picture.setKind(RtfPicture::Kind::Other);
+        break;
+    case RtfWord::PictureWidth:
+        m_picture.setPixelWidth(value);
+        break;
+    case RtfWord::PictureHeight:
+        m_picture.setPixelHeight(value);
+        break;
+    case RtfWord::PictureGoalWidth:
+        m_picture.setGoalWidth(value);
+        break;
+    case RtfWord::PictureGoalHeight:
+        m_picture.setGoalHeight(value);
+        break;
+    case RtfWord::PictureScaleX:
+        m_picture.setScaleX(value);
+        break;
+    case RtfWord::PictureScaleY:
+        m_picture.setScaleY(value);
+        break;
+    default:
+        break;
+    }
+}
+
+// A list's label as written (\listtext, \pntext) is shown; one of nothing
+// but white space, as writers put before headings, is not.
+void RtfReader::beginListText()
+{
+    flushRun();
+    state().beginsListText = true;
+    state().listTextStart = m_builder.paragraphLength();
+    state().listTextParagraph = m_paragraphs;
+}
+
+void RtfReader::endListText()
+{
+    flushRun();
+    if (state().listTextParagraph != m_paragraphs)
+        return; // the paragraph ended inside it
+    const qsizetype start = state().listTextStart;
+    if (m_builder.paragraphText().sliced(start).trimmed().isEmpty())
+        m_builder.truncateParagraph(start);
+}
+
+// A picture the builder still has room for goes into the text where its
+// group stood, unless that text is hidden.
+void RtfReader::endPicture()
+{
+    if (destination() != Destination::Text || state().character.hidden || !m_picture.isShown()
+        || !m_builder.canShowPicture())
+        return;
+    QSize size;
+    const QImage image = m_picture.decode(m_builder.picturePixelsLeft(), size);
+    if (image.isNull())
+        return;
+    m_builder.countPicturePixels(qint64(size.width()) * size.height());
+    m_builder.appendPicture(image, m_picture.shownSize(size));
+    m_paragraphAtText = state().paragraph;
 }
 
 // \uN with N as a signed 16-bit number; then the stand-ins are skipped.
@@ -644,41 +847,77 @@ void RtfReader::put(char32_t c)
     }
     if (current != Destination::Text || state().character.hidden)
         return;
-    payOwedBreak();
-    if (!m_run.isEmpty() && !(m_runCharacter == state().character))
+    // The builder counts what it holds against its budget.
+    if (!m_run.isEmpty() && (!(m_runCharacter == state().character) || m_run.size() >= longestRun))
         flushRun();
     m_runCharacter = state().character;
     m_run.append(QChar::fromUcs4(c));
-    m_paragraphHasText = true;
     m_paragraphAtText = state().paragraph;
-}
-
-// The paragraph takes the formatting in effect at its mark; the new one
-// begins only when it gets content, so a closing \par adds no empty line.
-void RtfReader::endParagraph()
-{
-    resolveSurrogate();
-    flushRun();
-    payOwedBreak();
-    m_cursor.setBlockFormat(blockFormat(state().paragraph));
-    m_breakOwed = true;
-    m_paragraphHasText = false;
-}
-
-void RtfReader::payOwedBreak()
-{
-    if (!m_breakOwed)
-        return;
-    m_breakOwed = false;
-    m_cursor.insertBlock();
 }
 
 void RtfReader::flushRun()
 {
     if (m_run.isEmpty())
         return;
-    m_cursor.insertText(m_run, charFormat(withinFontLimit(m_runCharacter)));
+    m_builder.append(m_run, formatIndex(m_runCharacter));
     m_run.clear();
+}
+
+// The paragraph takes the formatting in effect at its mark, and goes into
+// the table its mark is in, or into the document after any table.
+void RtfReader::endParagraph()
+{
+    resolveSurrogate();
+    flushRun();
+    route(state().paragraph);
+}
+
+void RtfReader::route(const ParagraphState &paragraph)
+{
+    RichParagraph ended = m_builder.takeParagraph(blockFormat(paragraph), formatIndex(state().character));
+    ++m_paragraphs;
+    if (const int level = tableLevel(paragraph); level > 0) {
+        m_tables.addParagraph(level, std::move(ended), groupDepth());
+    } else {
+        closeTables();
+        m_builder.insert(ended);
+    }
+}
+
+// Text since the last paragraph mark is the cell's last paragraph.
+void RtfReader::endCell(int level)
+{
+    resolveSurrogate();
+    flushRun();
+    if (m_builder.paragraphLength() > 0) {
+        m_tables.addParagraph(level, m_builder.takeParagraph(blockFormat(state().paragraph),
+                                                             formatIndex(state().character)),
+                              groupDepth());
+        ++m_paragraphs;
+    }
+    m_tables.endCell(level, groupDepth());
+    m_builder.countCell();
+}
+
+void RtfReader::endRow(int level)
+{
+    resolveSurrogate();
+    flushRun();
+    if (m_builder.paragraphLength() > 0) {
+        m_tables.addParagraph(level, m_builder.takeParagraph(blockFormat(state().paragraph),
+                                                             formatIndex(state().character)),
+                              groupDepth());
+        ++m_paragraphs;
+    }
+    m_tables.endRow(level, groupDepth());
+}
+
+void RtfReader::closeTables()
+{
+    if (!m_tables.isOpen())
+        return;
+    if (const std::unique_ptr<RichTable> table = m_tables.close())
+        m_builder.insert(*table);
 }
 
 // The last paragraph has no mark of its own: it keeps the formatting its text
@@ -686,8 +925,10 @@ void RtfReader::flushRun()
 void RtfReader::finish()
 {
     flushRun();
-    if (!m_breakOwed)
-        m_cursor.setBlockFormat(blockFormat(m_paragraphHasText ? m_paragraphAtText : state().paragraph));
+    if (m_builder.paragraphLength() > 0)
+        route(m_paragraphAtText);
+    closeTables();
+    m_builder.finish();
 }
 
 void RtfReader::commitFont()
@@ -711,6 +952,16 @@ void RtfReader::commitColour()
 QColor RtfReader::colour(int index) const
 {
     return index >= 0 && index < m_colours.size() ? m_colours.at(index) : QColor();
+}
+
+// Each formatting is made into a format once and reused.
+int RtfReader::formatIndex(const CharacterState &character)
+{
+    if (const auto found = m_formatIndices.find(character); found != m_formatIndices.end())
+        return found->second;
+    const int index = m_builder.addFormat(charFormat(withinFontLimit(character)));
+    m_formatIndices.emplace(character, index);
+    return index;
 }
 
 // The first use of a font costs the layout a font engine of its own, found
@@ -752,15 +1003,48 @@ QTextCharFormat RtfReader::charFormat(const CharacterState &character) const
     return format;
 }
 
-// Where an RTF document begins after leading white space, or -1 for text
-// that is not RTF.
+// Where an RTF document begins after a byte-order mark and white space, or
+// -1 for text that is not RTF.
 qsizetype rtfStart(const QByteArray &bytes)
 {
     constexpr std::string_view whiteSpace = " \t\r\n\f\v";
-    qsizetype start = 0;
+    qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (start < bytes.size() && whiteSpace.find(bytes.at(start)) != std::string_view::npos)
         ++start;
     return bytes.mid(start, 5) == "{\\rtf" ? start : -1;
+}
+
+// UTF-8 when the bytes are valid UTF-8 (a byte-order mark dropped), as
+// today's editors write; Windows-1252 otherwise.
+QString plainText(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return fromWindows1252(bytes);
+    return text;
+}
+
+// Each line a paragraph; \r\n, \r and \n end one.
+void readPlainText(QTextDocument &document, const QByteArray &bytes)
+{
+    const QString text = plainText(bytes);
+    RichTextBuilder builder(document);
+    setTabDistance(document, qtTabDistance);
+    QString line;
+    for (qsizetype i = 0; i <= text.size() && !builder.isFull(); ++i) {
+        const QChar c = i < text.size() ? text.at(i) : QChar(u'\n');
+        if (c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator) {
+            builder.append(line, 0);
+            line.clear();
+            builder.insert(builder.takeParagraph(QTextBlockFormat(), 0));
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+        } else if (isShowable(c.unicode())) {
+            line.append(c);
+        }
+    }
+    builder.finish();
 }
 
 } // namespace
@@ -769,22 +1053,29 @@ void loadRichText(QTextDocument &document, const QString &fileName)
 {
     RegularFile::Problem problem{};
     const std::optional<QByteArray> content = RegularFile::read(fileName, largestRichTextFile, problem);
-    // Missing, no regular file or above the limit: each is a file that cannot be opened.
+    if (!content && problem == RegularFile::Problem::TooLarge) {
+        //: %1 is the instructions file, %2 the largest size read, in mebibytes (16)
+        throw PlatformError(QCoreApplication::translate(
+                                "RichTextReader", "Datei %1 ist zu groß: Eine Anleitung darf höchstens %2 MiB haben")
+                                .arg(fileName)
+                                .arg(largestRichTextFile / (1024 * 1024)));
+    }
+    // Missing or no regular file: each is a file that cannot be opened.
     if (!content)
         throw PlatformError(
             QCoreApplication::translate("RichTextReader", "Datei %1 kann nicht geöffnet werden").arg(fileName));
-    const QByteArray &bytes = *content;
+    readDocument(document, *content);
+}
 
-    if (const qsizetype start = rtfStart(bytes); start >= 0) {
+void readDocument(QTextDocument &document, const QByteArray &bytes)
+{
+    if (const qsizetype start = rtfStart(bytes); start >= 0)
         parseRichText(document, bytes.mid(start));
-        return;
-    }
-    QString text = fromWindows1252(bytes);
-    text.remove(QChar(u'\0'));
-    replaceContent(document, [&](QTextCursor &cursor) { cursor.insertText(text); });
+    else
+        readPlainText(document, bytes);
 }
 
 void parseRichText(QTextDocument &document, const QByteArray &bytes)
 {
-    replaceContent(document, [&](QTextCursor &) { RtfReader(document, bytes).read(); });
+    RtfReader(document, bytes).read();
 }

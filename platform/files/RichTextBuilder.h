@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/files/RichTextContent.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QList>
+#include <QSizeF>
+#include <QString>
+#include <QStringView>
+#include <QTextCharFormat>
+#include <QTextCursor>
+
+class QTextDocument;
+
+// Builds a text document from the paragraphs and tables a reader collects,
+// in time linear in their runs: a paragraph goes in whole, run by run, each
+// run with one of a list of formats that the reader makes once and reuses.
+//
+// Laying a document out costs time for every character, and more for every
+// run of its own format, every paragraph and most for every table cell (Qt
+// lays out a table whole). A document shows what fits within a budget of
+// that work, and of pictures; where a file holds more, the rest is cut off
+// and a last paragraph says so. A word longer than 256 characters gets
+// zero-width spaces, since laying it out would take time growing with the
+// square of its length.
+class RichTextBuilder
+{
+    Q_DECLARE_TR_FUNCTIONS(RichTextBuilder)
+
+public:
+    // The work of laying out a character, a run, a paragraph and a table
+    // cell, and what a document may cost: 256 Ki characters, or 16 Ki runs
+    // or paragraphs, or 2 Ki table cells, or a mixture.
+    static constexpr qint64 characterWork = 1;
+    static constexpr qint64 runWork = 16;
+    static constexpr qint64 paragraphWork = 16;
+    static constexpr qint64 cellWork = 128;
+    static constexpr qint64 maximumWork = qint64(1) << 18;
+    static constexpr int maximumPictures = 256;
+    static constexpr qint64 maximumPicturePixels = qint64(32) * 1000 * 1000; // all pictures, as their files give them
+
+    // Writes into the document, whose content it replaces; nothing is laid
+    // out before the builder is done.
+    explicit RichTextBuilder(QTextDocument &document);
+    ~RichTextBuilder();
+    RichTextBuilder(const RichTextBuilder &) = delete;
+    RichTextBuilder &operator=(const RichTextBuilder &) = delete;
+
+    int addFormat(const QTextCharFormat &format);
+
+    // The paragraph being read.
+    void append(QStringView text, int format);
+    void appendPicture(const QImage &image, QSizeF shownSize);
+    const QString &paragraphText() const { return m_paragraph.text; }
+    qsizetype paragraphLength() const { return m_paragraph.text.size(); }
+    void truncateParagraph(qsizetype length);
+    // Ends it: its long words broken, counted.
+    RichParagraph takeParagraph(const QTextBlockFormat &format, int markFormat);
+    // A table cell read, counted.
+    void countCell();
+
+    qint64 picturePixelsLeft() const { return maximumPicturePixels - m_picturePixels; }
+    void countPicturePixels(qint64 pixels) { m_picturePixels += pixels; }
+    bool canShowPicture() const { return m_pictures < maximumPictures; }
+    // Whether a budget is spent: what follows is cut off.
+    bool isFull() const;
+
+    // Into the document, after what it holds.
+    void insert(const RichParagraph &paragraph);
+    void insert(const RichTable &table);
+    // The last paragraph when something was cut off; the document is done.
+    void finish();
+
+private:
+    void write(QTextCursor &cursor, bool &blockUsed, const RichParagraph &paragraph);
+    void write(QTextCursor &cursor, bool &blockUsed, const RichTable &table);
+    void writeItems(QTextCursor &cursor, const std::vector<RichItem> &items);
+
+    QTextDocument &m_document;
+    QTextCursor m_cursor;
+    bool m_blockUsed = false; // whether the cursor's block holds a paragraph
+    bool m_undo = false;
+    QList<QTextCharFormat> m_formats;
+    RichParagraph m_paragraph;
+
+    qint64 m_work = 0;
+    int m_pictures = 0;
+    qint64 m_picturePixels = 0;
+    bool m_cut = false;
+};
