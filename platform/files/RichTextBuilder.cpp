@@ -120,6 +120,11 @@ QTextTableCellFormat cellFormat(const RichBorders &borders)
     return format;
 }
 
+qint64 cellWorkAt(int level)
+{
+    return RichTextBuilder::cellWork << std::clamp(level - 1, 0, 30);
+}
+
 bool hasBorder(const RichBorders &borders)
 {
     return borders.top.width > 0 || borders.left.width > 0 || borders.bottom.width > 0 || borders.right.width > 0;
@@ -166,6 +171,43 @@ void RichTextBuilder::append(QStringView text, int format)
     }
     m_paragraph.text.append(text);
     m_work += characterWork * text.size();
+    countScriptRuns(text);
+}
+
+// Letters of another script and letters or digits of another writing
+// direction begin a run of their own for Qt's shaping; marks, blanks and
+// punctuation go with the run around them.
+void RichTextBuilder::countScriptRuns(QStringView text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        const int script = int(QChar::script(c));
+        if (script != QChar::Script_Common && script != QChar::Script_Inherited && script != m_script) {
+            if (m_script >= 0)
+                m_work += runWork;
+            m_script = script;
+        }
+        int direction = -1;
+        switch (QChar::direction(c)) {
+        case QChar::DirL:
+            direction = 0;
+            break;
+        case QChar::DirR:
+        case QChar::DirAL:
+            direction = 1;
+            break;
+        case QChar::DirEN:
+        case QChar::DirAN:
+            direction = 2;
+            break;
+        default:
+            break;
+        }
+        if (direction >= 0 && direction != m_direction) {
+            if (m_direction >= 0)
+                m_work += runWork;
+            m_direction = direction;
+        }
+    }
 }
 
 void RichTextBuilder::appendPicture(const QImage &image, QSizeF shownSize)
@@ -202,12 +244,14 @@ RichParagraph RichTextBuilder::takeParagraph(const QTextBlockFormat &format, int
     paragraph.markFormat = markFormat;
     breakLongWords(paragraph);
     m_work += paragraphWork;
+    m_script = -1;
+    m_direction = -1;
     return paragraph;
 }
 
-void RichTextBuilder::countCell()
+void RichTextBuilder::countCell(int level)
 {
-    m_work += cellWork;
+    m_work += cellWorkAt(level);
 }
 
 bool RichTextBuilder::isFull() const
@@ -222,7 +266,7 @@ void RichTextBuilder::insert(const RichParagraph &paragraph)
 
 void RichTextBuilder::insert(const RichTable &table)
 {
-    write(m_cursor, m_blockUsed, table);
+    write(m_cursor, m_blockUsed, table, 1);
 }
 
 void RichTextBuilder::finish()
@@ -266,7 +310,7 @@ void RichTextBuilder::write(QTextCursor &cursor, bool &blockUsed, const RichPara
 
 // Its columns as wide as the file defines them, in shares of the box's
 // width, so that the table fits and each cell wraps its text.
-void RichTextBuilder::write(QTextCursor &cursor, bool &blockUsed, const RichTable &table)
+void RichTextBuilder::write(QTextCursor &cursor, bool &blockUsed, const RichTable &table, int level)
 {
     const TableGrid grid = tableGrid(table);
     const qint64 columns = qint64(grid.widths.size());
@@ -275,11 +319,11 @@ void RichTextBuilder::write(QTextCursor &cursor, bool &blockUsed, const RichTabl
     qint64 rows = 0;
     for (const RichRow &row : table.rows) {
         const qint64 empty = columns - qint64(row.cells.size());
-        if (empty > 0 && m_work + empty * cellWork > maximumWork) {
+        if (empty > 0 && m_work + empty * cellWorkAt(level) > maximumWork) {
             m_cut = true;
             break;
         }
-        m_work += empty * cellWork;
+        m_work += empty * cellWorkAt(level);
         ++rows;
     }
     if (rows == 0)
@@ -317,20 +361,20 @@ void RichTextBuilder::write(QTextCursor &cursor, bool &blockUsed, const RichTabl
         inCell.setPosition(cell->first);
         if (hasBorder(cell->second->borders))
             qtTable->cellAt(cell->first).setFormat(cellFormat(cell->second->borders));
-        writeItems(inCell, cell->second->items);
+        writeItems(inCell, cell->second->items, level + 1);
     }
     cursor = qtTable->lastCursorPosition();
     cursor.movePosition(QTextCursor::NextBlock);
     blockUsed = false;
 }
 
-void RichTextBuilder::writeItems(QTextCursor &cursor, const std::vector<RichItem> &items)
+void RichTextBuilder::writeItems(QTextCursor &cursor, const std::vector<RichItem> &items, int level)
 {
     bool blockUsed = false;
     for (const RichItem &item : items) {
         if (const auto *paragraph = std::get_if<RichParagraph>(&item))
             write(cursor, blockUsed, *paragraph);
         else if (const auto *table = std::get_if<std::unique_ptr<RichTable>>(&item))
-            write(cursor, blockUsed, **table);
+            write(cursor, blockUsed, **table, level);
     }
 }

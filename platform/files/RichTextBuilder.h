@@ -18,7 +18,8 @@ class QTextDocument;
 // run with one of a list of formats that the reader makes once and reuses.
 //
 // Laying a document out costs time for every character, and more for every
-// run of its own format, every paragraph and most for every table cell (Qt
+// run of its own format or of its own script or writing direction (Qt shapes
+// each such run apart), every paragraph and most for every table cell (Qt
 // lays out a table whole). A document shows what fits within a budget of
 // that work, and of pictures; where a file holds more, the rest is cut off
 // and a last paragraph says so. A word longer than 256 characters gets
@@ -30,8 +31,10 @@ class RichTextBuilder
 
 public:
     // The work of laying out a character, a run, a paragraph and a table
-    // cell, and what a document may cost: 256 Ki characters, or 16 Ki runs
-    // or paragraphs, or 2 Ki table cells, or a mixture.
+    // cell (twice that in a nested table for each level, as Qt lays it out
+    // again for every pass over the table around it), and what a document
+    // may cost: 256 Ki characters, or 16 Ki runs or paragraphs, or 2 Ki
+    // table cells, or a mixture.
     static constexpr qint64 characterWork = 1;
     static constexpr qint64 runWork = 16;
     static constexpr qint64 paragraphWork = 16;
@@ -57,8 +60,8 @@ public:
     void truncateParagraph(qsizetype length);
     // Ends it: its long words broken, counted.
     RichParagraph takeParagraph(const QTextBlockFormat &format, int markFormat);
-    // A table cell read, counted.
-    void countCell();
+    // A table cell read at a nesting level (1 the outermost), counted.
+    void countCell(int level);
 
     qint64 picturePixelsLeft() const { return maximumPicturePixels - m_picturePixels; }
     void countPicturePixels(qint64 pixels) { m_picturePixels += pixels; }
@@ -73,9 +76,10 @@ public:
     void finish();
 
 private:
+    void countScriptRuns(QStringView text);
     void write(QTextCursor &cursor, bool &blockUsed, const RichParagraph &paragraph);
-    void write(QTextCursor &cursor, bool &blockUsed, const RichTable &table);
-    void writeItems(QTextCursor &cursor, const std::vector<RichItem> &items);
+    void write(QTextCursor &cursor, bool &blockUsed, const RichTable &table, int level);
+    void writeItems(QTextCursor &cursor, const std::vector<RichItem> &items, int level);
 
     QTextDocument &m_document;
     QTextCursor m_cursor;
@@ -85,6 +89,8 @@ private:
     RichParagraph m_paragraph;
 
     qint64 m_work = 0;
+    int m_script = -1;    // of the paragraph's last letter
+    int m_direction = -1; // of its last letter or digit
     int m_pictures = 0;
     qint64 m_picturePixels = 0;
     bool m_cut = false;

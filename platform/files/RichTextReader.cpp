@@ -895,8 +895,7 @@ void RtfReader::endCell(int level)
                               groupDepth());
         ++m_paragraphs;
     }
-    m_tables.endCell(level, groupDepth());
-    m_builder.countCell();
+    m_builder.countCell(m_tables.endCell(level, groupDepth()));
 }
 
 void RtfReader::endRow(int level)

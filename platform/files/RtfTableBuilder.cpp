@@ -101,9 +101,11 @@ void RtfTableBuilder::addParagraph(int level, RichParagraph paragraph, int group
     tableFor(level, groupDepth).cell.items.emplace_back(std::move(paragraph));
 }
 
-void RtfTableBuilder::endCell(int level, int groupDepth)
+int RtfTableBuilder::endCell(int level, int groupDepth)
 {
-    finishCell(tableFor(level, groupDepth));
+    OpenTable &table = tableFor(level, groupDepth);
+    finishCell(table);
+    return table.level;
 }
 
 void RtfTableBuilder::endRow(int level, int groupDepth)

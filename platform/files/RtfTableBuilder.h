@@ -13,11 +13,13 @@
 // cells or after them. Nesting comes as writers write it: by \itap levels
 // with \nestcell and \nestrow, or as a table begun inside a cell that has
 // content, whose rows end where the group holding them closes (pandoc).
-// A row has at most maximumCells cells, tables nest at most maximumLevel deep.
+// A row has at most maximumCells cells, tables nest at most maximumLevel deep
+// (Qt lays a nested table out again for every pass over the table around it,
+// so each level doubles the time).
 class RtfTableBuilder
 {
 public:
-    static constexpr int maximumLevel = 8;
+    static constexpr int maximumLevel = 4;
     static constexpr std::size_t maximumCells = 64;
 
     enum class Side { None, Top, Left, Bottom, Right };
@@ -39,7 +41,8 @@ public:
 
     // Content at a table level (1 the outermost) read at a group depth.
     void addParagraph(int level, RichParagraph paragraph, int groupDepth);
-    void endCell(int level, int groupDepth);
+    // Returns the level of the table the cell is in.
+    int endCell(int level, int groupDepth);
     void endRow(int level, int groupDepth);
 
     bool isOpen() const { return !m_open.empty(); }

@@ -545,6 +545,25 @@ private slots:
         QVERIFY(document.findBlock(table.cellAt(0, 1).firstPosition()).layout()->lineCount() > 1);
     }
 
+    // Tables nest at most four deep (Qt lays a nested table out again for
+    // each pass over the one around it); deeper ones go into the fourth.
+    void nestsTablesAtMostFourDeep()
+    {
+        QByteArray rtf = "{\\rtf1 ";
+        for (int level = 1; level <= 6; ++level)
+            rtf += "{\\trowd\\cellx2000{{\\pard\\intbl " + QByteArray::number(level) + "\\par}";
+        for (int level = 1; level <= 6; ++level)
+            rtf += "\\cell}\\intbl\\row}";
+        QTextDocument document;
+        parseRichText(document, rtf + "}");
+        int depth = 0;
+        for (const QTextFrame *frame = document.rootFrame(); !frame->childFrames().isEmpty();
+             frame = frame->childFrames().constFirst())
+            ++depth;
+        QCOMPARE(depth, 4);
+        QCOMPARE(document.toPlainText().remove(u'\n'), QStringLiteral("123456"));
+    }
+
     // A row holds at most 64 cells; what follows goes into its last.
     void keepsAtMost64CellsInARow()
     {
