@@ -282,7 +282,7 @@
 <context>
     <name>RichTextBuilder</name>
     <message>
-        <location filename="../platform/files/RichTextBuilder.cpp" line="+235"/>
+        <location filename="../platform/files/RichTextBuilder.cpp" line="+298"/>
         <source>[…] Der Rest der Datei ist zu lang, um ihn hier zu zeigen.</source>
         <extracomment>The last paragraph of the instructions where their file holds more than the box can show</extracomment>
         <translation>[…] The rest of the file is too long to show here.</translation>
@@ -291,7 +291,7 @@
 <context>
     <name>RichTextReader</name>
     <message>
-        <location filename="../platform/files/RichTextReader.cpp" line="+1058"/>
+        <location filename="../platform/files/RichTextReader.cpp" line="+804"/>
         <source>Datei %1 ist zu groß: Eine Anleitung darf höchstens %2 MiB haben</source>
         <extracomment>%1 is the instructions file, %2 the largest size read, in mebibytes (16)</extracomment>
         <translation>File %1 is too large: instructions may have at most %2 MiB</translation>

@@ -6,6 +6,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextOption>
 #include <QTextTable>
 #include <QTextTableCell>
 #include <QUrl>
@@ -150,6 +151,24 @@ RichTextBuilder::~RichTextBuilder()
         return;
     m_cursor.endEditBlock();
     m_document.setUndoRedoEnabled(m_undo);
+}
+
+bool RichTextBuilder::isShowable(char32_t c)
+{
+    if (c == '\t')
+        return true;
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+        return false;
+    if (c == 0x2029 || c == 0xFFFC || (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE)
+        return false;
+    return c <= 0x10FFFF;
+}
+
+void RichTextBuilder::setTabDistance(double pixels)
+{
+    QTextOption option = m_document.defaultTextOption();
+    option.setTabStopDistance(pixels);
+    m_document.setDefaultTextOption(option);
 }
 
 int RichTextBuilder::addFormat(const QTextCharFormat &format)

@@ -50,7 +50,13 @@ public:
     RichTextBuilder(const RichTextBuilder &) = delete;
     RichTextBuilder &operator=(const RichTextBuilder &) = delete;
 
+    // Characters that would confuse the text document or mean nothing on screen.
+    static bool isShowable(char32_t c);
+
+    // Format 0 is the default; others are added.
     int addFormat(const QTextCharFormat &format);
+    // The distance of the tab stops a paragraph does not set.
+    void setTabDistance(double pixels);
 
     // The paragraph being read.
     void append(QStringView text, int format);

@@ -1,7 +1,10 @@
 #include "platform/files/RichTextReader.h"
 
+#include "platform/files/PlainTextReader.h"
 #include "platform/files/RegularFile.h"
 #include "platform/files/RichTextBuilder.h"
+#include "platform/files/RtfCharacterFormats.h"
+#include "platform/files/RtfParagraphFormat.h"
 #include "platform/files/RtfPicture.h"
 #include "platform/files/RtfTableBuilder.h"
 #include "platform/files/RtfTokenizer.h"
@@ -10,92 +13,37 @@
 
 #include <QColor>
 #include <QCoreApplication>
-#include <QHash>
-#include <QList>
-#include <QStringDecoder>
-#include <QTextBlockFormat>
-#include <QTextCharFormat>
+#include <QImage>
+#include <QSize>
+#include <QString>
 #include <QTextDocument>
-#include <QTextOption>
 
 #include <algorithm>
-#include <array>
-#include <functional>
+#include <memory>
 #include <optional>
-#include <set>
 #include <string_view>
-#include <tuple>
-#include <unordered_map>
 #include <vector>
 
 namespace {
 
 // Limits that keep hostile documents small and fast.
 constexpr int maximumGroupDepth = 1000;
-constexpr int maximumTableEntries = 4096;
 constexpr qsizetype maximumFontNameLength = 128;
-constexpr std::size_t maximumFonts = 64; // families, sizes and styles together
 constexpr int minimumHalfPoints = 4;   // 2 pt: super- and subscript still get a size
 constexpr int maximumHalfPoints = 400; // 200 pt
 constexpr int maximumTwips = 31680;    // 22 inches
-constexpr std::size_t maximumTabStops = 16;
 constexpr qsizetype longestRun = 4096; // characters kept before they go to the builder
 
-constexpr int defaultHalfPoints = 24;
 constexpr int defaultTabTwips = 720;
 constexpr double twipsPerPixel = 15.0; // 1440 twips per inch at 96 dpi
-constexpr double qtTabDistance = 80.0; // pixels, Qt's own
 constexpr char32_t replacementCharacter = 0xFFFD;
-
-struct CharacterState
-{
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strikeOut = false;
-    bool hidden = false;
-    int vertical = 0; // 1 superscript, -1 subscript
-    int halfPoints = defaultHalfPoints;
-    int font = 0;
-    int colour = -1;     // none given: the box's own
-    int background = -1; // none given: no background
-
-    bool operator==(const CharacterState &) const = default;
-};
-
-struct CharacterStateHash
-{
-    std::size_t operator()(const CharacterState &c) const
-    {
-        std::size_t hash = std::hash<int>()(c.font);
-        for (const int part : {c.halfPoints, c.colour, c.background, c.vertical,
-                               int(c.bold) | int(c.italic) << 1 | int(c.underline) << 2 | int(c.strikeOut) << 3
-                                   | int(c.hidden) << 4})
-            hash = hash * 31 + std::hash<int>()(part);
-        return hash;
-    }
-};
-
-struct ParagraphState
-{
-    Qt::Alignment alignment = Qt::AlignLeft;
-    int leftIndent = 0;
-    int rightIndent = 0;
-    int firstIndent = 0;
-    int spaceBefore = 0;
-    int spaceAfter = 0;
-    bool inTable = false;
-    int nesting = 0; // \itap
-    std::array<int, maximumTabStops> tabStops{};
-    std::size_t tabStopCount = 0;
-};
 
 enum class Destination { Text, FontTable, ColourTable, Skip, Picture, TableProperties };
 
 struct GroupState
 {
-    CharacterState character;
-    ParagraphState paragraph;
+    RtfCharacterState character;
+    RtfParagraphState paragraph;
     Destination destination = Destination::Text;
     int fallbackLength = 1; // \uc
     bool document = false;  // inside the group that holds \rtf
@@ -112,72 +60,9 @@ bool isDestination(RtfWord word)
            || word == RtfWord::Picture || word == RtfWord::NestedTableProperties;
 }
 
-// Characters that would confuse the text document or mean nothing on screen.
-bool isShowable(char32_t c)
-{
-    if (c == '\t')
-        return true;
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
-        return false;
-    if (c == 0x2029 || c == 0xFFFC || (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE)
-        return false;
-    return c <= 0x10FFFF;
-}
-
 int clampTwips(int value)
 {
     return std::clamp(value, -maximumTwips, maximumTwips);
-}
-
-// The nesting level of tables a paragraph is in; 0 outside tables.
-int tableLevel(const ParagraphState &paragraph)
-{
-    return paragraph.inTable ? std::clamp(paragraph.nesting, 1, RtfTableBuilder::maximumLevel) : 0;
-}
-
-// RTF measures tab stops from the margin, Qt from the first line's start.
-// Where the first line hangs out (a list's label), the text after the label
-// goes on at the paragraph's indent, as in word processors.
-QList<QTextOption::Tab> tabPositions(const ParagraphState &paragraph, int left, int first)
-{
-    std::vector<double> positions;
-    for (std::size_t i = 0; i < paragraph.tabStopCount; ++i) {
-        const double position = (paragraph.tabStops[i] - first) / twipsPerPixel;
-        if (position > 0)
-            positions.push_back(position);
-    }
-    if (first < left)
-        positions.push_back((left - first) / twipsPerPixel);
-    std::sort(positions.begin(), positions.end());
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-    QList<QTextOption::Tab> tabs;
-    for (const double position : positions)
-        tabs.append(QTextOption::Tab(position, QTextOption::LeftTab));
-    return tabs;
-}
-
-QTextBlockFormat blockFormat(const ParagraphState &paragraph)
-{
-    const int left = std::max(0, paragraph.leftIndent);
-    // The first line starts within the box.
-    const int first = std::max(0, left + paragraph.firstIndent);
-    QTextBlockFormat format;
-    format.setAlignment(paragraph.alignment);
-    format.setLeftMargin(left / twipsPerPixel);
-    format.setRightMargin(std::max(0, paragraph.rightIndent) / twipsPerPixel);
-    format.setTextIndent((first - left) / twipsPerPixel);
-    format.setTopMargin(std::max(0, paragraph.spaceBefore) / twipsPerPixel);
-    format.setBottomMargin(std::max(0, paragraph.spaceAfter) / twipsPerPixel);
-    if (const QList<QTextOption::Tab> tabs = tabPositions(paragraph, left, first); !tabs.isEmpty())
-        format.setTabPositions(tabs);
-    return format;
-}
-
-void setTabDistance(QTextDocument &document, double pixels)
-{
-    QTextOption option = document.defaultTextOption();
-    option.setTabStopDistance(pixels);
-    document.setDefaultTextOption(option);
 }
 
 // Reads RTF tokens into a text document through a builder. Groups are kept on
@@ -208,7 +93,6 @@ private:
     bool onTableWord(RtfWord word, int value);
     void onFontTableWord(RtfWord word, const RtfToken &token);
     void onColourTableWord(RtfWord word, const RtfToken &token);
-    void onPictureWord(RtfWord word, const RtfToken &token);
     void beginDestination(RtfWord word);
     void beginListText();
     void endListText();
@@ -222,19 +106,16 @@ private:
     void endParagraph();
     void endCell(int level);
     void endRow(int level);
-    void route(const ParagraphState &paragraph);
+    void route(const RtfParagraphState &paragraph);
     void closeTables();
     void finish();
 
     void commitFont();
     void commitColour();
-    int formatIndex(const CharacterState &character);
-    CharacterState withinFontLimit(CharacterState character);
-    QTextCharFormat charFormat(const CharacterState &character) const;
-    QColor colour(int index) const;
+    int formatIndex(const RtfCharacterState &character) { return m_formats.formatIndex(character); }
 
-    QTextDocument &m_document;
     RichTextBuilder m_builder;
+    RtfCharacterFormats m_formats;
     RtfTableBuilder m_tables;
     RtfTokenizer m_tokens;
     QString m_byteCharacters; // Windows-1252 meaning of each byte value
@@ -247,15 +128,9 @@ private:
 
     int m_fallbackToSkip = 0;
     char32_t m_highSurrogate = 0;
-    int m_defaultFont = 0;
 
-    QHash<int, QString> m_fonts;
     int m_fontNumber = 0;
     QString m_fontName;
-    QList<QColor> m_colours;
-    // The fonts shown so far: family, half points, bold, italic, super- or subscript.
-    std::set<std::tuple<QString, int, bool, bool, int>> m_fontsShown;
-    std::unordered_map<CharacterState, int, CharacterStateHash> m_formatIndices;
     int m_red = 0;
     int m_green = 0;
     int m_blue = 0;
@@ -264,13 +139,13 @@ private:
     RtfPicture m_picture;
 
     QString m_run;
-    CharacterState m_runCharacter;
+    RtfCharacterState m_runCharacter;
     qsizetype m_paragraphs = 0; // ended so far
-    ParagraphState m_paragraphAtText;
+    RtfParagraphState m_paragraphAtText;
 };
 
 RtfReader::RtfReader(QTextDocument &document, const QByteArray &bytes)
-    : m_document(document), m_builder(document), m_tokens(bytes)
+    : m_builder(document), m_formats(m_builder), m_tokens(bytes)
 {
     QByteArray allBytes(256, '\0');
     for (int i = 0; i < 256; ++i)
@@ -278,7 +153,7 @@ RtfReader::RtfReader(QTextDocument &document, const QByteArray &bytes)
     m_byteCharacters = fromWindows1252(allBytes);
     m_groups.reserve(maximumGroupDepth + 1);
     m_groups.emplace_back();
-    setTabDistance(m_document, defaultTabTwips / twipsPerPixel);
+    m_builder.setTabDistance(defaultTabTwips / twipsPerPixel);
 }
 
 void RtfReader::read()
@@ -442,7 +317,7 @@ void RtfReader::onWord(const RtfToken &token)
         onColourTableWord(word, token);
         break;
     case Destination::Picture:
-        onPictureWord(word, token);
+        m_picture.onWord(word, token.hasParameter ? token.parameter : 0);
         break;
     case Destination::TableProperties:
         if (canFormat())
@@ -463,16 +338,14 @@ void RtfReader::beginDestination(RtfWord word)
     }
     if (word == RtfWord::FontTable) {
         state().destination = Destination::FontTable;
-        m_fonts.clear();
+        m_formats.clearFonts();
         m_fontNumber = 0;
         m_fontName.clear();
-        m_formatIndices.clear();
     } else if (word == RtfWord::ColourTable) {
         state().destination = Destination::ColourTable;
-        m_colours.clear();
+        m_formats.clearColours();
         m_red = m_green = m_blue = 0;
         m_colourGiven = false;
-        m_formatIndices.clear();
     } else if (word == RtfWord::Picture && state().destination == Destination::Text) {
         flushRun();
         state().destination = Destination::Picture;
@@ -529,7 +402,7 @@ void RtfReader::onTextWord(RtfWord word, const RtfToken &token)
 
 void RtfReader::onFormattingWord(RtfWord word, const RtfToken &token)
 {
-    CharacterState &character = state().character;
+    RtfCharacterState &character = state().character;
     const bool on = !token.hasParameter || token.parameter != 0;
     const int value = token.hasParameter ? token.parameter : 0;
     switch (word) {
@@ -537,22 +410,22 @@ void RtfReader::onFormattingWord(RtfWord word, const RtfToken &token)
         state().document = true;
         break;
     case RtfWord::DefaultFont:
-        m_defaultFont = value;
+        m_formats.setDefaultFont(value);
         character.font = value;
         break;
     case RtfWord::DefaultTab:
         if (value > 0)
-            setTabDistance(m_document, std::min(value, maximumTwips) / twipsPerPixel);
+            m_builder.setTabDistance(std::min(value, maximumTwips) / twipsPerPixel);
         break;
     case RtfWord::FallbackLength:
         state().fallbackLength = std::max(0, value);
         break;
     case RtfWord::ParagraphDefaults:
-        state().paragraph = ParagraphState();
+        state().paragraph = RtfParagraphState();
         break;
     case RtfWord::Plain:
-        character = CharacterState();
-        character.font = m_defaultFont;
+        character = RtfCharacterState();
+        character.font = m_formats.defaultFont();
         break;
     case RtfWord::Bold:
         character.bold = on;
@@ -584,7 +457,7 @@ void RtfReader::onFormattingWord(RtfWord word, const RtfToken &token)
     case RtfWord::FontSize:
         character.halfPoints = token.hasParameter
                                    ? std::clamp(value, minimumHalfPoints, maximumHalfPoints)
-                                   : defaultHalfPoints;
+                                   : RtfCharacterState::defaultHalfPoints;
         break;
     case RtfWord::Font:
         character.font = value;
@@ -605,7 +478,7 @@ void RtfReader::onFormattingWord(RtfWord word, const RtfToken &token)
 
 void RtfReader::onParagraphWord(RtfWord word, int value)
 {
-    ParagraphState &paragraph = state().paragraph;
+    RtfParagraphState &paragraph = state().paragraph;
     switch (word) {
     case RtfWord::AlignLeft:
         paragraph.alignment = Qt::AlignLeft;
@@ -635,7 +508,7 @@ void RtfReader::onParagraphWord(RtfWord word, int value)
         paragraph.spaceAfter = clampTwips(value);
         break;
     case RtfWord::TabStop:
-        if (paragraph.tabStopCount < maximumTabStops)
+        if (paragraph.tabStopCount < RtfParagraphState::maximumTabStops)
             paragraph.tabStops[paragraph.tabStopCount++] = clampTwips(value);
         break;
     case RtfWord::InTable:
@@ -685,7 +558,7 @@ bool RtfReader::onTableWord(RtfWord word, int value)
         m_tables.setBorderWidth(value);
         return true;
     case RtfWord::BorderColour:
-        m_tables.setBorderColour(colour(value));
+        m_tables.setBorderColour(m_formats.colour(value));
         return true;
     case RtfWord::NestedRowEnd:
         endRow(std::max(2, tableLevel(state().paragraph)));
@@ -726,42 +599,6 @@ void RtfReader::onColourTableWord(RtfWord word, const RtfToken &token)
         return;
     }
     m_colourGiven = true;
-}
-
-void RtfReader::onPictureWord(RtfWord word, const RtfToken &token)
-{
-    const int value = token.hasParameter ? token.parameter : 0;
-    switch (word) {
-    case RtfWord::PngBlip:
-        m_picture.setKind(RtfPicture::Kind::Png);
-        break;
-    case RtfWord::JpegBlip:
-        m_picture.setKind(RtfPicture::Kind::Jpeg);
-        break;
-    case RtfWord::OtherBlip:
-        m_picture.setKind(RtfPicture::Kind::Other);
-        break;
-    case RtfWord::PictureWidth:
-        m_picture.setPixelWidth(value);
-        break;
-    case RtfWord::PictureHeight:
-        m_picture.setPixelHeight(value);
-        break;
-    case RtfWord::PictureGoalWidth:
-        m_picture.setGoalWidth(value);
-        break;
-    case RtfWord::PictureGoalHeight:
-        m_picture.setGoalHeight(value);
-        break;
-    case RtfWord::PictureScaleX:
-        m_picture.setScaleX(value);
-        break;
-    case RtfWord::PictureScaleY:
-        m_picture.setScaleY(value);
-        break;
-    default:
-        break;
-    }
 }
 
 // A list's label as written (\listtext, \pntext) is shown; one of nothing
@@ -837,7 +674,7 @@ void RtfReader::resolveSurrogate()
 
 void RtfReader::put(char32_t c)
 {
-    if (!isShowable(c))
+    if (!RichTextBuilder::isShowable(c))
         return;
     const Destination current = destination();
     if (current == Destination::FontTable) {
@@ -872,7 +709,7 @@ void RtfReader::endParagraph()
     route(state().paragraph);
 }
 
-void RtfReader::route(const ParagraphState &paragraph)
+void RtfReader::route(const RtfParagraphState &paragraph)
 {
     RichParagraph ended = m_builder.takeParagraph(blockFormat(paragraph), formatIndex(state().character));
     ++m_paragraphs;
@@ -934,72 +771,15 @@ void RtfReader::commitFont()
 {
     const QString name = m_fontName.trimmed();
     m_fontName.clear();
-    if (name.isEmpty())
-        return;
-    if (m_fonts.size() < maximumTableEntries || m_fonts.contains(m_fontNumber))
-        m_fonts.insert(m_fontNumber, name);
+    if (!name.isEmpty())
+        m_formats.addFont(m_fontNumber, name);
 }
 
 void RtfReader::commitColour()
 {
-    if (m_colours.size() < maximumTableEntries)
-        m_colours.append(m_colourGiven ? QColor(m_red, m_green, m_blue) : QColor());
+    m_formats.addColour(m_colourGiven ? QColor(m_red, m_green, m_blue) : QColor());
     m_red = m_green = m_blue = 0;
     m_colourGiven = false;
-}
-
-QColor RtfReader::colour(int index) const
-{
-    return index >= 0 && index < m_colours.size() ? m_colours.at(index) : QColor();
-}
-
-// Each formatting is made into a format once and reused.
-int RtfReader::formatIndex(const CharacterState &character)
-{
-    if (const auto found = m_formatIndices.find(character); found != m_formatIndices.end())
-        return found->second;
-    const int index = m_builder.addFormat(charFormat(withinFontLimit(character)));
-    m_formatIndices.emplace(character, index);
-    return index;
-}
-
-// The first use of a font costs the layout a font engine of its own, found
-// through fontconfig (up to 2 ms: a file of all 397 sizes took 0.7 s), so a
-// document shows at most maximumFonts of them; text in any further one gets
-// the default family and size, in its own style.
-CharacterState RtfReader::withinFontLimit(CharacterState character)
-{
-    const auto fontOf = [this](const CharacterState &c) {
-        return std::tuple(m_fonts.value(c.font), c.halfPoints, c.bold, c.italic, c.vertical);
-    };
-    if (m_fontsShown.size() >= maximumFonts && !m_fontsShown.contains(fontOf(character))) {
-        character.font = m_defaultFont;
-        character.halfPoints = defaultHalfPoints;
-    }
-    m_fontsShown.insert(fontOf(character));
-    return character;
-}
-
-QTextCharFormat RtfReader::charFormat(const CharacterState &character) const
-{
-    QTextCharFormat format;
-    format.setFontWeight(character.bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(character.italic);
-    format.setFontUnderline(character.underline);
-    format.setFontStrikeOut(character.strikeOut);
-    format.setFontPointSize(character.halfPoints / 2.0);
-    const QString family = m_fonts.value(character.font);
-    if (!family.isEmpty())
-        format.setFontFamilies(QStringList{family});
-    if (const QColor text = colour(character.colour); text.isValid())
-        format.setForeground(text);
-    if (const QColor background = colour(character.background); background.isValid())
-        format.setBackground(background);
-    if (character.vertical > 0)
-        format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
-    else if (character.vertical < 0)
-        format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
-    return format;
 }
 
 // Where an RTF document begins after a byte-order mark and white space, or
@@ -1011,39 +791,6 @@ qsizetype rtfStart(const QByteArray &bytes)
     while (start < bytes.size() && whiteSpace.find(bytes.at(start)) != std::string_view::npos)
         ++start;
     return bytes.mid(start, 5) == "{\\rtf" ? start : -1;
-}
-
-// UTF-8 when the bytes are valid UTF-8 (a byte-order mark dropped), as
-// today's editors write; Windows-1252 otherwise.
-QString plainText(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        return fromWindows1252(bytes);
-    return text;
-}
-
-// Each line a paragraph; \r\n, \r and \n end one.
-void readPlainText(QTextDocument &document, const QByteArray &bytes)
-{
-    const QString text = plainText(bytes);
-    RichTextBuilder builder(document);
-    setTabDistance(document, qtTabDistance);
-    QString line;
-    for (qsizetype i = 0; i <= text.size() && !builder.isFull(); ++i) {
-        const QChar c = i < text.size() ? text.at(i) : QChar(u'\n');
-        if (c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator) {
-            builder.append(line, 0);
-            line.clear();
-            builder.insert(builder.takeParagraph(QTextBlockFormat(), 0));
-            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-                ++i;
-        } else if (isShowable(c.unicode())) {
-            line.append(c);
-        }
-    }
-    builder.finish();
 }
 
 } // namespace

@@ -37,6 +37,41 @@ double shownLength(int goalTwips, int pixels, int decoded, int scale)
 
 } // namespace
 
+void RtfPicture::onWord(RtfWord word, int value)
+{
+    switch (word) {
+    case RtfWord::PngBlip:
+        setKind(Kind::Png);
+        break;
+    case RtfWord::JpegBlip:
+        setKind(Kind::Jpeg);
+        break;
+    case RtfWord::OtherBlip:
+        setKind(Kind::Other);
+        break;
+    case RtfWord::PictureWidth:
+        m_pixelWidth = value;
+        break;
+    case RtfWord::PictureHeight:
+        m_pixelHeight = value;
+        break;
+    case RtfWord::PictureGoalWidth:
+        m_goalWidth = value;
+        break;
+    case RtfWord::PictureGoalHeight:
+        m_goalHeight = value;
+        break;
+    case RtfWord::PictureScaleX:
+        m_scaleX = value;
+        break;
+    case RtfWord::PictureScaleY:
+        m_scaleY = value;
+        break;
+    default:
+        break;
+    }
+}
+
 void RtfPicture::setKind(Kind kind)
 {
     m_kind = kind;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/files/RtfTokenizer.h"
+
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QSizeF>
 
 #include <string_view>
@@ -22,13 +25,9 @@ public:
     // device pixel ratio.
     static constexpr int widestKept = 1024;
 
-    void setKind(Kind kind);
-    void setPixelWidth(int pixels) { m_pixelWidth = pixels; }    // \picw
-    void setPixelHeight(int pixels) { m_pixelHeight = pixels; }  // \pich
-    void setGoalWidth(int twips) { m_goalWidth = twips; }        // \picwgoal
-    void setGoalHeight(int twips) { m_goalHeight = twips; }      // \pichgoal
-    void setScaleX(int percent) { m_scaleX = percent; }          // \picscalex
-    void setScaleY(int percent) { m_scaleY = percent; }          // \picscaley
+    // A control word of the picture's group: its kind (\pngblip ...), its
+    // sizes (\picw, \picwgoal, \picscalex ...); others mean nothing to it.
+    void onWord(RtfWord word, int value);
 
     bool isShown() const { return m_kind == Kind::Png || m_kind == Kind::Jpeg; }
     // A text byte of the picture's group: hexadecimal digits carry the data.
@@ -45,6 +44,8 @@ public:
     QSizeF shownSize(QSize decoded) const;
 
 private:
+    void setKind(Kind kind);
+
     Kind m_kind = Kind::Unknown;
     int m_pixelWidth = 0;
     int m_pixelHeight = 0;
