@@ -9,6 +9,7 @@
 namespace {
 
 constexpr double qtTabDistance = 80.0; // pixels, Qt's own
+constexpr qsizetype longestPiece = 4096; // characters kept before they go to the builder
 
 QString decoded(const QByteArray &bytes)
 {
@@ -37,7 +38,16 @@ void readPlainText(QTextDocument &document, const QByteArray &bytes)
                 ++i;
         } else if (RichTextBuilder::isShowable(c.unicode())) {
             line.append(c);
+            // The builder counts what it holds against its budget.
+            if (line.size() >= longestPiece && !c.isHighSurrogate()) {
+                builder.append(line, 0);
+                line.clear();
+            }
         }
     }
+    // A line cut off at the budget.
+    builder.append(line, 0);
+    if (builder.paragraphLength() > 0)
+        builder.insert(builder.takeParagraph(QTextBlockFormat(), 0));
     builder.finish();
 }

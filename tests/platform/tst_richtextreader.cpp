@@ -734,6 +734,8 @@ private slots:
                                      << QString("\nx").repeated(1000) << true;
         QTest::newRow("plain text") << QString("Farbe\r\n").repeated(40000).toLatin1() << QString("Farbe\n").repeated(1000)
                                     << true;
+        QTest::newRow("plain text in one line") << QByteArray("Farbe ").repeated(50000) << QString("Farbe ").repeated(1000)
+                                                << true;
         QTest::newRow("within the budget") << "{\\rtf1 " + QByteArray("\\b x\\b0 y\\par ").repeated(1000) + "}"
                                            << QString("xy\n").repeated(999) + "xy" << false;
     }
