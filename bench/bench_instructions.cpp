@@ -137,7 +137,7 @@ std::string pictures(std::size_t bytes, int width, int height, const char *forma
     }
     const std::string kind = png ? "\\pngblip" : "\\jpegblip";
     const std::string unit = "{\\pict" + kind + "\\picw" + std::to_string(width) + "\\pich" + std::to_string(height)
-                             + " " + hexOf(image, format, 90) + "}\\par ";
+                             + " " + hexOf(image, format, png ? -1 : 90) + "}\\par ";
     return repeatedUpTo(bytes, unit);
 }
 

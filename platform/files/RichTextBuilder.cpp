@@ -359,9 +359,8 @@ void RichTextBuilder::write(QTextCursor &cursor, bool &blockUsed, const RichTabl
     format.setCellSpacing(0);
     format.setCellPadding(cellPadding);
     QTextTable *const qtTable = cursor.insertTable(int(rows), int(columns), format);
-    // A table works out its cells anew after each change to it, so the cells
-    // are merged and found first, then filled from the last to the first,
-    // which leaves the positions of those before in place.
+    // The cells are merged and found first, then filled from the last to the
+    // first, so that the positions found stay in place.
     std::vector<std::pair<int, const RichCell *>> cells;
     for (qint64 row = 0; row < rows; ++row) {
         for (const TableGrid::Span &span : grid.cells[std::size_t(row)]) {
