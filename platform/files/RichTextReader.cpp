@@ -29,6 +29,7 @@ namespace {
 // Limits that keep hostile documents small and fast.
 constexpr int maximumGroupDepth = 1000;
 constexpr qsizetype maximumFontNameLength = 128;
+constexpr qsizetype maximumShapePropertyName = 32;
 constexpr int minimumHalfPoints = 4;   // 2 pt: super- and subscript still get a size
 constexpr int maximumHalfPoints = 400; // 200 pt
 constexpr int maximumTwips = 31680;    // 22 inches
@@ -38,7 +39,12 @@ constexpr int defaultTabTwips = 720;
 constexpr double twipsPerPixel = 15.0; // 1440 twips per inch at 96 dpi
 constexpr char32_t replacementCharacter = 0xFFFD;
 
-enum class Destination { Text, FontTable, ColourTable, Skip, Picture, TableProperties };
+// The places a group's bytes and words go to. A shape's instructions show
+// nothing but the picture of its property pib.
+enum class Destination {
+    Text, FontTable, ColourTable, Skip, Picture, TableProperties, ShapeInstructions, ShapePropertyName,
+    ShapePropertyValue,
+};
 
 struct GroupState
 {
@@ -56,8 +62,19 @@ struct GroupState
 
 bool isDestination(RtfWord word)
 {
-    return word == RtfWord::FontTable || word == RtfWord::ColourTable || word == RtfWord::SkippedDestination
-           || word == RtfWord::Picture || word == RtfWord::NestedTableProperties;
+    switch (word) {
+    case RtfWord::FontTable:
+    case RtfWord::ColourTable:
+    case RtfWord::SkippedDestination:
+    case RtfWord::Picture:
+    case RtfWord::NestedTableProperties:
+    case RtfWord::ShapeInstructions:
+    case RtfWord::ShapePropertyName:
+    case RtfWord::ShapePropertyValue:
+        return true;
+    default:
+        return false;
+    }
 }
 
 int clampTwips(int value)
@@ -94,6 +111,7 @@ private:
     void onFontTableWord(RtfWord word, const RtfToken &token);
     void onColourTableWord(RtfWord word, const RtfToken &token);
     void beginDestination(RtfWord word);
+    bool isShapePicture() const;
     void beginListText();
     void endListText();
     void endPicture();
@@ -137,6 +155,7 @@ private:
     bool m_colourGiven = false;
 
     RtfPicture m_picture;
+    QByteArray m_shapeProperty; // the name of the shape property being read
 
     QString m_run;
     RtfCharacterState m_runCharacter;
@@ -172,8 +191,8 @@ void RtfReader::onToken(const RtfToken &token)
     if (m_ignorableNext) {
         m_ignorableNext = false;
         const bool known = token.kind == RtfToken::Kind::ControlWord
-                           && (token.meaning == RtfWord::ShapePicture
-                               || token.meaning == RtfWord::NestedTableProperties);
+                           && (token.meaning == RtfWord::ShapePicture || token.meaning == RtfWord::NestedTableProperties
+                               || token.meaning == RtfWord::ShapeInstructions);
         if (!known)
             beginDestination(RtfWord::SkippedDestination);
     }
@@ -266,8 +285,14 @@ void RtfReader::onByte(unsigned char byte)
     case Destination::Picture:
         m_picture.appendHexDigit(byte);
         break;
+    case Destination::ShapePropertyName:
+        if (m_shapeProperty.size() < maximumShapePropertyName)
+            m_shapeProperty.append(char(byte));
+        break;
     case Destination::Skip:
     case Destination::TableProperties:
+    case Destination::ShapeInstructions:
+    case Destination::ShapePropertyValue:
         break;
     }
 }
@@ -324,6 +349,9 @@ void RtfReader::onWord(const RtfToken &token)
             onTableWord(word, token.hasParameter ? token.parameter : 0);
         break;
     case Destination::Skip:
+    case Destination::ShapeInstructions:
+    case Destination::ShapePropertyName:
+    case Destination::ShapePropertyValue:
         break;
     }
 }
@@ -346,16 +374,30 @@ void RtfReader::beginDestination(RtfWord word)
         m_formats.clearColours();
         m_red = m_green = m_blue = 0;
         m_colourGiven = false;
-    } else if (word == RtfWord::Picture && state().destination == Destination::Text) {
+    } else if (word == RtfWord::Picture && (state().destination == Destination::Text || isShapePicture())) {
         flushRun();
         state().destination = Destination::Picture;
         state().beginsPicture = true;
         m_picture = RtfPicture();
+    } else if (word == RtfWord::ShapeInstructions && state().destination == Destination::Text) {
+        state().destination = Destination::ShapeInstructions;
+    } else if (word == RtfWord::ShapePropertyName && state().destination == Destination::ShapeInstructions) {
+        state().destination = Destination::ShapePropertyName;
+        m_shapeProperty.clear();
+    } else if (word == RtfWord::ShapePropertyValue && state().destination == Destination::ShapeInstructions) {
+        state().destination = Destination::ShapePropertyValue;
     } else if (word == RtfWord::NestedTableProperties) {
         state().destination = Destination::TableProperties;
     } else {
         state().destination = Destination::Skip;
     }
+}
+
+// A shape (LibreOffice's anchored pictures) shows the picture of its
+// property pib where the shape stands, in the text.
+bool RtfReader::isShapePicture() const
+{
+    return destination() == Destination::ShapePropertyValue && m_shapeProperty.trimmed() == "pib";
 }
 
 void RtfReader::onTextWord(RtfWord word, const RtfToken &token)
@@ -622,11 +664,10 @@ void RtfReader::endListText()
 }
 
 // A picture the builder still has room for goes into the text where its
-// group stood, unless that text is hidden.
+// group (or its shape) stood, unless that text is hidden.
 void RtfReader::endPicture()
 {
-    if (destination() != Destination::Text || state().character.hidden || !m_picture.isShown()
-        || !m_builder.canShowPicture())
+    if (state().character.hidden || !m_picture.isShown() || !m_builder.canShowPicture())
         return;
     QSize size;
     const QImage image = m_picture.decode(m_builder.picturePixelsLeft(), size);

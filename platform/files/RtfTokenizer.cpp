@@ -54,6 +54,10 @@ RtfWord rtfWord(std::string_view name)
         {"listtext", RtfWord::ListText}, {"pntext", RtfWord::ListText},
         // Pictures: PNG and JPEG are shown, other kinds and the fallbacks skipped.
         {"shppict", RtfWord::ShapePicture}, {"pict", RtfWord::Picture},
+        // A shape's picture: its property pib.
+        {"shp", RtfWord::Shape}, {"shpinst", RtfWord::ShapeInstructions}, {"sn", RtfWord::ShapePropertyName},
+        {"sv", RtfWord::ShapePropertyValue}, {"shprslt", RtfWord::SkippedDestination},
+        {"shptxt", RtfWord::SkippedDestination},
         {"pngblip", RtfWord::PngBlip}, {"jpegblip", RtfWord::JpegBlip},
         {"emfblip", RtfWord::OtherBlip}, {"wmetafile", RtfWord::OtherBlip}, {"macpict", RtfWord::OtherBlip},
         {"pmmetafile", RtfWord::OtherBlip}, {"dibitmap", RtfWord::OtherBlip}, {"wbitmap", RtfWord::OtherBlip},
@@ -97,7 +101,7 @@ RtfWord rtfWord(std::string_view name)
         {"bkmkstart", RtfWord::SkippedDestination}, {"bkmkend", RtfWord::SkippedDestination},
         {"xe", RtfWord::SkippedDestination}, {"tc", RtfWord::SkippedDestination},
         {"template", RtfWord::SkippedDestination}, {"nonshppict", RtfWord::SkippedDestination},
-        {"shp", RtfWord::SkippedDestination}, {"annotation", RtfWord::SkippedDestination},
+        {"annotation", RtfWord::SkippedDestination},
         {"atnid", RtfWord::SkippedDestination}, {"atnauthor", RtfWord::SkippedDestination},
         {"author", RtfWord::SkippedDestination}, {"operator", RtfWord::SkippedDestination},
         {"title", RtfWord::SkippedDestination}, {"subject", RtfWord::SkippedDestination},

@@ -88,14 +88,16 @@ class RealDocumentsTest : public QObject
 {
     Q_OBJECT
 
-    // The three writers of RTF, and the size each meant the picture of
-    // 48 × 32 pixels to be shown at.
+    // The three writers of RTF (LibreOffice with the picture in the line and
+    // anchored, as Writer inserts pictures), and the size each meant the
+    // picture of 48 × 32 pixels to be shown at.
     void writers()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QSizeF>("pictureSize");
         QTest::newRow("pandoc 2.17") << "pandoc.rtf" << QSizeF(64, 42.67);
         QTest::newRow("LibreOffice 7.4") << "libreoffice.rtf" << QSizeF(63.84, 42.56);
+        QTest::newRow("LibreOffice 7.4, picture anchored") << "libreoffice-anchored.rtf" << QSizeF(63.84, 42.56);
         QTest::newRow("AbiWord 3.0") << "abiword.rtf" << QSizeF(64, 42.17);
     }
 

@@ -581,9 +581,9 @@ private slots:
     }
 
     // PNG and JPEG pictures show at the size their writer meant: the goal
-    // size in twips, scaled, else their pixels; the metafile fallbacks and
-    // other kinds are skipped, and data that is no picture of its kind shows
-    // nothing.
+    // size in twips, scaled, else their pixels, inline or as a shape's
+    // picture; the fallbacks and other kinds are skipped, and data that is no
+    // picture of its kind shows nothing.
     void readsPictures_data()
     {
         QTest::addColumn<QByteArray>("rtf");
@@ -608,6 +608,13 @@ private slots:
             << "{\\rtf1 A{\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn x}{\\sv y}}}\\pngblip " + png
                    + "}}{\\nonshppict{\\pict\\wmetafile8 " + png + "}}B}"
             << QSize(40, 20) << QSizeF(40, 20);
+        QTest::newRow("a shape's picture (LibreOffice's anchored pictures)")
+            << "{\\rtf1 A{\\shp{\\*\\shpinst\\shpleft0\\shpright600{\\sp{\\sn shapeType}{\\sv 75}}"
+               "{\\sp{\\sn pib}{\\sv {\\pict\\pngblip\\picw40\\pich20 " + png + "}}}}{\\shprslt{\\pict\\pngblip " + png + "}}}B}"
+            << QSize(40, 20) << QSizeF(40, 20);
+        QTest::newRow("a shape's other pictures")
+            << "{\\rtf1 A{\\shp{\\*\\shpinst{\\sp{\\sn fillBlip}{\\sv {\\pict\\pngblip " + png + "}}}}}B}" << none
+            << QSizeF();
         QTest::newRow("raw data") << "{\\rtf1 A{\\pict\\pngblip\\bin" + QByteArray::number(png.size() / 2) + " "
                                          + QByteArray::fromHex(png) + "}B}"
                                   << QSize(40, 20) << QSizeF(40, 20);
