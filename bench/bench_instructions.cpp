@@ -1,11 +1,11 @@
 // Showing the instructions: "Anleitung" on the setup screen, offscreen, with
-// instruction files of growing size and hostile formatting, up to the largest
-// file the reader accepts. Each showing is timed from the press until the box
-// is painted and its whole document laid out (the part the event loop would
-// lay out later included). The first showing of a case loads the fonts it
-// needs, as the program's one showing would; the median of the next ones
-// shows what is left. The time per kilobyte tells whether showing a file
-// grows linearly with its size.
+// instruction files of hostile formatting as large as the reader accepts,
+// and pictures. Each showing is timed from the press until the box is painted
+// and its whole document laid out (the part the event loop would lay out
+// later included). The first showing of a case loads the fonts it needs, as
+// the program's one showing would; the median of the next ones shows what is
+// left. The time per kilobyte of two files within the reader's budget tells
+// whether showing grows linearly with the size.
 // Options: --runs 3, --huge-mib 512 (a file that must be refused), --only
 // and --skip (cases whose label holds the text), --target 1.5 (the ratio of
 // CPU per KB), --bound-ms 1000 (the slowest first showing, CPU), --file (also
@@ -19,8 +19,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -30,6 +33,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -38,6 +42,7 @@ namespace {
 const std::string header = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 ";
 const std::string tail = "\\par}";
 constexpr std::size_t largest = std::size_t(largestRichTextFile);
+constexpr std::size_t kibibyte = 1024;
 
 // One paragraph of head, then unit(0), unit(1), ... as long as the file stays
 // within bytes.
@@ -54,9 +59,14 @@ std::string upTo(std::size_t bytes, const std::string &head, Unit unit)
     return text + tail;
 }
 
-std::string repeatedUpTo(std::size_t bytes, const std::string &unit)
+std::string repeatedUpTo(std::size_t bytes, const std::string &unit, const std::string &head = header)
 {
-    return upTo(bytes, header, [&unit](int) { return unit; });
+    std::string text = head;
+    const std::size_t count = (bytes - head.size() - tail.size()) / unit.size();
+    text.reserve(head.size() + count * unit.size() + tail.size());
+    for (std::size_t i = 0; i < count; ++i)
+        text += unit;
+    return text + tail;
 }
 
 // Five families the machine has or substitutes, and the 397 sizes the
@@ -77,31 +87,118 @@ std::string newScriptPerLetter(std::size_t bytes)
     return upTo(bytes, header + "\\uc0", [](int i) { return "\\u" + std::to_string(0x0600 + (i * 131) % 0x5000); });
 }
 
+// A table of 64 columns whose other rows have one cell each: the grid lays
+// out the empty cells too.
+std::string sparseTable(std::size_t bytes)
+{
+    std::string head = header + "\\trowd";
+    for (int i = 1; i <= 64; ++i)
+        head += "\\cellx" + std::to_string(i * 100);
+    for (int i = 1; i <= 64; ++i)
+        head += "\\intbl x\\cell";
+    head += "\\row\\trowd\\cellx100 ";
+    return repeatedUpTo(bytes, "\\intbl x\\cell\\row ", head);
+}
+
+// Tables nested eight deep, as pandoc nests them, over and over.
+std::string nestedTables(std::size_t bytes)
+{
+    std::string unit;
+    for (int level = 0; level < 8; ++level)
+        unit += "{\\trowd\\cellx2000\\cellx4000{{\\pard\\intbl x\\par}\\cell}{{\\pard\\intbl y\\par}";
+    for (int level = 0; level < 8; ++level)
+        unit += "\\cell}\\intbl\\row}";
+    return repeatedUpTo(bytes, unit + "\\pard z\\par ");
+}
+
+std::string hexOf(const QImage &image, const char *format, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return bytes.toHex().toStdString();
+}
+
+// Pictures of width × height pixels, PNG or JPEG, as many as fit: squares
+// of colour (PNG packs them small, so many fit) or a photograph's grain
+// (JPEG).
+std::string pictures(std::size_t bytes, int width, int height, const char *format)
+{
+    const bool png = std::string_view(format) == "PNG";
+    QImage image(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(29);
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int grain = png ? 0 : int(random.bounded(48));
+            line[x] = qRgb((x / 250 * 16 + grain) & 255, (y / 250 * 16 + grain) & 255, 128);
+        }
+    }
+    const std::string kind = png ? "\\pngblip" : "\\jpegblip";
+    const std::string unit = "{\\pict" + kind + "\\picw" + std::to_string(width) + "\\pich" + std::to_string(height)
+                             + " " + hexOf(image, format, png ? -1 : 90) + "}\\par ";
+    return repeatedUpTo(bytes, unit);
+}
+
+// A small picture, and its metafile fallback of the rest of the file, which
+// the reader passes over.
+std::string skippedMetafile(std::size_t bytes)
+{
+    const std::string picture = "{\\*\\shppict{\\pict\\pngblip " + hexOf(QImage(8, 8, QImage::Format_RGB32), "PNG")
+                                + "}}{\\nonshppict{\\pict\\wmetafile8 ";
+    const std::string end = "}}" + tail;
+    return header + picture + std::string(bytes - header.size() - picture.size() - end.size(), 'a') + end;
+}
+
+// Lines of German words in UTF-8, as today's editors save plain text.
+std::string plainText(std::size_t bytes)
+{
+    const std::string line = "Farbe für Farbe – wer die hellere Fläche drückt, bekommt Punkte.\n";
+    std::string text;
+    text.reserve(bytes);
+    while (text.size() + line.size() <= bytes)
+        text += line;
+    return text;
+}
+
 struct Case
 {
     std::string label;
     std::string content;
 };
 
-// The cases within the limit: formatting that changes within a word
-// keeps the whole paragraph one word; words with blanks between them are the
-// yardstick. Then the slowest kinds of file found, each as large as the
-// reader accepts.
+// The cases as large as the reader accepts: formatting that changes within a
+// word keeps the whole paragraph one word; words with blanks between them are
+// the yardstick; then the slowest kinds of file found, tables, pictures and
+// plain text. The pair of 16 and 64 KiB, both within the reader's budget,
+// tells whether the time grows linearly.
 std::vector<Case> cases()
 {
+    const std::string arabic = header + "\\uc0";
     return {
-        {"words, one paragraph, 64 KiB", repeatedUpTo(largest, "Farbe ")},
-        {"bold and plain words, one paragraph, 64 KiB", repeatedUpTo(largest, "\\b fett\\b0  normal ")},
-        {"bold and plain letters, one word, 16 KiB", repeatedUpTo(largest / 4, "\\b x\\b0 y")},
-        {"bold and plain letters, one word, 64 KiB", repeatedUpTo(largest, "\\b x\\b0 y")},
-        {"font-size changes, one word, 64 KiB", repeatedUpTo(largest, "\\fs20 x\\fs28 y")},
-        {"one word, 64 KiB", repeatedUpTo(largest, "Farbabmusterung")},
-        {"bold letters in groups, one word, 64 KiB", repeatedUpTo(largest, "{\\b x}y")},
-        {"Arabic and Latin letters in turn, 64 KiB",
-         upTo(largest, header + "\\uc0", [](int i) { return i % 2 ? std::string("x") : "\\u" + std::to_string(0x0627 + i % 20); })},
-        {"a paragraph for every letter, 64 KiB", repeatedUpTo(largest, "x\\\n")},
-        {"a new font for every letter, 64 KiB", newFontPerLetter(largest)},
-        {"a new script for every letter, 64 KiB", newScriptPerLetter(largest)},
+        {"words, one paragraph, 16 MiB", repeatedUpTo(largest, "Farbe ")},
+        {"bold and plain words, one paragraph, 16 MiB", repeatedUpTo(largest, "\\b fett\\b0  normal ")},
+        {"bold and plain letters, one word, 16 KiB", repeatedUpTo(16 * kibibyte, "\\b x\\b0 y")},
+        {"bold and plain letters, one word, 64 KiB", repeatedUpTo(64 * kibibyte, "\\b x\\b0 y")},
+        {"bold and plain letters, one word, 16 MiB", repeatedUpTo(largest, "\\b x\\b0 y")},
+        {"font-size changes, one word, 16 MiB", repeatedUpTo(largest, "\\fs20 x\\fs28 y")},
+        {"one word, 16 MiB", repeatedUpTo(largest, "Farbabmusterung")},
+        {"bold letters in groups, one word, 16 MiB", repeatedUpTo(largest, "{\\b x}y")},
+        {"Arabic and Latin letters in turn, 16 MiB",
+         upTo(largest, arabic, [](int i) { return i % 2 ? std::string("x") : "\\u" + std::to_string(0x0627 + i % 20); })},
+        {"a paragraph for every letter, 16 MiB", repeatedUpTo(largest, "x\\\n")},
+        {"a new font for every letter, 16 MiB", newFontPerLetter(largest)},
+        {"a new script for every letter, 16 MiB", newScriptPerLetter(largest)},
+        {"a table cell for every letter, 16 MiB",
+         repeatedUpTo(largest, "\\intbl x\\cell\\intbl y\\cell\\row ", header + "\\trowd\\cellx1000\\cellx2000 ")},
+        {"a table of 64 columns, rows of one cell, 16 MiB", sparseTable(largest)},
+        {"tables nested eight deep, 16 MiB", nestedTables(largest)},
+        {"PNG pictures of 16 million pixels, 16 MiB", pictures(largest, 4000, 4000, "PNG")},
+        {"JPEG photographs of 12 million pixels, 16 MiB", pictures(largest, 4000, 3000, "JPEG")},
+        {"PNG pictures of 8 x 8 pixels, 16 MiB", pictures(largest, 8, 8, "PNG")},
+        {"a metafile passed over, 16 MiB", skippedMetafile(largest)},
+        {"plain text in UTF-8, 16 MiB", plainText(largest)},
     };
 }
 
@@ -168,7 +265,7 @@ Showings showings(TSpektrolino &screen, int runs)
 
 void printShowings(const std::string &label, std::size_t bytes, const Showings &s)
 {
-    std::printf("  %-44s %6.1f KB   first %7.1f ms, CPU %7.1f   then %7.1f ms, CPU %7.1f   CPU per KB %6.3f ms\n",
+    std::printf("  %-50s %8.1f KB   first %7.1f ms, CPU %7.1f   then %7.1f ms, CPU %7.1f   CPU per KB %6.3f ms\n",
                 label.c_str(), double(bytes) / 1000, s.first.wallMs, s.first.cpuMs, s.then.wallMs, s.then.cpuMs,
                 s.then.cpuMs / (double(bytes) / 1000));
 }

@@ -1,14 +1,18 @@
-// Feeds arbitrary bytes to the RTF reader and lays the result out as the
-// instructions box would: nothing may crash, hang, leak or grow past the input
-// (but for the zero-width spaces the reader adds to long words), and no word
-// longer than 257 characters may reach the layout, whose time grows with the
-// square of a word's length.
+// Feeds arbitrary bytes to the instructions reader (RTF, or plain text) and
+// lays the result out as the instructions box would: nothing may crash,
+// hang, leak or grow past the input (but for the zero-width spaces the reader
+// adds to long words, the cells and ends of the tables it lays out, and the
+// note where it cuts a document off), and no word longer than 257 characters
+// may reach the layout, whose time grows with the square of a word's length.
 #include "platform/files/RichTextReader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <algorithm>
 #include <cstddef>
@@ -21,26 +25,57 @@ constexpr QChar zeroWidthSpace(0x200B);
 // The reader adds at most one zero-width space for every this many other characters.
 constexpr qsizetype charactersPerAddedBreak = 256;
 
-// The most characters (grapheme clusters) between two blanks or zero-width spaces.
+// Whether a grapheme cluster is a break between words: it holds white space
+// or a zero-width space. A cluster may begin with another character: the
+// Arabic number sign U+0600 takes the blank after it into its cluster.
+bool isBreak(QStringView cluster)
+{
+    return std::any_of(cluster.begin(), cluster.end(),
+                       [](QChar c) { return c.isSpace() || c == zeroWidthSpace; });
+}
+
+// The most characters (grapheme clusters) between two breaks.
 qsizetype longestWord(const QString &text)
 {
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
     qsizetype longest = 0;
     qsizetype length = 0;
     for (qsizetype start = 0, end = 0; (end = graphemes.toNextBoundary()) > 0; start = end) {
-        const QChar first = text.at(start);
-        length = (first.isSpace() || first == zeroWidthSpace) ? 0 : length + 1;
+        length = isBreak(QStringView(text).sliced(start, end - start)) ? 0 : length + 1;
         longest = std::max(longest, length);
     }
     return longest;
 }
 
+// The characters that mark a table's cells and its end.
+qsizetype tableMarks(const QTextFrame &frame)
+{
+    qsizetype marks = 0;
+    for (const QTextFrame *child : frame.childFrames()) {
+        if (const auto *table = qobject_cast<const QTextTable *>(child)) {
+            ++marks;
+            for (int row = 0; row < table->rows(); ++row) {
+                for (int column = 0; column < table->columns(); ++column) {
+                    const QTextTableCell cell = table->cellAt(row, column);
+                    marks += cell.row() == row && cell.column() == column ? 1 : 0;
+                }
+            }
+        }
+        marks += tableMarks(*child);
+    }
+    return marks;
+}
+
 // Every character shown comes from at least one byte of the input, but for
-// the zero-width spaces the reader adds: at most one for every 256 other
-// characters of a word, so at most that many in all.
+// the zero-width spaces the reader adds (at most one for every 256 other
+// characters of a word, so at most that many in all), the marks of the
+// tables it lays out (their empty cells are bounded by the reader's budget)
+// and the note that ends a document cut off, which only a long input gets.
 bool growsPastInput(const QTextDocument &document, std::size_t inputSize)
 {
-    const qsizetype characters = document.characterCount();
+    qsizetype characters = document.characterCount() - tableMarks(*document.rootFrame());
+    if (const QTextBlock last = document.lastBlock(); last.text().startsWith(QStringLiteral("[…]")))
+        characters -= last.length();
     const qsizetype others = characters - document.toRawText().count(zeroWidthSpace);
     return characters > qsizetype(inputSize) + 1 + others / charactersPerAddedBreak;
 }
@@ -61,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A copy of exactly the input's length, so any read past it is caught.
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     QTextDocument document;
-    parseRichText(document, bytes);
+    readDocument(document, bytes);
     if (growsPastInput(document, size) || longestWord(document.toPlainText()) > 257)
         std::abort();
     document.setTextWidth(273);

@@ -282,9 +282,24 @@
     </message>
 </context>
 <context>
+    <name>RichTextBuilder</name>
+    <message>
+        <location filename="../platform/files/RichTextBuilder.cpp" line="+298"/>
+        <source>[…] Der Rest der Datei ist zu lang, um ihn hier zu zeigen.</source>
+        <extracomment>The last paragraph of the instructions where their file holds more than the box can show</extracomment>
+        <translation>[…] The rest of the file is too long to show here.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextReader</name>
     <message>
-        <location filename="../platform/files/RichTextReader.cpp" line="+775"/>
+        <location filename="../platform/files/RichTextReader.cpp" line="+804"/>
+        <source>Datei %1 ist zu groß: Eine Anleitung darf höchstens %2 MiB haben</source>
+        <extracomment>%1 is the instructions file, %2 the largest size read, in mebibytes (16)</extracomment>
+        <translation>File %1 is too large: instructions may have at most %2 MiB</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Datei %1 kann nicht geöffnet werden</source>
         <translation>File %1 cannot be opened</translation>
     </message>

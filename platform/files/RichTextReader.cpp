@@ -1,97 +1,80 @@
 #include "platform/files/RichTextReader.h"
 
+#include "platform/files/PlainTextReader.h"
 #include "platform/files/RegularFile.h"
+#include "platform/files/RichTextBuilder.h"
+#include "platform/files/RtfCharacterFormats.h"
+#include "platform/files/RtfParagraphFormat.h"
+#include "platform/files/RtfPicture.h"
+#include "platform/files/RtfTableBuilder.h"
 #include "platform/files/RtfTokenizer.h"
 #include "platform/files/Windows1252.h"
 #include "platform/runtime/PlatformError.h"
 
 #include <QColor>
 #include <QCoreApplication>
-#include <QHash>
-#include <QList>
-#include <QTextBlock>
-#include <QTextBlockFormat>
-#include <QTextBoundaryFinder>
-#include <QTextCharFormat>
-#include <QTextCursor>
+#include <QImage>
+#include <QSize>
+#include <QString>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
-#include <set>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 namespace {
 
 // Limits that keep hostile documents small and fast.
-constexpr qsizetype maximumUnbrokenLength = 256; // characters between two line break opportunities
 constexpr int maximumGroupDepth = 1000;
-constexpr int maximumTableEntries = 4096;
 constexpr qsizetype maximumFontNameLength = 128;
-constexpr std::size_t maximumFonts = 64; // families, sizes and styles together
+constexpr qsizetype maximumShapePropertyName = 32;
 constexpr int minimumHalfPoints = 4;   // 2 pt: super- and subscript still get a size
 constexpr int maximumHalfPoints = 400; // 200 pt
 constexpr int maximumTwips = 31680;    // 22 inches
+constexpr qsizetype longestRun = 4096; // characters kept before they go to the builder
 
-constexpr int defaultHalfPoints = 24;
+constexpr int defaultTabTwips = 720;
 constexpr double twipsPerPixel = 15.0; // 1440 twips per inch at 96 dpi
 constexpr char32_t replacementCharacter = 0xFFFD;
-constexpr char16_t zeroWidthSpace = 0x200B;
 
-struct CharacterState
-{
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strikeOut = false;
-    bool hidden = false;
-    int vertical = 0; // 1 superscript, -1 subscript
-    int halfPoints = defaultHalfPoints;
-    int font = 0;
-    int colour = 0;
-    int background = 0;
-
-    bool operator==(const CharacterState &) const = default;
+// The places a group's bytes and words go to. A shape's instructions show
+// nothing but the picture of its property pib.
+enum class Destination {
+    Text, FontTable, ColourTable, Skip, Picture, TableProperties, ShapeInstructions, ShapePropertyName,
+    ShapePropertyValue,
 };
-
-struct ParagraphState
-{
-    Qt::Alignment alignment = Qt::AlignLeft;
-    int leftIndent = 0;
-    int rightIndent = 0;
-    int firstIndent = 0;
-    int spaceBefore = 0;
-    int spaceAfter = 0;
-};
-
-enum class Destination { Text, FontTable, ColourTable, Skip };
 
 struct GroupState
 {
-    CharacterState character;
-    ParagraphState paragraph;
+    RtfCharacterState character;
+    RtfParagraphState paragraph;
     Destination destination = Destination::Text;
     int fallbackLength = 1; // \uc
     bool document = false;  // inside the group that holds \rtf
+    // This group began list text or a picture: it ends with the group.
+    bool beginsListText = false;
+    bool beginsPicture = false;
+    qsizetype listTextStart = 0;
+    qsizetype listTextParagraph = 0;
 };
 
 bool isDestination(RtfWord word)
 {
-    return word == RtfWord::FontTable || word == RtfWord::ColourTable || word == RtfWord::SkippedDestination;
-}
-
-// Characters that would confuse the text document or mean nothing on screen.
-bool isShowable(char32_t c)
-{
-    if (c == '\t')
+    switch (word) {
+    case RtfWord::FontTable:
+    case RtfWord::ColourTable:
+    case RtfWord::SkippedDestination:
+    case RtfWord::Picture:
+    case RtfWord::NestedTableProperties:
+    case RtfWord::ShapeInstructions:
+    case RtfWord::ShapePropertyName:
+    case RtfWord::ShapePropertyValue:
         return true;
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+    default:
         return false;
-    if (c == 0x2029 || c == 0xFFFC || (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE)
-        return false;
-    return c <= 0x10FFFF;
+    }
 }
 
 int clampTwips(int value)
@@ -99,100 +82,10 @@ int clampTwips(int value)
     return std::clamp(value, -maximumTwips, maximumTwips);
 }
 
-QTextBlockFormat blockFormat(const ParagraphState &paragraph)
-{
-    QTextBlockFormat format;
-    format.setAlignment(paragraph.alignment);
-    format.setLeftMargin(std::max(0, paragraph.leftIndent) / twipsPerPixel);
-    format.setRightMargin(std::max(0, paragraph.rightIndent) / twipsPerPixel);
-    format.setTextIndent(paragraph.firstIndent / twipsPerPixel);
-    format.setTopMargin(std::max(0, paragraph.spaceBefore) / twipsPerPixel);
-    format.setBottomMargin(std::max(0, paragraph.spaceAfter) / twipsPerPixel);
-    return format;
-}
-
-// A line break opportunity that Qt's layout is sure to see as one: a forced
-// break, or one after white space or a zero-width space. The layout tailors
-// the Unicode rules (Hangul breaks only at spaces), so other opportunities
-// are not counted: such text at worst gets a few more.
-bool isSureBreak(const QTextBoundaryFinder &lines, const QString &text)
-{
-    const qsizetype position = lines.position();
-    if (position <= 0 || position >= text.size()
-        || lines.boundaryReasons().testFlag(QTextBoundaryFinder::MandatoryBreak))
-        return true;
-    const QChar before = text.at(position - 1);
-    return before.isSpace() || before == QChar(zeroWidthSpace);
-}
-
-// Where text runs on for more than maximumUnbrokenLength characters without
-// a sure line break opportunity: one position every maximumUnbrokenLength
-// characters, moved on to the next grapheme boundary.
-QList<qsizetype> longWordBreaks(const QString &text)
-{
-    QList<qsizetype> positions;
-    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    qsizetype opportunity = 0;
-    while (opportunity < text.size()) {
-        qsizetype next = lines.toNextBoundary();
-        while (next >= 0 && !isSureBreak(lines, text))
-            next = lines.toNextBoundary();
-        const qsizetype end = next < 0 ? text.size() : next;
-        for (qsizetype position = opportunity + maximumUnbrokenLength; position < end;
-             position += maximumUnbrokenLength) {
-            graphemes.setPosition(position);
-            if (!graphemes.isAtBoundary())
-                position = graphemes.toNextBoundary();
-            if (position < 0 || position >= end)
-                break;
-            positions.append(position);
-        }
-        opportunity = end;
-    }
-    return positions;
-}
-
-// Qt's line breaking scans a word to its end for every line the word fills,
-// so laying out a word of n characters takes time growing with n squared. A
-// zero-width space every maximumUnbrokenLength characters of a longer word
-// keeps it linear; such a word is broken across lines anyway, now perhaps a
-// little before a line's end.
-void breakLongWords(QTextDocument &document)
-{
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.length() <= maximumUnbrokenLength)
-            continue;
-        const QList<qsizetype> positions = longWordBreaks(block.text());
-        QTextCursor cursor(block);
-        for (auto position = positions.crbegin(); position != positions.crend(); ++position) {
-            cursor.setPosition(block.position() + int(*position));
-            cursor.insertText(QString(QChar(zeroWidthSpace)));
-        }
-    }
-}
-
-// Replaces the document's content through fill, as one edit that cannot be
-// undone: loading is not an edit. Long words are made breakable before
-// anything is laid out.
-template <typename Fill>
-void replaceContent(QTextDocument &document, Fill fill)
-{
-    const bool undo = document.isUndoRedoEnabled();
-    document.setUndoRedoEnabled(false);
-    document.clear();
-    QTextCursor cursor(&document);
-    cursor.beginEditBlock();
-    fill(cursor);
-    breakLongWords(document);
-    cursor.endEditBlock();
-    document.setUndoRedoEnabled(undo);
-    document.setModified(false);
-}
-
-// Reads RTF tokens into a text document through a cursor. Groups are kept on
+// Reads RTF tokens into a text document through a builder. Groups are kept on
 // an explicit stack of bounded depth; deeper groups are only counted, and
-// formatting inside them is ignored.
+// formatting inside them is ignored. Reading stops where the builder's
+// budget is spent.
 class RtfReader
 {
 public:
@@ -203,7 +96,9 @@ private:
     GroupState &state() { return m_groups.back(); }
     Destination destination() const;
     bool canFormat() const { return m_overflowDepth == 0; }
+    int groupDepth() const { return int(m_groups.size()) + m_overflowDepth; }
 
+    void onToken(const RtfToken &token);
     void openGroup();
     void closeGroup();
     void onByte(unsigned char byte);
@@ -212,26 +107,34 @@ private:
     void onTextWord(RtfWord word, const RtfToken &token);
     void onFormattingWord(RtfWord word, const RtfToken &token);
     void onParagraphWord(RtfWord word, int value);
+    bool onTableWord(RtfWord word, int value);
     void onFontTableWord(RtfWord word, const RtfToken &token);
     void onColourTableWord(RtfWord word, const RtfToken &token);
     void beginDestination(RtfWord word);
+    bool isShapePicture() const;
+    void beginListText();
+    void endListText();
+    void endPicture();
 
     void onUnicode(int value);
     void appendCharacter(char32_t c);
     void resolveSurrogate();
     void put(char32_t c);
-    void endParagraph();
-    void payOwedBreak();
     void flushRun();
+    void endParagraph();
+    void endCell(int level);
+    void endRow(int level);
+    void route(const RtfParagraphState &paragraph);
+    void closeTables();
     void finish();
 
     void commitFont();
     void commitColour();
-    CharacterState withinFontLimit(CharacterState character);
-    QTextCharFormat charFormat(const CharacterState &character) const;
-    QColor colour(int index) const;
+    int formatIndex(const RtfCharacterState &character) { return m_formats.formatIndex(character); }
 
-    QTextCursor m_cursor;
+    RichTextBuilder m_builder;
+    RtfCharacterFormats m_formats;
+    RtfTableBuilder m_tables;
     RtfTokenizer m_tokens;
     QString m_byteCharacters; // Windows-1252 meaning of each byte value
 
@@ -239,31 +142,29 @@ private:
     int m_overflowDepth = 0;     // groups opened beyond the stack's limit
     int m_overflowSkipDepth = 0; // such a group that began a skipped destination
     bool m_finished = false;
+    bool m_ignorableNext = false; // after \*: a destination we do not know is skipped
 
     int m_fallbackToSkip = 0;
     char32_t m_highSurrogate = 0;
-    int m_defaultFont = 0;
 
-    QHash<int, QString> m_fonts;
     int m_fontNumber = 0;
     QString m_fontName;
-    QList<QColor> m_colours;
-    // The fonts shown so far: family, half points, bold, italic, super- or subscript.
-    std::set<std::tuple<QString, int, bool, bool, int>> m_fontsShown;
     int m_red = 0;
     int m_green = 0;
     int m_blue = 0;
     bool m_colourGiven = false;
 
+    RtfPicture m_picture;
+    QByteArray m_shapeProperty; // the name of the shape property being read
+
     QString m_run;
-    CharacterState m_runCharacter;
-    bool m_breakOwed = false; // a \par whose new paragraph has no content yet
-    bool m_paragraphHasText = false;
-    ParagraphState m_paragraphAtText;
+    RtfCharacterState m_runCharacter;
+    qsizetype m_paragraphs = 0; // ended so far
+    RtfParagraphState m_paragraphAtText;
 };
 
 RtfReader::RtfReader(QTextDocument &document, const QByteArray &bytes)
-    : m_cursor(&document), m_tokens(bytes)
+    : m_builder(document), m_formats(m_builder), m_tokens(bytes)
 {
     QByteArray allBytes(256, '\0');
     for (int i = 0; i < 256; ++i)
@@ -271,41 +172,56 @@ RtfReader::RtfReader(QTextDocument &document, const QByteArray &bytes)
     m_byteCharacters = fromWindows1252(allBytes);
     m_groups.reserve(maximumGroupDepth + 1);
     m_groups.emplace_back();
+    m_builder.setTabDistance(defaultTabTwips / twipsPerPixel);
 }
 
 void RtfReader::read()
 {
-    m_cursor.beginEditBlock();
-    while (!m_finished) {
+    while (!m_finished && !m_builder.isFull()) {
         const RtfToken token = m_tokens.next();
         if (token.kind == RtfToken::Kind::End)
             break;
-        if (token.kind == RtfToken::Kind::GroupStart) {
-            m_fallbackToSkip = 0;
-            openGroup();
-            continue;
-        }
-        if (token.kind == RtfToken::Kind::GroupEnd) {
-            m_fallbackToSkip = 0;
-            closeGroup();
-            continue;
-        }
-        if (token.kind == RtfToken::Kind::ControlWord && token.meaning == RtfWord::Binary && token.hasParameter)
-            m_tokens.skipBytes(token.parameter);
-        // The stand-in characters after \u are not shown.
-        if (m_fallbackToSkip > 0) {
-            --m_fallbackToSkip;
-            continue;
-        }
-        if (token.kind == RtfToken::Kind::Byte)
-            onByte(token.byte);
-        else if (token.kind == RtfToken::Kind::ControlSymbol)
-            onSymbol(token.symbol);
-        else
-            onWord(token);
+        onToken(token);
     }
     finish();
-    m_cursor.endEditBlock();
+}
+
+void RtfReader::onToken(const RtfToken &token)
+{
+    if (m_ignorableNext) {
+        m_ignorableNext = false;
+        const bool known = token.kind == RtfToken::Kind::ControlWord
+                           && (token.meaning == RtfWord::ShapePicture || token.meaning == RtfWord::NestedTableProperties
+                               || token.meaning == RtfWord::ShapeInstructions);
+        if (!known)
+            beginDestination(RtfWord::SkippedDestination);
+    }
+    if (token.kind == RtfToken::Kind::GroupStart) {
+        m_fallbackToSkip = 0;
+        openGroup();
+        return;
+    }
+    if (token.kind == RtfToken::Kind::GroupEnd) {
+        m_fallbackToSkip = 0;
+        closeGroup();
+        return;
+    }
+    if (token.kind == RtfToken::Kind::ControlWord && token.meaning == RtfWord::Binary && token.hasParameter) {
+        const std::string_view data = m_tokens.takeBytes(token.parameter);
+        if (destination() == Destination::Picture)
+            m_picture.appendBinary(data);
+    }
+    // The stand-in characters after \u are not shown.
+    if (m_fallbackToSkip > 0) {
+        --m_fallbackToSkip;
+        return;
+    }
+    if (token.kind == RtfToken::Kind::Byte)
+        onByte(token.byte);
+    else if (token.kind == RtfToken::Kind::ControlSymbol)
+        onSymbol(token.symbol);
+    else
+        onWord(token);
 }
 
 Destination RtfReader::destination() const
@@ -322,6 +238,8 @@ void RtfReader::openGroup()
         return;
     }
     m_groups.push_back(m_groups.back());
+    state().beginsListText = false;
+    state().beginsPicture = false;
 }
 
 void RtfReader::closeGroup()
@@ -336,8 +254,13 @@ void RtfReader::closeGroup()
         return; // a close without an open
     if (state().destination == Destination::FontTable)
         commitFont();
+    if (state().beginsListText)
+        endListText();
+    const bool endsPicture = state().beginsPicture;
     const bool closesDocument = state().document;
     m_groups.pop_back();
+    if (endsPicture)
+        endPicture();
     // What follows the document's closing brace is not part of it.
     if (closesDocument && !state().document)
         m_finished = true;
@@ -359,7 +282,17 @@ void RtfReader::onByte(unsigned char byte)
         if (byte == ';')
             commitColour();
         break;
+    case Destination::Picture:
+        m_picture.appendHexDigit(byte);
+        break;
+    case Destination::ShapePropertyName:
+        if (m_shapeProperty.size() < maximumShapePropertyName)
+            m_shapeProperty.append(char(byte));
+        break;
     case Destination::Skip:
+    case Destination::TableProperties:
+    case Destination::ShapeInstructions:
+    case Destination::ShapePropertyValue:
         break;
     }
 }
@@ -370,7 +303,7 @@ void RtfReader::onSymbol(char symbol)
         return;
     switch (symbol) {
     case '*':
-        beginDestination(RtfWord::SkippedDestination);
+        m_ignorableNext = true;
         break;
     case '~':
         appendCharacter(0x00A0);
@@ -394,7 +327,7 @@ void RtfReader::onWord(const RtfToken &token)
     if (current == Destination::Skip)
         return;
     const RtfWord word = token.meaning;
-    if (isDestination(word)) {
+    if (isDestination(word) && current != Destination::TableProperties) {
         beginDestination(word);
         return;
     }
@@ -408,7 +341,17 @@ void RtfReader::onWord(const RtfToken &token)
     case Destination::ColourTable:
         onColourTableWord(word, token);
         break;
+    case Destination::Picture:
+        m_picture.onWord(word, token.hasParameter ? token.parameter : 0);
+        break;
+    case Destination::TableProperties:
+        if (canFormat())
+            onTableWord(word, token.hasParameter ? token.parameter : 0);
+        break;
     case Destination::Skip:
+    case Destination::ShapeInstructions:
+    case Destination::ShapePropertyName:
+    case Destination::ShapePropertyValue:
         break;
     }
 }
@@ -423,17 +366,38 @@ void RtfReader::beginDestination(RtfWord word)
     }
     if (word == RtfWord::FontTable) {
         state().destination = Destination::FontTable;
-        m_fonts.clear();
+        m_formats.clearFonts();
         m_fontNumber = 0;
         m_fontName.clear();
     } else if (word == RtfWord::ColourTable) {
         state().destination = Destination::ColourTable;
-        m_colours.clear();
+        m_formats.clearColours();
         m_red = m_green = m_blue = 0;
         m_colourGiven = false;
+    } else if (word == RtfWord::Picture && (state().destination == Destination::Text || isShapePicture())) {
+        flushRun();
+        state().destination = Destination::Picture;
+        state().beginsPicture = true;
+        m_picture = RtfPicture();
+    } else if (word == RtfWord::ShapeInstructions && state().destination == Destination::Text) {
+        state().destination = Destination::ShapeInstructions;
+    } else if (word == RtfWord::ShapePropertyName && state().destination == Destination::ShapeInstructions) {
+        state().destination = Destination::ShapePropertyName;
+        m_shapeProperty.clear();
+    } else if (word == RtfWord::ShapePropertyValue && state().destination == Destination::ShapeInstructions) {
+        state().destination = Destination::ShapePropertyValue;
+    } else if (word == RtfWord::NestedTableProperties) {
+        state().destination = Destination::TableProperties;
     } else {
         state().destination = Destination::Skip;
     }
+}
+
+// A shape (LibreOffice's anchored pictures) shows the picture of its
+// property pib where the shape stands, in the text.
+bool RtfReader::isShapePicture() const
+{
+    return destination() == Destination::ShapePropertyValue && m_shapeProperty.trimmed() == "pib";
 }
 
 void RtfReader::onTextWord(RtfWord word, const RtfToken &token)
@@ -455,6 +419,22 @@ void RtfReader::onTextWord(RtfWord word, const RtfToken &token)
         if (token.hasParameter)
             onUnicode(token.parameter);
         return;
+    case RtfWord::CellEnd:
+        endCell(1);
+        return;
+    case RtfWord::NestedCellEnd:
+        endCell(std::max(2, tableLevel(state().paragraph)));
+        return;
+    case RtfWord::RowEnd:
+        endRow(1);
+        return;
+    case RtfWord::NestedRowEnd:
+        endRow(std::max(2, tableLevel(state().paragraph)));
+        return;
+    case RtfWord::ListText:
+        if (canFormat())
+            beginListText();
+        return;
     default:
         if (canFormat())
             onFormattingWord(word, token);
@@ -464,7 +444,7 @@ void RtfReader::onTextWord(RtfWord word, const RtfToken &token)
 
 void RtfReader::onFormattingWord(RtfWord word, const RtfToken &token)
 {
-    CharacterState &character = state().character;
+    RtfCharacterState &character = state().character;
     const bool on = !token.hasParameter || token.parameter != 0;
     const int value = token.hasParameter ? token.parameter : 0;
     switch (word) {
@@ -472,18 +452,22 @@ void RtfReader::onFormattingWord(RtfWord word, const RtfToken &token)
         state().document = true;
         break;
     case RtfWord::DefaultFont:
-        m_defaultFont = value;
+        m_formats.setDefaultFont(value);
         character.font = value;
+        break;
+    case RtfWord::DefaultTab:
+        if (value > 0)
+            m_builder.setTabDistance(std::min(value, maximumTwips) / twipsPerPixel);
         break;
     case RtfWord::FallbackLength:
         state().fallbackLength = std::max(0, value);
         break;
     case RtfWord::ParagraphDefaults:
-        state().paragraph = ParagraphState();
+        state().paragraph = RtfParagraphState();
         break;
     case RtfWord::Plain:
-        character = CharacterState();
-        character.font = m_defaultFont;
+        character = RtfCharacterState();
+        character.font = m_formats.defaultFont();
         break;
     case RtfWord::Bold:
         character.bold = on;
@@ -515,7 +499,7 @@ void RtfReader::onFormattingWord(RtfWord word, const RtfToken &token)
     case RtfWord::FontSize:
         character.halfPoints = token.hasParameter
                                    ? std::clamp(value, minimumHalfPoints, maximumHalfPoints)
-                                   : defaultHalfPoints;
+                                   : RtfCharacterState::defaultHalfPoints;
         break;
     case RtfWord::Font:
         character.font = value;
@@ -524,17 +508,19 @@ void RtfReader::onFormattingWord(RtfWord word, const RtfToken &token)
         character.colour = value;
         break;
     case RtfWord::Background:
-        character.background = value;
+        // 0 is no background: a run has none until one is given.
+        character.background = value > 0 ? value : -1;
         break;
     default:
-        onParagraphWord(word, value);
+        if (!onTableWord(word, value))
+            onParagraphWord(word, value);
         break;
     }
 }
 
 void RtfReader::onParagraphWord(RtfWord word, int value)
 {
-    ParagraphState &paragraph = state().paragraph;
+    RtfParagraphState &paragraph = state().paragraph;
     switch (word) {
     case RtfWord::AlignLeft:
         paragraph.alignment = Qt::AlignLeft;
@@ -563,8 +549,68 @@ void RtfReader::onParagraphWord(RtfWord word, int value)
     case RtfWord::SpaceAfter:
         paragraph.spaceAfter = clampTwips(value);
         break;
+    case RtfWord::TabStop:
+        if (paragraph.tabStopCount < RtfParagraphState::maximumTabStops)
+            paragraph.tabStops[paragraph.tabStopCount++] = clampTwips(value);
+        break;
+    case RtfWord::InTable:
+        paragraph.inTable = true;
+        break;
+    case RtfWord::NestingLevel:
+        paragraph.nesting = std::clamp(value, 0, RtfTableBuilder::maximumLevel);
+        break;
     default:
         break; // words we do not need
+    }
+}
+
+// The words that define table rows; false for any other word.
+bool RtfReader::onTableWord(RtfWord word, int value)
+{
+    switch (word) {
+    case RtfWord::RowDefaults:
+        m_tables.defineRow(destination() == Destination::TableProperties, tableLevel(state().paragraph),
+                           groupDepth());
+        return true;
+    case RtfWord::RowLeft:
+        m_tables.setRowLeft(clampTwips(value));
+        return true;
+    case RtfWord::CellRight:
+        m_tables.defineCell(clampTwips(value));
+        return true;
+    case RtfWord::CellBorderTop:
+        m_tables.chooseBorder(RtfTableBuilder::Side::Top);
+        return true;
+    case RtfWord::CellBorderLeft:
+        m_tables.chooseBorder(RtfTableBuilder::Side::Left);
+        return true;
+    case RtfWord::CellBorderBottom:
+        m_tables.chooseBorder(RtfTableBuilder::Side::Bottom);
+        return true;
+    case RtfWord::CellBorderRight:
+        m_tables.chooseBorder(RtfTableBuilder::Side::Right);
+        return true;
+    case RtfWord::BorderNone:
+        m_tables.setBorderStyle(false);
+        return true;
+    case RtfWord::BorderStyle:
+        m_tables.setBorderStyle(true);
+        return true;
+    case RtfWord::BorderWidth:
+        m_tables.setBorderWidth(value);
+        return true;
+    case RtfWord::BorderColour:
+        m_tables.setBorderColour(m_formats.colour(value));
+        return true;
+    case RtfWord::NestedRowEnd:
+        endRow(std::max(2, tableLevel(state().paragraph)));
+        return true;
+    case RtfWord::InTable:
+    case RtfWord::NestingLevel:
+        onParagraphWord(word, value);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -595,6 +641,41 @@ void RtfReader::onColourTableWord(RtfWord word, const RtfToken &token)
         return;
     }
     m_colourGiven = true;
+}
+
+// A list's label as written (\listtext, \pntext) is shown; one of nothing
+// but white space, as writers put before headings, is not.
+void RtfReader::beginListText()
+{
+    flushRun();
+    state().beginsListText = true;
+    state().listTextStart = m_builder.paragraphLength();
+    state().listTextParagraph = m_paragraphs;
+}
+
+void RtfReader::endListText()
+{
+    flushRun();
+    if (state().listTextParagraph != m_paragraphs)
+        return; // the paragraph ended inside it
+    const qsizetype start = state().listTextStart;
+    if (m_builder.paragraphText().sliced(start).trimmed().isEmpty())
+        m_builder.truncateParagraph(start);
+}
+
+// A picture the builder still has room for goes into the text where its
+// group (or its shape) stood, unless that text is hidden.
+void RtfReader::endPicture()
+{
+    if (state().character.hidden || !m_picture.isShown() || !m_builder.canShowPicture())
+        return;
+    QSize size;
+    const QImage image = m_picture.decode(m_builder.picturePixelsLeft(), size);
+    if (image.isNull())
+        return;
+    m_builder.countPicturePixels(qint64(size.width()) * size.height());
+    m_builder.appendPicture(image, m_picture.shownSize(size));
+    m_paragraphAtText = state().paragraph;
 }
 
 // \uN with N as a signed 16-bit number; then the stand-ins are skipped.
@@ -634,7 +715,7 @@ void RtfReader::resolveSurrogate()
 
 void RtfReader::put(char32_t c)
 {
-    if (!isShowable(c))
+    if (!RichTextBuilder::isShowable(c))
         return;
     const Destination current = destination();
     if (current == Destination::FontTable) {
@@ -644,41 +725,76 @@ void RtfReader::put(char32_t c)
     }
     if (current != Destination::Text || state().character.hidden)
         return;
-    payOwedBreak();
-    if (!m_run.isEmpty() && !(m_runCharacter == state().character))
+    // The builder counts what it holds against its budget.
+    if (!m_run.isEmpty() && (!(m_runCharacter == state().character) || m_run.size() >= longestRun))
         flushRun();
     m_runCharacter = state().character;
     m_run.append(QChar::fromUcs4(c));
-    m_paragraphHasText = true;
     m_paragraphAtText = state().paragraph;
-}
-
-// The paragraph takes the formatting in effect at its mark; the new one
-// begins only when it gets content, so a closing \par adds no empty line.
-void RtfReader::endParagraph()
-{
-    resolveSurrogate();
-    flushRun();
-    payOwedBreak();
-    m_cursor.setBlockFormat(blockFormat(state().paragraph));
-    m_breakOwed = true;
-    m_paragraphHasText = false;
-}
-
-void RtfReader::payOwedBreak()
-{
-    if (!m_breakOwed)
-        return;
-    m_breakOwed = false;
-    m_cursor.insertBlock();
 }
 
 void RtfReader::flushRun()
 {
     if (m_run.isEmpty())
         return;
-    m_cursor.insertText(m_run, charFormat(withinFontLimit(m_runCharacter)));
+    m_builder.append(m_run, formatIndex(m_runCharacter));
     m_run.clear();
+}
+
+// The paragraph takes the formatting in effect at its mark, and goes into
+// the table its mark is in, or into the document after any table.
+void RtfReader::endParagraph()
+{
+    resolveSurrogate();
+    flushRun();
+    route(state().paragraph);
+}
+
+void RtfReader::route(const RtfParagraphState &paragraph)
+{
+    RichParagraph ended = m_builder.takeParagraph(blockFormat(paragraph), formatIndex(state().character));
+    ++m_paragraphs;
+    if (const int level = tableLevel(paragraph); level > 0) {
+        m_tables.addParagraph(level, std::move(ended), groupDepth());
+    } else {
+        closeTables();
+        m_builder.insert(ended);
+    }
+}
+
+// Text since the last paragraph mark is the cell's last paragraph.
+void RtfReader::endCell(int level)
+{
+    resolveSurrogate();
+    flushRun();
+    if (m_builder.paragraphLength() > 0) {
+        m_tables.addParagraph(level, m_builder.takeParagraph(blockFormat(state().paragraph),
+                                                             formatIndex(state().character)),
+                              groupDepth());
+        ++m_paragraphs;
+    }
+    m_builder.countCell(m_tables.endCell(level, groupDepth()));
+}
+
+void RtfReader::endRow(int level)
+{
+    resolveSurrogate();
+    flushRun();
+    if (m_builder.paragraphLength() > 0) {
+        m_tables.addParagraph(level, m_builder.takeParagraph(blockFormat(state().paragraph),
+                                                             formatIndex(state().character)),
+                              groupDepth());
+        ++m_paragraphs;
+    }
+    m_tables.endRow(level, groupDepth());
+}
+
+void RtfReader::closeTables()
+{
+    if (!m_tables.isOpen())
+        return;
+    if (const std::unique_ptr<RichTable> table = m_tables.close())
+        m_builder.insert(*table);
 }
 
 // The last paragraph has no mark of its own: it keeps the formatting its text
@@ -686,78 +802,33 @@ void RtfReader::flushRun()
 void RtfReader::finish()
 {
     flushRun();
-    if (!m_breakOwed)
-        m_cursor.setBlockFormat(blockFormat(m_paragraphHasText ? m_paragraphAtText : state().paragraph));
+    if (m_builder.paragraphLength() > 0)
+        route(m_paragraphAtText);
+    closeTables();
+    m_builder.finish();
 }
 
 void RtfReader::commitFont()
 {
     const QString name = m_fontName.trimmed();
     m_fontName.clear();
-    if (name.isEmpty())
-        return;
-    if (m_fonts.size() < maximumTableEntries || m_fonts.contains(m_fontNumber))
-        m_fonts.insert(m_fontNumber, name);
+    if (!name.isEmpty())
+        m_formats.addFont(m_fontNumber, name);
 }
 
 void RtfReader::commitColour()
 {
-    if (m_colours.size() < maximumTableEntries)
-        m_colours.append(m_colourGiven ? QColor(m_red, m_green, m_blue) : QColor());
+    m_formats.addColour(m_colourGiven ? QColor(m_red, m_green, m_blue) : QColor());
     m_red = m_green = m_blue = 0;
     m_colourGiven = false;
 }
 
-QColor RtfReader::colour(int index) const
-{
-    return index >= 0 && index < m_colours.size() ? m_colours.at(index) : QColor();
-}
-
-// The first use of a font costs the layout a font engine of its own, found
-// through fontconfig (up to 2 ms: a file of all 397 sizes took 0.7 s), so a
-// document shows at most maximumFonts of them; text in any further one gets
-// the default family and size, in its own style.
-CharacterState RtfReader::withinFontLimit(CharacterState character)
-{
-    const auto fontOf = [this](const CharacterState &c) {
-        return std::tuple(m_fonts.value(c.font), c.halfPoints, c.bold, c.italic, c.vertical);
-    };
-    if (m_fontsShown.size() >= maximumFonts && !m_fontsShown.contains(fontOf(character))) {
-        character.font = m_defaultFont;
-        character.halfPoints = defaultHalfPoints;
-    }
-    m_fontsShown.insert(fontOf(character));
-    return character;
-}
-
-QTextCharFormat RtfReader::charFormat(const CharacterState &character) const
-{
-    QTextCharFormat format;
-    format.setFontWeight(character.bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(character.italic);
-    format.setFontUnderline(character.underline);
-    format.setFontStrikeOut(character.strikeOut);
-    format.setFontPointSize(character.halfPoints / 2.0);
-    const QString family = m_fonts.value(character.font);
-    if (!family.isEmpty())
-        format.setFontFamilies(QStringList{family});
-    if (const QColor text = colour(character.colour); text.isValid())
-        format.setForeground(text);
-    if (const QColor background = colour(character.background); background.isValid())
-        format.setBackground(background);
-    if (character.vertical > 0)
-        format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
-    else if (character.vertical < 0)
-        format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
-    return format;
-}
-
-// Where an RTF document begins after leading white space, or -1 for text
-// that is not RTF.
+// Where an RTF document begins after a byte-order mark and white space, or
+// -1 for text that is not RTF.
 qsizetype rtfStart(const QByteArray &bytes)
 {
     constexpr std::string_view whiteSpace = " \t\r\n\f\v";
-    qsizetype start = 0;
+    qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (start < bytes.size() && whiteSpace.find(bytes.at(start)) != std::string_view::npos)
         ++start;
     return bytes.mid(start, 5) == "{\\rtf" ? start : -1;
@@ -769,22 +840,29 @@ void loadRichText(QTextDocument &document, const QString &fileName)
 {
     RegularFile::Problem problem{};
     const std::optional<QByteArray> content = RegularFile::read(fileName, largestRichTextFile, problem);
-    // Missing, no regular file or above the limit: each is a file that cannot be opened.
+    if (!content && problem == RegularFile::Problem::TooLarge) {
+        //: %1 is the instructions file, %2 the largest size read, in mebibytes (16)
+        throw PlatformError(QCoreApplication::translate(
+                                "RichTextReader", "Datei %1 ist zu groß: Eine Anleitung darf höchstens %2 MiB haben")
+                                .arg(fileName)
+                                .arg(largestRichTextFile / (1024 * 1024)));
+    }
+    // Missing or no regular file: each is a file that cannot be opened.
     if (!content)
         throw PlatformError(
             QCoreApplication::translate("RichTextReader", "Datei %1 kann nicht geöffnet werden").arg(fileName));
-    const QByteArray &bytes = *content;
+    readDocument(document, *content);
+}
 
-    if (const qsizetype start = rtfStart(bytes); start >= 0) {
+void readDocument(QTextDocument &document, const QByteArray &bytes)
+{
+    if (const qsizetype start = rtfStart(bytes); start >= 0)
         parseRichText(document, bytes.mid(start));
-        return;
-    }
-    QString text = fromWindows1252(bytes);
-    text.remove(QChar(u'\0'));
-    replaceContent(document, [&](QTextCursor &cursor) { cursor.insertText(text); });
+    else
+        readPlainText(document, bytes);
 }
 
 void parseRichText(QTextDocument &document, const QByteArray &bytes)
 {
-    replaceContent(document, [&](QTextCursor &) { RtfReader(document, bytes).read(); });
+    RtfReader(document, bytes).read();
 }

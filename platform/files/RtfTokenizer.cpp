@@ -35,7 +35,7 @@ RtfWord rtfWord(std::string_view name)
         {"rtf", RtfWord::Rtf}, {"deff", RtfWord::DefaultFont}, {"fonttbl", RtfWord::FontTable},
         {"colortbl", RtfWord::ColourTable}, {"bin", RtfWord::Binary},
         {"par", RtfWord::Paragraph}, {"page", RtfWord::Paragraph}, {"sect", RtfWord::Paragraph},
-        {"row", RtfWord::Paragraph}, {"line", RtfWord::Line}, {"tab", RtfWord::Tab}, {"cell", RtfWord::Tab},
+        {"line", RtfWord::Line}, {"tab", RtfWord::Tab},
         {"u", RtfWord::Unicode}, {"uc", RtfWord::FallbackLength}, {"pard", RtfWord::ParagraphDefaults},
         {"plain", RtfWord::Plain}, {"b", RtfWord::Bold}, {"i", RtfWord::Italic},
         {"ul", RtfWord::Underline}, {"uld", RtfWord::Underline}, {"uldb", RtfWord::Underline},
@@ -49,6 +49,33 @@ RtfWord rtfWord(std::string_view name)
         {"ql", RtfWord::AlignLeft}, {"qc", RtfWord::AlignCentre}, {"qr", RtfWord::AlignRight},
         {"qj", RtfWord::AlignJustify}, {"li", RtfWord::LeftIndent}, {"ri", RtfWord::RightIndent},
         {"fi", RtfWord::FirstIndent}, {"sb", RtfWord::SpaceBefore}, {"sa", RtfWord::SpaceAfter},
+        {"tx", RtfWord::TabStop}, {"deftab", RtfWord::DefaultTab},
+        // Lists: the label as written, for readers without list tables.
+        {"listtext", RtfWord::ListText}, {"pntext", RtfWord::ListText},
+        // Pictures: PNG and JPEG are shown, other kinds and the fallbacks skipped.
+        {"shppict", RtfWord::ShapePicture}, {"pict", RtfWord::Picture},
+        // A shape's picture: its property pib.
+        {"shp", RtfWord::Shape}, {"shpinst", RtfWord::ShapeInstructions}, {"sn", RtfWord::ShapePropertyName},
+        {"sv", RtfWord::ShapePropertyValue}, {"shprslt", RtfWord::SkippedDestination},
+        {"shptxt", RtfWord::SkippedDestination},
+        {"pngblip", RtfWord::PngBlip}, {"jpegblip", RtfWord::JpegBlip},
+        {"emfblip", RtfWord::OtherBlip}, {"wmetafile", RtfWord::OtherBlip}, {"macpict", RtfWord::OtherBlip},
+        {"pmmetafile", RtfWord::OtherBlip}, {"dibitmap", RtfWord::OtherBlip}, {"wbitmap", RtfWord::OtherBlip},
+        {"picw", RtfWord::PictureWidth}, {"pich", RtfWord::PictureHeight},
+        {"picwgoal", RtfWord::PictureGoalWidth}, {"pichgoal", RtfWord::PictureGoalHeight},
+        {"picscalex", RtfWord::PictureScaleX}, {"picscaley", RtfWord::PictureScaleY},
+        // Tables.
+        {"trowd", RtfWord::RowDefaults}, {"trleft", RtfWord::RowLeft}, {"cellx", RtfWord::CellRight},
+        {"clbrdrt", RtfWord::CellBorderTop}, {"clbrdrl", RtfWord::CellBorderLeft},
+        {"clbrdrb", RtfWord::CellBorderBottom}, {"clbrdrr", RtfWord::CellBorderRight},
+        {"brdrnone", RtfWord::BorderNone}, {"brdrnil", RtfWord::BorderNone}, {"brdrw", RtfWord::BorderWidth},
+        {"brdrcf", RtfWord::BorderColour},
+        {"brdrs", RtfWord::BorderStyle}, {"brdrth", RtfWord::BorderStyle}, {"brdrdb", RtfWord::BorderStyle},
+        {"brdrdot", RtfWord::BorderStyle}, {"brdrdash", RtfWord::BorderStyle}, {"brdrsh", RtfWord::BorderStyle},
+        {"brdrhair", RtfWord::BorderStyle}, {"brdrtriple", RtfWord::BorderStyle},
+        {"intbl", RtfWord::InTable}, {"itap", RtfWord::NestingLevel}, {"cell", RtfWord::CellEnd},
+        {"row", RtfWord::RowEnd}, {"nestcell", RtfWord::NestedCellEnd}, {"nestrow", RtfWord::NestedRowEnd},
+        {"nesttableprops", RtfWord::NestedTableProperties},
         // Named characters.
         {"emdash", RtfWord::Character}, {"endash", RtfWord::Character}, {"bullet", RtfWord::Character},
         {"lquote", RtfWord::Character}, {"rquote", RtfWord::Character}, {"ldblquote", RtfWord::Character},
@@ -56,7 +83,7 @@ RtfWord rtfWord(std::string_view name)
         {"qmspace", RtfWord::Character}, {"zwj", RtfWord::Character}, {"zwnj", RtfWord::Character},
         // Destinations whose content is not part of the text.
         {"stylesheet", RtfWord::SkippedDestination}, {"info", RtfWord::SkippedDestination},
-        {"pict", RtfWord::SkippedDestination}, {"object", RtfWord::SkippedDestination},
+        {"object", RtfWord::SkippedDestination}, {"nonesttables", RtfWord::SkippedDestination},
         {"header", RtfWord::SkippedDestination}, {"headerl", RtfWord::SkippedDestination},
         {"headerr", RtfWord::SkippedDestination}, {"headerf", RtfWord::SkippedDestination},
         {"footer", RtfWord::SkippedDestination}, {"footerl", RtfWord::SkippedDestination},
@@ -74,7 +101,7 @@ RtfWord rtfWord(std::string_view name)
         {"bkmkstart", RtfWord::SkippedDestination}, {"bkmkend", RtfWord::SkippedDestination},
         {"xe", RtfWord::SkippedDestination}, {"tc", RtfWord::SkippedDestination},
         {"template", RtfWord::SkippedDestination}, {"nonshppict", RtfWord::SkippedDestination},
-        {"shp", RtfWord::SkippedDestination}, {"annotation", RtfWord::SkippedDestination},
+        {"annotation", RtfWord::SkippedDestination},
         {"atnid", RtfWord::SkippedDestination}, {"atnauthor", RtfWord::SkippedDestination},
         {"author", RtfWord::SkippedDestination}, {"operator", RtfWord::SkippedDestination},
         {"title", RtfWord::SkippedDestination}, {"subject", RtfWord::SkippedDestination},
@@ -134,12 +161,13 @@ RtfToken RtfTokenizer::next()
     return token;
 }
 
-void RtfTokenizer::skipBytes(qint64 count)
+std::string_view RtfTokenizer::takeBytes(qint64 count)
 {
     if (count <= 0)
-        return;
-    const std::size_t left = m_source.size() - m_position;
-    m_position += std::min(static_cast<std::size_t>(count), left);
+        return {};
+    const std::size_t start = m_position;
+    m_position += std::min(static_cast<std::size_t>(count), m_source.size() - m_position);
+    return m_source.substr(start, m_position - start);
 }
 
 // After a backslash; false when it leads to nothing (end of input, bad escape).

@@ -13,7 +13,13 @@ enum class RtfWord {
     Bold, Italic, Underline, UnderlineNone, StrikeOut, Hidden, Superscript, Subscript, NoSuperSub,
     FontSize, Font, Colour, Background, Red, Green, Blue,
     AlignLeft, AlignCentre, AlignRight, AlignJustify,
-    LeftIndent, RightIndent, FirstIndent, SpaceBefore, SpaceAfter,
+    LeftIndent, RightIndent, FirstIndent, SpaceBefore, SpaceAfter, TabStop, DefaultTab,
+    ListText, ShapePicture, Shape, ShapeInstructions, ShapePropertyName, ShapePropertyValue,
+    Picture, PngBlip, JpegBlip, OtherBlip,
+    PictureWidth, PictureHeight, PictureGoalWidth, PictureGoalHeight, PictureScaleX, PictureScaleY,
+    RowDefaults, RowLeft, CellRight, CellBorderTop, CellBorderLeft, CellBorderBottom, CellBorderRight,
+    BorderNone, BorderStyle, BorderWidth, BorderColour,
+    InTable, NestingLevel, CellEnd, RowEnd, NestedCellEnd, NestedRowEnd, NestedTableProperties,
 };
 
 // The meaning of a control word's letters.
@@ -48,8 +54,8 @@ public:
 
     RtfToken next();
 
-    // Passes over the raw data of \binN, as much of it as there is.
-    void skipBytes(qint64 count);
+    // The raw data of \binN, as much of it as there is, passed over.
+    std::string_view takeBytes(qint64 count);
 
 private:
     bool readControl(RtfToken &token);

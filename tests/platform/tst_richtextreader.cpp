@@ -3,7 +3,9 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QByteArray>
+#include <QImage>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,14 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextImageFormat>
+#include <QTextLayout>
+#include <QTextObjectInterface>
+#include <QTextTable>
+#include <QUrl>
+
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -69,6 +79,97 @@ bool writeSparse(const QString &path, qint64 size)
     return file.open(QIODevice::WriteOnly) && file.resize(size);
 }
 
+// A picture as RTF writes it: its PNG or JPEG bytes in hexadecimal.
+QByteArray pictureHex(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes.toHex();
+}
+
+QImage ramp(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / width, 64, y * 255 / height));
+    }
+    return image;
+}
+
+struct Picture
+{
+    QImage image;
+    QTextImageFormat format;
+    int position = -1;
+};
+
+std::vector<Picture> picturesOf(QTextDocument &document)
+{
+    std::vector<Picture> pictures;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat()) {
+                const QTextImageFormat image = format.toImageFormat();
+                pictures.push_back({document.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>(),
+                                    image, it.fragment().position()});
+            }
+        }
+    }
+    return pictures;
+}
+
+// The tables of the document's top level.
+std::vector<QTextTable *> tablesOf(const QTextFrame *frame)
+{
+    std::vector<QTextTable *> tables;
+    for (QTextFrame *child : frame->childFrames()) {
+        if (auto *table = qobject_cast<QTextTable *>(child))
+            tables.push_back(table);
+    }
+    return tables;
+}
+
+// A table's cells as text, rows by '|' and cells by ',', each cell's
+// paragraphs by '/', a nested table in brackets.
+QString cellsOf(QTextTable &table)
+{
+    QStringList rows;
+    for (int row = 0; row < table.rows(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            if (cell.row() != row || cell.column() != column)
+                continue;
+            QStringList content;
+            for (auto it = cell.begin(); !it.atEnd(); ++it) {
+                if (auto *nested = qobject_cast<QTextTable *>(it.currentFrame()))
+                    content.append("[" + cellsOf(*nested) + "]");
+                else if (it.currentBlock().isValid())
+                    content.append(it.currentBlock().text());
+            }
+            cells.append(content.join(u'/') + (cell.columnSpan() > 1 ? QString("*%1").arg(cell.columnSpan()) : QString()));
+        }
+        rows.append(cells.join(u','));
+    }
+    return rows.join(u'|');
+}
+
+// PNG's checksum (CRC-32) of its chunks.
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
 const QByteArray sampleDocument =
     header + "{\\*\\generator Spektrolino;}\\viewkind4\\uc1\\pard\\qc\\f0\\fs24 "
              "{\\b Spielanleitung}\\par\r\n\\pard\\li360 W\\'e4hlen Sie {\\i die}\\tab "
@@ -81,8 +182,9 @@ class RichTextReaderTest : public QObject
     Q_OBJECT
 private slots:
     // A file that cannot be opened, that is no regular file (a pipe would
-    // block) or that is larger than the limit reports the player's message and
-    // keeps what the document showed before.
+    // block) or that is larger than the limit reports the player's message,
+    // one that names the limit for a file too large, and keeps what the
+    // document showed before.
     void unopenableFileThrowsAndKeepsTheDocument_data()
     {
         QTest::addColumn<QString>("fileName");
@@ -90,7 +192,8 @@ private slots:
         QTest::newRow("missing") << "Spektrolino.rtf" << "Datei Spektrolino.rtf kann nicht geöffnet werden";
         QTest::newRow("directory") << "Ordner.rtf" << "Datei Ordner.rtf kann nicht geöffnet werden";
         QTest::newRow("pipe") << "Rohr.rtf" << "Datei Rohr.rtf kann nicht geöffnet werden";
-        QTest::newRow("64 KiB and one byte") << "Riesig.rtf" << "Datei Riesig.rtf kann nicht geöffnet werden";
+        QTest::newRow("16 MiB and one byte")
+            << "Riesig.rtf" << "Datei Riesig.rtf ist zu groß: Eine Anleitung darf höchstens 16 MiB haben";
     }
     void unopenableFileThrowsAndKeepsTheDocument()
     {
@@ -112,7 +215,7 @@ private slots:
         QCOMPARE(document.toPlainText(), QStringLiteral("InhaltAnleitung"));
     }
 
-    // The largest file read is 64 KiB.
+    // The largest file read is 16 MiB.
     void fileOfTheLargestSizeIsRead()
     {
         TemporaryWorkingDirectory directory;
@@ -132,11 +235,24 @@ private slots:
         QTest::addColumn<bool>("bold");
         QTest::newRow("plain text with umlauts") << QByteArray("Gr\xfc\xdf Gott\r\nZeile 2\r\n")
                                                   << QString("Grüß Gott\nZeile 2\n") << false;
+        QTest::newRow("UTF-8") << QByteArray("Gr\xc3\xbc\xc3\x9f Gott \xe2\x80\x93 \xf0\x9f\x98\x80\nZeile 2")
+                               << QString::fromUtf8("Grüß Gott – \U0001F600\nZeile 2") << false;
+        QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xef\xbb\xbf" "f\xc3\xbcr")
+                                                    << QString::fromUtf8("für") << false;
+        QTest::newRow("not UTF-8 at its end: Windows-1252")
+            << QByteArray("Gr\xc3\xbc\xc3\x9f \xfc") << QString::fromUtf16(u"Gr\u00c3\u00bc\u00c3\u0178 \u00fc") << false;
+        QTest::newRow("UTF-8 of a surrogate: Windows-1252")
+            << QByteArray("\xed\xa0\x80") << QString::fromUtf16(u"\u00ed \u20ac") << false;
+        QTest::newRow("lone carriage returns end lines") << QByteArray("A\rB\n\rC")
+                                                          << QString("A\nB\n\nC") << false;
+        QTest::newRow("controls are dropped") << QByteArray("A\x01\x7f\x1b" "B\tC") << QString("AB\tC") << false;
         QTest::newRow("plain text holding RTF later") << QByteArray("Text {\\rtf1 {\\b x}}")
                                                        << QString("Text {\\rtf1 {\\b x}}") << false;
         QTest::newRow("empty file") << QByteArray() << QString() << false;
         QTest::newRow("RTF") << QByteArray("{\\rtf1 {\\b Hallo}}") << QString("Hallo") << true;
         QTest::newRow("RTF after white space") << QByteArray(" \r\n\t{\\rtf1\\b Hallo}") << QString("Hallo") << true;
+        QTest::newRow("RTF after a byte-order mark") << QByteArray("\xef\xbb\xbf{\\rtf1\\b Hallo}") << QString("Hallo")
+                                                     << true;
     }
     void loadedFileReplacesTheContent()
     {
@@ -318,6 +434,332 @@ private slots:
         QCOMPARE(first.topMargin(), 20.0);
         QCOMPARE(first.bottomMargin(), 10.0);
         QCOMPARE(document.lastBlock().blockFormat().leftMargin(), 0.0);
+    }
+
+    // A run has a background only where one is given, and 0 gives none:
+    // AbiWord writes black as its first colour, which a run without one
+    // must not get. Text without a colour keeps the box's own.
+    void paintsColoursOnlyWhereGiven_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("colour");
+        const QByteArray blackFirst = "{\\rtf1{\\colortbl\\red0\\green0\\blue0;\\red255\\green255\\blue0;}";
+        const QColor none;
+        const QColor yellow(255, 255, 0);
+        QTest::newRow("none given") << blackFirst + "X}" << none << none;
+        QTest::newRow("\\cb") << blackFirst + "\\cb1 X}" << yellow << none;
+        QTest::newRow("\\highlight") << blackFirst + "\\highlight1 X}" << yellow << none;
+        QTest::newRow("\\chcbpat") << blackFirst + "\\chcbpat1 X}" << yellow << none;
+        QTest::newRow("\\highlight0") << blackFirst + "\\highlight1\\highlight0 X}" << none << none;
+        QTest::newRow("\\cb0") << blackFirst + "\\cb0 X}" << none << none;
+        QTest::newRow("ends with its group") << blackFirst + "{\\cb1 A}X}" << none << none;
+        QTest::newRow("\\plain") << blackFirst + "\\cb1\\cf1\\plain X}" << none << none;
+        QTest::newRow("\\cf0 asks for the first") << blackFirst + "\\cf0 X}" << none << QColor(Qt::black);
+    }
+    void paintsColoursOnlyWhereGiven()
+    {
+        QFETCH(QByteArray, rtf);
+        QTextDocument document;
+        parseRichText(document, rtf);
+        const QTextCharFormat format = formatAt(document, int(document.toPlainText().indexOf(u'X')));
+        QTEST(format.hasProperty(QTextFormat::BackgroundBrush) ? format.background().color() : QColor(), "background");
+        QTEST(textColour(format), "colour");
+    }
+
+    // Tables as writers write them: the row's definition before its cells
+    // (LibreOffice, AbiWord, pandoc) or after them (Word), rows in groups,
+    // nested by levels (\itap, \nestcell) or begun inside a cell (pandoc);
+    // a paragraph outside the table ends it. Cells span the columns between
+    // their edges.
+    void readsTables_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("cells");
+        QTest::addColumn<QString>("text");
+        const QByteArray twoCells = "\\trowd\\cellx1000\\cellx2000 ";
+        QTest::newRow("definition before the cells")
+            << "{\\rtf1 Vor\\par" + twoCells + "\\intbl A\\cell B\\cell\\row" + twoCells
+                   + "\\intbl C\\cell D\\cell\\row\\pard Nach}"
+            << "A,B|C,D" << "Vor\nA\nB\nC\nD\nNach";
+        QTest::newRow("definition after the cells")
+            << "{\\rtf1\\intbl A\\cell B\\cell" + twoCells + "\\row\\intbl C\\cell D\\cell" + twoCells + "\\row\\pard Nach}"
+            << "A,B|C,D" << "\nA\nB\nC\nD\nNach";
+        QTest::newRow("rows in groups, paragraphs marked in cells")
+            << "{\\rtf1{" + twoCells + "{{\\pard\\intbl A\\par}\\cell}{{\\pard\\intbl B\\par}\\cell}\\intbl\\row}"
+                   "{\\pard Nach\\par}}"
+            << "A,B" << "\nA\nB\nNach";
+        QTest::newRow("paragraphs and empty cells")
+            << QByteArray("{\\rtf1\\trowd\\cellx1000\\cellx2000\\cellx3000\\intbl A\\par B\\cell\\cell C\\cell\\row}")
+            << "A/B,,C" << "\nA\nB\n\nC\n";
+        QTest::newRow("nested by levels")
+            << "{\\rtf1" + twoCells + "\\intbl A\\cell\\pard\\intbl Innen\\par\\pard\\intbl\\itap2 X\\nestcell Y\\nestcell"
+                   "{\\*\\nesttableprops\\trowd\\cellx500\\cellx900\\nestrow}{\\nonesttables\\par}"
+                   "\\pard\\intbl\\cell\\row\\pard Nach}"
+            << "A,Innen/[X,Y]/" << "\nA\nInnen\nX\nY\n\nNach";
+        QTest::newRow("nested inside a cell with content")
+            << "{\\rtf1{" + twoCells + "{{\\pard\\intbl A\\par}\\cell}{{\\pard\\intbl Innen\\par}{" + twoCells
+                   + "{{\\pard\\intbl\\intbl X\\par}\\cell}{{\\pard\\intbl\\intbl Y\\par}\\cell}\\intbl\\row}"
+                     "{\\pard\\intbl\\par}\\cell}\\intbl\\row}{\\pard Nach\\par}}"
+            << "A,Innen/[X,Y]/" << "\nA\nInnen\nX\nY\n\nNach";
+        QTest::newRow("cells spanning columns")
+            << QByteArray("{\\rtf1\\trowd\\cellx1000\\cellx2000\\cellx3000\\intbl A\\cell B\\cell C\\cell\\row"
+                          "\\trowd\\cellx1000\\cellx3000\\intbl D\\cell E\\cell\\row}")
+            << "A,B,C|D,E*2" << "\nA\nB\nC\nD\nE\n";
+        QTest::newRow("a row of fewer cells")
+            << "{\\rtf1\\trowd\\cellx1000\\cellx2000\\cellx3000\\intbl A\\cell B\\cell C\\cell\\row" + twoCells
+                   + "\\intbl D\\cell\\row}"
+            << "A,B,C|D,," << "\nA\nB\nC\nD\n\n\n";
+        QTest::newRow("cells beyond the definition")
+            << QByteArray("{\\rtf1\\trowd\\cellx1000\\intbl A\\cell B\\cell\\row}") << "A,B" << "\nA\nB\n";
+        QTest::newRow("no row mark") << QByteArray("{\\rtf1\\intbl A\\cell B\\cell}") << "A,B" << "\nA\nB\n";
+        QTest::newRow("no cell mark") << QByteArray("{\\rtf1\\intbl A\\par\\pard B}") << "A" << "\nA\nB";
+    }
+    void readsTables()
+    {
+        QFETCH(QByteArray, rtf);
+        QTextDocument document;
+        parseRichText(document, rtf);
+        const std::vector<QTextTable *> tables = tablesOf(document.rootFrame());
+        QCOMPARE(tables.size(), std::size_t(1));
+        QTEST(cellsOf(*tables.front()), "cells");
+        QTEST(document.toPlainText(), "text");
+    }
+
+    // Columns are as wide as their edges say, in shares of the box, so that
+    // the table fits it and a cell wraps its text.
+    void fitsTablesToTheBox()
+    {
+        QTextDocument document;
+        parseRichText(document, "{\\rtf1\\trowd\\cellx1000\\cellx4000\\intbl A\\cell "
+                                + QByteArray("Farbe ").repeated(40) + "\\cell\\row}");
+        const std::vector<QTextTable *> tables = tablesOf(document.rootFrame());
+        QCOMPARE(tables.size(), std::size_t(1));
+        QTextTable &table = *tables.front();
+        QCOMPARE(table.format().width(), QTextLength(QTextLength::PercentageLength, 100));
+        QCOMPARE(table.format().columnWidthConstraints(),
+                 (QList<QTextLength>{QTextLength(QTextLength::PercentageLength, 25),
+                                     QTextLength(QTextLength::PercentageLength, 75)}));
+        document.setTextWidth(273);
+        QVERIFY(document.documentLayout()->documentSize().width() <= 273);
+        QVERIFY(document.findBlock(table.cellAt(0, 1).firstPosition()).layout()->lineCount() > 1);
+    }
+
+    // Tables nest at most four deep (Qt lays a nested table out again for
+    // each pass over the one around it); deeper ones go into the fourth.
+    void nestsTablesAtMostFourDeep()
+    {
+        QByteArray rtf = "{\\rtf1 ";
+        for (int level = 1; level <= 6; ++level)
+            rtf += "{\\trowd\\cellx2000{{\\pard\\intbl " + QByteArray::number(level) + "\\par}";
+        for (int level = 1; level <= 6; ++level)
+            rtf += "\\cell}\\intbl\\row}";
+        QTextDocument document;
+        parseRichText(document, rtf + "}");
+        int depth = 0;
+        for (const QTextFrame *frame = document.rootFrame(); !frame->childFrames().isEmpty();
+             frame = frame->childFrames().constFirst())
+            ++depth;
+        QCOMPARE(depth, 4);
+        QCOMPARE(document.toPlainText().remove(u'\n'), QStringLiteral("123456"));
+    }
+
+    // A row holds at most 64 cells; what follows goes into its last.
+    void keepsAtMost64CellsInARow()
+    {
+        QTextDocument document;
+        QByteArray rtf = "{\\rtf1\\trowd";
+        for (int i = 1; i <= 70; ++i)
+            rtf += "\\cellx" + QByteArray::number(i * 100);
+        for (int i = 1; i <= 70; ++i)
+            rtf += "\\intbl " + QByteArray::number(i) + "\\cell";
+        parseRichText(document, rtf + "\\row}");
+        const std::vector<QTextTable *> tables = tablesOf(document.rootFrame());
+        QCOMPARE(tables.size(), std::size_t(1));
+        QCOMPARE(tables.front()->columns(), 64);
+        QCOMPARE(cellsOf(*tables.front()).section(u',', 63), QStringLiteral("64/65/66/67/68/69/70"));
+    }
+
+    // PNG and JPEG pictures show at the size their writer meant: the goal
+    // size in twips, scaled, else their pixels, inline or as a shape's
+    // picture; the fallbacks and other kinds are skipped, and data that is no
+    // picture of its kind shows nothing.
+    void readsPictures_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<QSizeF>("shown");
+        const QImage picture = ramp(40, 20);
+        const QByteArray png = pictureHex(picture, "PNG");
+        const QByteArray jpeg = pictureHex(picture, "JPEG");
+        const QSize none;
+        QTest::newRow("PNG, goal size") << "{\\rtf1 A{\\pict\\pngblip\\picw40\\pich20\\picwgoal1200\\pichgoal600 " + png + "}B}"
+                                        << QSize(40, 20) << QSizeF(80, 40);
+        QTest::newRow("PNG, scaled")
+            << "{\\rtf1 A{\\pict\\pngblip\\picwgoal1200\\pichgoal600\\picscalex50\\picscaley200 " + png + "}B}"
+            << QSize(40, 20) << QSizeF(40, 80);
+        QTest::newRow("PNG, pixels") << "{\\rtf1 A{\\pict\\pngblip\\picw40\\pich20 " + png + "}B}" << QSize(40, 20)
+                                     << QSizeF(40, 20);
+        QTest::newRow("PNG, size from the data") << "{\\rtf1 A{\\pict\\pngblip " + png + "}B}" << QSize(40, 20)
+                                                 << QSizeF(40, 20);
+        QTest::newRow("JPEG") << "{\\rtf1 A{\\pict\\jpegblip\\picw40\\pich20 " + jpeg + "}B}" << QSize(40, 20)
+                              << QSizeF(40, 20);
+        QTest::newRow("in \\shppict, its fallback skipped")
+            << "{\\rtf1 A{\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn x}{\\sv y}}}\\pngblip " + png
+                   + "}}{\\nonshppict{\\pict\\wmetafile8 " + png + "}}B}"
+            << QSize(40, 20) << QSizeF(40, 20);
+        QTest::newRow("a shape's picture (LibreOffice's anchored pictures)")
+            << "{\\rtf1 A{\\shp{\\*\\shpinst\\shpleft0\\shpright600{\\sp{\\sn shapeType}{\\sv 75}}"
+               "{\\sp{\\sn pib}{\\sv {\\pict\\pngblip\\picw40\\pich20 " + png + "}}}}{\\shprslt{\\pict\\pngblip " + png + "}}}B}"
+            << QSize(40, 20) << QSizeF(40, 20);
+        QTest::newRow("a shape's other pictures")
+            << "{\\rtf1 A{\\shp{\\*\\shpinst{\\sp{\\sn fillBlip}{\\sv {\\pict\\pngblip " + png + "}}}}}B}" << none
+            << QSizeF();
+        QTest::newRow("raw data") << "{\\rtf1 A{\\pict\\pngblip\\bin" + QByteArray::number(png.size() / 2) + " "
+                                         + QByteArray::fromHex(png) + "}B}"
+                                  << QSize(40, 20) << QSizeF(40, 20);
+        QTest::newRow("metafile") << "{\\rtf1 A{\\pict\\wmetafile8\\picw40\\pich20 " + png + "}B}" << none << QSizeF();
+        QTest::newRow("EMF") << "{\\rtf1 A{\\pict\\emfblip " + png + "}B}" << none << QSizeF();
+        QTest::newRow("no kind") << "{\\rtf1 A{\\pict " + png + "}B}" << none << QSizeF();
+        QTest::newRow("JPEG named PNG") << "{\\rtf1 A{\\pict\\pngblip " + jpeg + "}B}" << none << QSizeF();
+        QTest::newRow("cut short") << "{\\rtf1 A{\\pict\\pngblip " + png.left(png.size() / 2) + "}B}" << none
+                                   << QSizeF();
+        QTest::newRow("hidden") << "{\\rtf1 A{\\v{\\pict\\pngblip " + png + "}}B}" << none << QSizeF();
+    }
+    void readsPictures()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QSize, pixels);
+        QFETCH(QSizeF, shown);
+        QTextDocument document;
+        parseRichText(document, rtf);
+        const std::vector<Picture> pictures = picturesOf(document);
+        QCOMPARE(document.toPlainText().remove(QChar::ObjectReplacementCharacter), QStringLiteral("AB"));
+        QCOMPARE(pictures.size(), std::size_t(pixels.isValid() ? 1 : 0));
+        if (pictures.empty())
+            return;
+        QCOMPARE(pictures.front().image.size(), pixels);
+        QCOMPARE(QSizeF(pictures.front().format.width(), pictures.front().format.height()), shown);
+        const QRgb pixel = pictures.front().image.pixel(30, 10);
+        const QRgb expected = ramp(40, 20).pixel(30, 10); // JPEG keeps it nearly
+        QVERIFY(qAbs(qRed(pixel) - qRed(expected)) < 16 && qAbs(qGreen(pixel) - qGreen(expected)) < 16
+                && qAbs(qBlue(pixel) - qBlue(expected)) < 16);
+    }
+
+    // A picture wider than the text is shown scaled down to its width, in a
+    // table cell to the cell's; a narrower one keeps its size. Pictures are
+    // kept at most 1024 pixels wide, and one whose file claims more than 16
+    // million pixels is not decoded.
+    void fitsPicturesToTheText()
+    {
+        const QByteArray png = pictureHex(ramp(1200, 300), "PNG");
+        QTextDocument document;
+        parseRichText(document, "{\\rtf1{\\pict\\pngblip " + png + "}\\par\\trowd\\cellx500\\cellx4000\\intbl"
+                                "{\\pict\\pngblip\\picwgoal900\\pichgoal450 " + png + "}\\cell\\intbl B\\cell\\row}");
+        document.setTextWidth(273);
+        document.documentLayout()->documentSize();
+        const std::vector<Picture> pictures = picturesOf(document);
+        QCOMPARE(pictures.size(), std::size_t(2));
+        QCOMPARE(pictures.at(0).image.size(), QSize(1024, 256));
+        QCOMPARE(pictures.at(0).format.width(), 1200.0);
+        QTextObjectInterface *shown = document.documentLayout()->handlerForObject(QTextFormat::ImageObject);
+        const QSizeF wide = shown->intrinsicSize(&document, pictures.at(0).position, pictures.at(0).format);
+        QCOMPARE(wide.width(), 273 - 2 * document.documentMargin());
+        QCOMPARE(wide.height(), wide.width() / 4);
+        const QSizeF inCell = shown->intrinsicSize(&document, pictures.at(1).position, pictures.at(1).format);
+        const double column = (273 - 2 * document.documentMargin()) / 8;
+        QVERIFY(inCell.width() < column && inCell.width() > column - 8);
+        QCOMPARE(inCell.height(), inCell.width() / 2);
+        document.setTextWidth(2000);
+        QCOMPARE(shown->intrinsicSize(&document, pictures.at(0).position, pictures.at(0).format), QSizeF(1200, 300));
+
+        QByteArray huge = QByteArray::fromHex(pictureHex(ramp(4, 4), "PNG"));
+        const auto be32 = [](quint32 value) {
+            const char bytes[] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+            return QByteArray(bytes, 4);
+        };
+        huge.replace(16, 8, be32(20000) + be32(20000));
+        huge.replace(29, 4, be32(crc32(huge.mid(12, 17))));
+        QTextDocument claimed;
+        parseRichText(claimed, "{\\rtf1 A{\\pict\\pngblip " + huge.toHex() + "}B}");
+        QCOMPARE(picturesOf(claimed).size(), std::size_t(0));
+    }
+
+    // A list's label as written shows, its tab reaching the paragraph's
+    // indent where the text goes on; a label of nothing but white space (as
+    // LibreOffice writes before headings) shows nothing. Tab stops as given.
+    void readsListLabelsAndTabs_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("textStart"); // where the text after the first tab begins
+        QTest::newRow("\\listtext") << QByteArray("{\\rtf1\\pard\\li720\\fi-360{\\listtext\\'95\\tab}Punkt}")
+                                    << QString::fromUtf8("•\tPunkt") << 48.0;
+        QTest::newRow("\\pntext") << QByteArray("{\\rtf1\\pard\\li720\\fi-360{\\pntext\\f1\\'b7\\tab}Punkt}")
+                                  << QString::fromUtf8("·\tPunkt") << 48.0;
+        QTest::newRow("label of white space") << QByteArray("{\\rtf1\\pard{\\listtext\\pard\\plain \\tab}Titel}")
+                                              << QString("Titel") << -1.0;
+        QTest::newRow("tab stop at the indent") << QByteArray("{\\rtf1\\pard\\li360\\fi-360\\tx360 \\bullet\\tab Punkt}")
+                                                << QString::fromUtf8("•\tPunkt") << 24.0;
+        QTest::newRow("tab stops from the margin") << QByteArray("{\\rtf1\\pard\\li720\\tx1440\\tx2880 A\\tab B}")
+                                                   << QString("A\tB") << 96.0;
+        QTest::newRow("default tab stops") << QByteArray("{\\rtf1\\deftab1440 A\\tab B}") << QString("A\tB") << 96.0;
+        QTest::newRow("first line within the box") << QByteArray("{\\rtf1\\pard\\li0\\fi-720 A\\tab B}")
+                                                   << QString("A\tB") << 48.0;
+    }
+    void readsListLabelsAndTabs()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(double, textStart);
+        QTextDocument document;
+        parseRichText(document, rtf);
+        document.setTextWidth(273);
+        document.documentLayout()->documentSize();
+        QTEST(textOf(document), "text");
+        const QTextBlock block = document.firstBlock();
+        const QTextLine line = block.layout()->lineAt(0);
+        QVERIFY(line.cursorToX(0) >= 0);
+        if (textStart >= 0)
+            QCOMPARE(line.cursorToX(int(block.text().indexOf(u'\t')) + 1), textStart);
+    }
+
+    // Laying a document out costs time for every character, run, paragraph
+    // and table cell; what a file holds beyond the budget is cut off, and a
+    // last paragraph says so. What fits is shown whole.
+    void cutsOffWhatIsBeyondTheBudget_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("beginning");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("characters") << "{\\rtf1 " + QByteArray("Farbe ").repeated(50000) + "}"
+                                    << QString("Farbe ").repeated(1000) << true;
+        QTest::newRow("paragraphs") << "{\\rtf1 " + QByteArray("x\\par ").repeated(20000) + "}"
+                                    << QString("x\n").repeated(1000) << true;
+        QTest::newRow("runs") << "{\\rtf1 " + QByteArray("\\b x\\b0 y ").repeated(10000) + "}"
+                              << QString("xy ").repeated(1000) << true;
+        QTest::newRow("table cells") << "{\\rtf1 " + QByteArray("\\intbl x\\cell\\row ").repeated(3000) + "}"
+                                     << QString("\nx").repeated(1000) << true;
+        QTest::newRow("plain text") << QString("Farbe\r\n").repeated(40000).toLatin1() << QString("Farbe\n").repeated(1000)
+                                    << true;
+        QTest::newRow("plain text in one line") << QByteArray("Farbe ").repeated(50000) << QString("Farbe ").repeated(1000)
+                                                << true;
+        QTest::newRow("within the budget") << "{\\rtf1 " + QByteArray("\\b x\\b0 y\\par ").repeated(1000) + "}"
+                                           << QString("xy\n").repeated(999) + "xy" << false;
+    }
+    void cutsOffWhatIsBeyondTheBudget()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, beginning);
+        QFETCH(bool, cut);
+        QTextDocument document;
+        readDocument(document, rtf);
+        const QString note = QStringLiteral("[…] Der Rest der Datei ist zu lang, um ihn hier zu zeigen.");
+        const QString text = document.toPlainText();
+        QVERIFY(text.startsWith(beginning));
+        QCOMPARE(document.lastBlock().text() == note, cut);
+        QVERIFY(text.size() < rtf.size());
+        if (!cut)
+            QCOMPARE(text, beginning);
     }
 
     // Every font a document uses costs the layout a font engine, so it shows

@@ -125,21 +125,27 @@ private slots:
         QCOMPARE(Spektrolino->InhaltAnleitung->toPlainText().trimmed(), QStringLiteral("Nur Text, kein RTF."));
     }
 
-    // Missing, or larger than the reader's limit: the error is shown, both boxes are up
-    // with the old content and no credits strip; the next press hides them,
-    // the one after tries again.
+    // Missing, or larger than the reader's limit: the error is shown (for a
+    // file too large, naming the limit), both boxes are up with the old
+    // content and no credits strip; the next press hides them, the one after
+    // tries again.
     void missingDocumentIsReported_data()
     {
         QTest::addColumn<bool>("loadedBefore");
         QTest::addColumn<bool>("tooLarge");
-        QTest::newRow("never loaded") << false << false;
-        QTest::newRow("loaded before") << true << false;
-        QTest::newRow("too large, loaded before") << true << true;
+        QTest::addColumn<QString>("message");
+        const QString missing = QStringLiteral("Datei Spektrolino.rtf kann nicht geöffnet werden");
+        QTest::newRow("never loaded") << false << false << missing;
+        QTest::newRow("loaded before") << true << false << missing;
+        QTest::newRow("too large, loaded before")
+            << true << true
+            << QStringLiteral("Datei Spektrolino.rtf ist zu groß: Eine Anleitung darf höchstens 16 MiB haben");
     }
     void missingDocumentIsReported()
     {
         QFETCH(bool, loadedBefore);
         QFETCH(bool, tooLarge);
+        QFETCH(QString, message);
         Program program;
         TSpektrolino &s = *Spektrolino;
         QString before = QStringLiteral("InhaltAnleitung");
@@ -156,7 +162,7 @@ private slots:
         }
 
         s.Anleitung->click();
-        QCOMPARE(program.errors.texts, QStringList{QStringLiteral("Datei Spektrolino.rtf kann nicht geöffnet werden")});
+        QCOMPARE(program.errors.texts, QStringList{message});
         QVERIFY(shown(s.TextAnleitung));
         QVERIFY(shown(s.TitelAnleitung));
         QVERIFY(!shown(s.Logo));
