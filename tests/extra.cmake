@@ -42,7 +42,7 @@ endforeach()
 # named tst_windowmanager* run on the display with openbox.
 add_library(spektrolino_player_driver STATIC e2e/PlayerDriver.cpp e2e/PlayerDriver.h)
 target_include_directories(spektrolino_player_driver PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(spektrolino_player_driver PUBLIC Qt6::Gui Qt6::Test)
+target_link_libraries(spektrolino_player_driver PUBLIC Qt6::Gui Qt6::Test PRIVATE PkgConfig::XCB)
 file(GLOB e2e_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/e2e/tst_*.cpp)
 foreach(source IN LISTS e2e_sources)
   get_filename_component(stem ${source} NAME_WE)

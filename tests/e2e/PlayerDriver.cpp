@@ -12,7 +12,11 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 
 // The two largest areas of one colour other than the field's background are
@@ -195,12 +199,30 @@ void PlayerDriver::type(const QString &text) const
     run("xdotool", {"type", "--delay", "30", text});
 }
 
+// Straight from the X server: a tool such as import would encode a file and
+// decode it again at every look, the larger part of a game's time.
 QImage PlayerDriver::screenshot() const
 {
-    const QString file = m_dir.filePath("screen.png");
-    run("import", {"-window", "root", file}, 20000);
-    QImage image(file);
-    return image.convertToFormat(QImage::Format_RGB32);
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owner(connection, &xcb_disconnect);
+    if (xcb_connection_has_error(connection))
+        return {};
+    const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (root == nullptr || root->root_depth != 24)
+        return {};
+    const xcb_get_image_cookie_t cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root->root, 0, 0,
+                                                        root->width_in_pixels, root->height_in_pixels, ~0u);
+    const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+        xcb_get_image_reply(connection, cookie, nullptr), &std::free);
+    if (!reply)
+        return {};
+    // 24 bits a pixel in 32, blue first: Qt's RGB32 on a little-endian server.
+    const int width = root->width_in_pixels;
+    const int height = root->height_in_pixels;
+    if (xcb_get_image_data_length(reply.get()) < width * height * 4)
+        return {};
+    QImage image(xcb_get_image_data(reply.get()), width, height, width * 4, QImage::Format_RGB32);
+    return image.copy();
 }
 
 bool PlayerDriver::hasOcr()

@@ -13,7 +13,7 @@
 #include <optional>
 
 // Drives the real program in an X server the way a player would: xdotool for
-// keys and clicks, screenshots of the root window read back as pixels, and
+// keys and clicks, the root window's pixels read back from the X server, and
 // tesseract to read text off the screen.
 class PlayerDriver
 {
