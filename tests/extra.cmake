@@ -1,13 +1,11 @@
 # Services some tests need, started and stopped by CTest fixtures: a private
-# PulseAudio server with a null sink (every test may play a cue) and
-# an Xvfb X server for the tests that drive the real program.
+# PulseAudio server with a null sink (every test may play a cue) and, for each
+# test that drives the real program, an Xvfb X server of its own (openbox on
+# it for the tests of a window manager), so that they run beside each other.
 set(fixture_dir ${CMAKE_CURRENT_BINARY_DIR}/fixtures)
 set(pulse_dir ${fixture_dir}/pulse)
-set(SPEKTROLINO_XVFB_DISPLAY 97 CACHE STRING "Display number of the tests' Xvfb server")
-set(xvfb_dir ${fixture_dir}/xvfb)
-# A second Xvfb, with openbox on it, for the tests of a window manager.
-math(EXPR window_manager_display "${SPEKTROLINO_XVFB_DISPLAY} + 100")
-set(window_manager_dir ${fixture_dir}/windowmanager)
+# The end-to-end tests' displays are numbered from ten times this on.
+set(SPEKTROLINO_XVFB_DISPLAY 97 CACHE STRING "Display number the tests' Xvfb servers are numbered from, times ten")
 
 get_property(unit_tests DIRECTORY PROPERTY TESTS)
 
@@ -15,18 +13,6 @@ add_test(NAME fixture_pulse_start COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/p
 add_test(NAME fixture_pulse_stop COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/pulse.sh stop ${pulse_dir})
 set_tests_properties(fixture_pulse_start PROPERTIES FIXTURES_SETUP pulse)
 set_tests_properties(fixture_pulse_stop PROPERTIES FIXTURES_CLEANUP pulse)
-
-add_test(NAME fixture_xvfb_start COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/xvfb.sh start ${SPEKTROLINO_XVFB_DISPLAY} ${xvfb_dir})
-add_test(NAME fixture_xvfb_stop COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/xvfb.sh stop ${SPEKTROLINO_XVFB_DISPLAY} ${xvfb_dir})
-set_tests_properties(fixture_xvfb_start PROPERTIES FIXTURES_SETUP xvfb)
-set_tests_properties(fixture_xvfb_stop PROPERTIES FIXTURES_CLEANUP xvfb)
-
-add_test(NAME fixture_windowmanager_start
-  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/windowmanager.sh start ${window_manager_display} ${window_manager_dir})
-add_test(NAME fixture_windowmanager_stop
-  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/windowmanager.sh stop ${window_manager_display} ${window_manager_dir})
-set_tests_properties(fixture_windowmanager_start PROPERTIES FIXTURES_SETUP windowmanager)
-set_tests_properties(fixture_windowmanager_stop PROPERTIES FIXTURES_CLEANUP windowmanager)
 
 set(pulse_environment
   "XDG_RUNTIME_DIR=set:${pulse_dir}"
@@ -38,12 +24,13 @@ foreach(test IN LISTS unit_tests)
 endforeach()
 
 # Tests that drive the real program in the X server as a player would:
-# tests/e2e/tst_*.cpp, each run with the program binary and its media. Those
-# named tst_windowmanager* run on the display with openbox.
+# tests/e2e/tst_*.cpp, each run with the program binary and its media on a
+# display of its own. Those named tst_windowmanager* have openbox on it.
 add_library(spektrolino_player_driver STATIC e2e/PlayerDriver.cpp e2e/PlayerDriver.h)
 target_include_directories(spektrolino_player_driver PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(spektrolino_player_driver PUBLIC Qt6::Gui Qt6::Test PRIVATE PkgConfig::XCB)
 file(GLOB e2e_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/e2e/tst_*.cpp)
+math(EXPR display "${SPEKTROLINO_XVFB_DISPLAY} * 10")
 foreach(source IN LISTS e2e_sources)
   get_filename_component(stem ${source} NAME_WE)
   string(REGEX REPLACE "^tst_" "" name ${stem})
@@ -55,15 +42,19 @@ foreach(source IN LISTS e2e_sources)
   add_test(NAME e2e_${name} COMMAND test_e2e_${name})
   set(e2e_work ${CMAKE_CURRENT_BINARY_DIR}/work/e2e_${name})
   file(MAKE_DIRECTORY ${e2e_work})
-  set(display ${SPEKTROLINO_XVFB_DISPLAY})
-  set(display_fixture xvfb)
+  math(EXPR display "${display} + 1")
+  set(display_script xvfb.sh)
   if(name MATCHES "^windowmanager")
-    set(display ${window_manager_display})
-    set(display_fixture windowmanager)
+    set(display_script windowmanager.sh)
   endif()
+  add_test(NAME fixture_display_${name}_start
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/${display_script} start ${display} ${fixture_dir}/display_${name})
+  add_test(NAME fixture_display_${name}_stop
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/${display_script} stop ${display} ${fixture_dir}/display_${name})
+  set_tests_properties(fixture_display_${name}_start PROPERTIES FIXTURES_SETUP display_${name})
+  set_tests_properties(fixture_display_${name}_stop PROPERTIES FIXTURES_CLEANUP display_${name})
   set_tests_properties(e2e_${name} PROPERTIES
-    FIXTURES_REQUIRED "pulse;${display_fixture}"
-    RESOURCE_LOCK xvfb_display_${display_fixture}
+    FIXTURES_REQUIRED "pulse;display_${name}"
     LABELS e2e
     TIMEOUT 240
     WORKING_DIRECTORY ${e2e_work}
