@@ -122,6 +122,7 @@ private:
     void put(char32_t c);
     void flushRun();
     void endParagraph();
+    void endCellText(int level);
     void endCell(int level);
     void endRow(int level);
     void route(const RtfParagraphState &paragraph);
@@ -763,7 +764,7 @@ void RtfReader::route(const RtfParagraphState &paragraph)
 }
 
 // Text since the last paragraph mark is the cell's last paragraph.
-void RtfReader::endCell(int level)
+void RtfReader::endCellText(int level)
 {
     resolveSurrogate();
     flushRun();
@@ -773,19 +774,17 @@ void RtfReader::endCell(int level)
                               groupDepth());
         ++m_paragraphs;
     }
+}
+
+void RtfReader::endCell(int level)
+{
+    endCellText(level);
     m_builder.countCell(m_tables.endCell(level, groupDepth()));
 }
 
 void RtfReader::endRow(int level)
 {
-    resolveSurrogate();
-    flushRun();
-    if (m_builder.paragraphLength() > 0) {
-        m_tables.addParagraph(level, m_builder.takeParagraph(blockFormat(state().paragraph),
-                                                             formatIndex(state().character)),
-                              groupDepth());
-        ++m_paragraphs;
-    }
+    endCellText(level);
     m_tables.endRow(level, groupDepth());
 }
 

@@ -1,5 +1,7 @@
 #include "platform/files/RtfPicture.h"
 
+#include "platform/files/RtfTokenizer.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -10,17 +12,6 @@ namespace {
 constexpr double twipsPerPixel = 15.0;
 constexpr int largestTwips = 31680; // 22 inches
 constexpr int largestScale = 1000;  // percent
-
-int hexValue(unsigned char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // One side: the goal in twips, else the size in pixels, else the decoded
 // size; then scaled.
@@ -83,7 +74,7 @@ void RtfPicture::appendHexDigit(unsigned char byte)
 {
     if (!isShown())
         return;
-    const int value = hexValue(byte);
+    const int value = rtfHexDigit(char(byte));
     if (value < 0)
         return;
     if (m_highNibble < 0) {

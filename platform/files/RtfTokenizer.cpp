@@ -17,7 +17,9 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-int hexValue(char c)
+} // namespace
+
+int rtfHexDigit(char c)
 {
     if (isDigit(c))
         return c - '0';
@@ -27,7 +29,6 @@ int hexValue(char c)
         return c - 'A' + 10;
     return -1;
 }
-} // namespace
 
 RtfWord rtfWord(std::string_view name)
 {
@@ -231,7 +232,7 @@ bool RtfTokenizer::readHexByte(RtfToken &token)
     int value = 0;
     int digits = 0;
     while (digits < 2 && m_position < m_source.size()) {
-        const int digit = hexValue(m_source[m_position]);
+        const int digit = rtfHexDigit(m_source[m_position]);
         if (digit < 0)
             break;
         value = value * 16 + digit;

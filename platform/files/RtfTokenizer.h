@@ -4,6 +4,10 @@
 
 #include <string_view>
 
+// The value of a hexadecimal digit as RTF writes them (\'hh, picture data),
+// or -1 for any other character.
+int rtfHexDigit(char c);
+
 // The control words the reader acts on; all others are Unknown.
 enum class RtfWord {
     Unknown,
