@@ -32,14 +32,14 @@ void GameRecorder::finishGame()
         return;
     RecordedGame game = std::move(*m_current);
     m_current.reset();
+    if (game.pairs.empty())
+        return; // a game that never showed a pair measured nothing
 
     const ColourDifference difference(m_profileSource ? m_profileSource() : QByteArray());
     game.space = difference.space();
     for (PairRecord &pair : game.pairs)
         pair.de00 = difference.between(pair.left, pair.right);
     m_last = std::move(game);
-    if (m_last->pairs.empty())
-        return;
     try {
         HistoryFile::appendToHistory(lines(*m_last));
     } catch (const PlatformError &error) {

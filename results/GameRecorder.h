@@ -39,7 +39,8 @@ public:
     // Computes the differences (through the monitor's profile where the
     // desktop names one), appends the game to the history file and keeps it
     // as the last game. A file that cannot be written is reported in the
-    // error box; the game stays the last one all the same.
+    // error box; the game stays the last one all the same. A game without a
+    // pair leaves everything as it was.
     void finishGame();
 
     bool isRecording() const { return m_current.has_value(); }
