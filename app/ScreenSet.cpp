@@ -24,13 +24,13 @@
 // the main window. The results screen shows what the game screen recorded,
 // so it comes after it.
 const ScreenSet::Kind ScreenSet::kinds[] = {
-    {"SpektrolinoStart", &ScreenSet::create<SpektrolinoStart>},
-    {"Spektrolino", &ScreenSet::create<Spektrolino>},
-    {"Farbabmusterung", &ScreenSet::create<Farbabmusterung>},
-    {"Gewonnen", &ScreenSet::create<Gewonnen>},
-    {"HighScore", &ScreenSet::create<HighScore>},
-    {"NaechsterSpieler", &ScreenSet::create<NaechsterSpieler>},
-    {"Auswertung", &ScreenSet::createResults},
+    {"SpektrolinoStart", &ScreenSet::create<SpektrolinoStart>, false},
+    {"Spektrolino", &ScreenSet::createSetupScreen, false},
+    {"Farbabmusterung", &ScreenSet::create<Farbabmusterung>, false},
+    {"Gewonnen", &ScreenSet::create<Gewonnen>, false},
+    {"HighScore", &ScreenSet::create<HighScore>, false},
+    {"NaechsterSpieler", &ScreenSet::create<NaechsterSpieler>, false},
+    {"Auswertung", &ScreenSet::createResults, true},
 };
 
 ScreenSet::ScreenSet()
@@ -52,6 +52,14 @@ std::size_t ScreenSet::count()
     return std::size(kinds);
 }
 
+std::size_t ScreenSet::countAtStart()
+{
+    std::size_t built = 0;
+    while (built < count() && !kinds[built].onFirstUse)
+        ++built;
+    return built;
+}
+
 ScreenSet::~ScreenSet()
 {
     if (m_waitingForFirstFrame)
@@ -69,21 +77,44 @@ void ScreenSet::create()
     m_screens.push_back({std::move(screen), [] { global = nullptr; }});
 }
 
-// The results screen has no global pointer: the setup screen asks for it,
-// and it reads what the game screen recorded.
+// The setup screen asks for the results screen through the screen set,
+// which builds it the first time.
+void ScreenSet::createSetupScreen()
+{
+    create<Spektrolino>();
+    connect(Spektrolino, &TSpektrolino::auswertungGewuenscht, this, &ScreenSet::openResults);
+}
+
+// The results screen has no global pointer; it reads what the game screen
+// recorded.
 void ScreenSet::createResults()
 {
-    auto screen = std::make_unique<ResultsScreen>(Farbabmusterung->Aufzeichnung());
-    connect(Spektrolino, &TSpektrolino::auswertungGewuenscht, screen.get(), &ResultsScreen::open);
-    m_screens.push_back({std::move(screen), [] {}});
+    m_screens.push_back({std::make_unique<ResultsScreen>(Farbabmusterung->Aufzeichnung()), [] {}});
+}
+
+// Inside the setup screen's handler: a screen that cannot be built is
+// reported as any failure of a handler, and the screens built stay.
+void ScreenSet::openResults()
+{
+    for (std::size_t i = m_screens.size(); i < count(); ++i) {
+        const auto create = kinds[i].create;
+        (this->*create)();
+    }
+    if (auto *results = qobject_cast<ResultsScreen *>(screen(QStringLiteral("Auswertung"))))
+        results->open();
 }
 
 void ScreenSet::createHiddenScreens()
 {
-    if (m_screens.size() == count())
+    createUpTo(count());
+}
+
+void ScreenSet::createUpTo(std::size_t end)
+{
+    if (m_screens.size() >= end)
         return;
     try {
-        for (std::size_t i = m_screens.size(); i < count(); ++i) {
+        for (std::size_t i = m_screens.size(); i < end; ++i) {
             const auto create = kinds[i].create;
             (this->*create)();
         }
@@ -117,7 +148,7 @@ void ScreenSet::applyUniformLook()
 
 void ScreenSet::start()
 {
-    if (m_screens.size() < count() && !m_waitingForFirstFrame) {
+    if (m_screens.size() < countAtStart() && !m_waitingForFirstFrame) {
         m_waitingForFirstFrame = true;
         qApp->installEventFilter(this);
     }
@@ -164,7 +195,7 @@ void ScreenSet::createHiddenScreensAfterFirstFrame()
     m_waitingForFirstFrame = false;
     qApp->removeEventFilter(this);
     try {
-        createHiddenScreens();
+        createUpTo(countAtStart());
     } catch (...) {
         m_startUpError = std::current_exception();
         endAfterFailure();

@@ -23,7 +23,8 @@ class QEvent;
 // Only the start screen is needed for the first frame. The others are
 // built right after it has painted, or before the first input reaches the
 // program, whichever comes first: start-up then costs the player no more
-// than one screen.
+// than one screen. The results screen, last, is built when it is first
+// asked for: a running game does not carry it.
 class ScreenSet : public QObject
 {
     Q_OBJECT
@@ -40,12 +41,15 @@ public:
     // name and X window role, the same in every language.
     static QStringList names();
     static std::size_t count();
+    // How many of them start-up builds: all but those built on first use.
+    static std::size_t countAtStart();
 
     // Shows the start screen; the other screens follow its first frame.
     void start();
 
-    // Creates the hidden screens in their order, unless done already.
-    // Throws what a constructor throws, after taking down the ones it made.
+    // Creates every hidden screen in its order, unless done already, those
+    // built on first use too. Throws what a constructor throws, after taking
+    // down the ones it made.
     void createHiddenScreens();
 
     // After the event loop: throws what went wrong while the hidden screens
@@ -65,12 +69,16 @@ private:
     {
         const char *name;
         void (ScreenSet::*create)();
+        bool onFirstUse; // built when first asked for, not at start-up; these come last
     };
     static const Kind kinds[];
 
     template <auto &global>
     void create();
+    void createSetupScreen();
     void createResults();
+    void createUpTo(std::size_t end);
+    void openResults();
     void destroyDownTo(std::size_t count);
     void createHiddenScreensAfterFirstFrame();
     void endAfterFailure();

@@ -108,7 +108,8 @@ private slots:
     }
 
     // The first frame is the start screen's alone; right after it the others
-    // follow, in their order, hidden.
+    // follow, in their order, hidden, but for the results screen, which is
+    // built when "Auswertung" first asks for it.
     void buildsTheHiddenScreensAfterTheFirstFrame()
     {
         Program program(startScreenOnly);
@@ -117,15 +118,26 @@ private slots:
         program.screenSet->start();
         QCOMPARE(program.screenSet->screens().size(), std::size_t(1));
 
-        QTRY_COMPARE(program.screenSet->screens().size(), ScreenSet::count());
+        QTRY_COMPARE(program.screenSet->screens().size(), ScreenSet::countAtStart());
         QVERIFY(watcher.painted);
         QVERIFY(!watcher.setupScreenExisted);
-        const std::vector<FormWindow *> expected = {SpektrolinoStart, Spektrolino, Farbabmusterung, Gewonnen,
-                                                    HighScore, NaechsterSpieler,
-                                                    program.screenSet->screen(QStringLiteral("Auswertung"))};
+        const std::vector<FormWindow *> expected = {SpektrolinoStart, Spektrolino, Farbabmusterung,
+                                                    Gewonnen, HighScore, NaechsterSpieler};
         QCOMPARE(program.screenSet->screens(), expected);
         for (FormWindow *screen : program.screenSet->screens())
             QCOMPARE(screen->isVisible(), screen == SpektrolinoStart);
+
+        QCOMPARE(ScreenSet::countAtStart(), ScreenSet::count() - 1);
+        QCOMPARE(program.screenSet->screen(QStringLiteral("Auswertung")), nullptr);
+        Spektrolino->BAuswertung->click();
+        QCOMPARE(program.screenSet->screens().size(), ScreenSet::count());
+        FormWindow *results = program.screenSet->screen(QStringLiteral("Auswertung"));
+        QVERIFY(qobject_cast<ResultsScreen *>(results));
+        QVERIFY(results->isVisible());
+        QCOMPARE(results->pos(), QPoint(108, 83));
+        Spektrolino->BAuswertung->click(); // the same screen again
+        QCOMPARE(program.screenSet->screens().size(), ScreenSet::count());
+        QVERIFY(program.errors.texts.isEmpty());
     }
 
     // A press that comes before the first frame finds the screen it opens.
@@ -136,7 +148,7 @@ private slots:
         QTest::mouseClick(SpektrolinoStart->Ok, Qt::LeftButton);
         QVERIFY(Spektrolino);
         QVERIFY(Spektrolino->isVisible());
-        QCOMPARE(program.screenSet->screens().size(), ScreenSet::count());
+        QCOMPARE(program.screenSet->screens().size(), ScreenSet::countAtStart());
         QVERIFY(program.errors.texts.isEmpty());
     }
 
