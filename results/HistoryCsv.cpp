@@ -4,7 +4,6 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
 
 namespace {
 
@@ -117,48 +116,78 @@ bool toInt(QByteArrayView field, int lowest, int highest, int &value)
     return error == std::errc() && last == end && value >= lowest && value <= highest;
 }
 
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 bool toColour(QByteArrayView field, QRgb &colour)
 {
     if (field.size() != 7 || field[0] != '#')
         return false;
     unsigned value = 0;
-    const char *end = field.data() + field.size();
-    const auto [last, error] = std::from_chars(field.data() + 1, end, value, 16);
-    if (error != std::errc() || last != end)
-        return false;
+    for (qsizetype i = 1; i < 7; ++i) {
+        const int digit = hexDigit(field[i]);
+        if (digit < 0)
+            return false;
+        value = value << 4 | unsigned(digit);
+    }
     colour = qRgb(int(value >> 16), int((value >> 8) & 0xff), int(value & 0xff));
     return true;
 }
 
 bool toSide(QByteArrayView field, Side &side)
 {
-    if (field == "L")
-        side = Side::Left;
-    else if (field == "R")
-        side = Side::Right;
-    else
+    if (field.size() != 1 || (field[0] != 'L' && field[0] != 'R'))
         return false;
+    side = field[0] == 'L' ? Side::Left : Side::Right;
     return true;
 }
 
 bool toChannel(QByteArrayView field, Channel &channel)
 {
-    if (field == "R")
+    if (field.size() == 1 && field[0] == 'R')
         channel = Channel::Red;
-    else if (field == "G")
+    else if (field.size() == 1 && field[0] == 'G')
         channel = Channel::Green;
-    else if (field == "RG")
+    else if (field.size() == 2 && field[0] == 'R' && field[1] == 'G')
         channel = Channel::Both;
     else
         return false;
     return true;
 }
 
+// Digits, a point and digits, as the file writes them (no sign, no
+// exponent); above nothing and at most 1000.
 bool toDifference(QByteArrayView field, double &value)
 {
-    const char *end = field.data() + field.size();
-    const auto [last, error] = std::from_chars(field.data(), end, value);
-    return error == std::errc() && last == end && std::isfinite(value) && value > 0 && value <= 1000;
+    constexpr qsizetype longest = 16;
+    if (field.isEmpty() || field.size() > longest)
+        return false;
+    std::int64_t digits = 0;
+    std::int64_t scale = 1;
+    bool point = false;
+    bool anyDigit = false;
+    for (const char c : field) {
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            return false;
+        digits = digits * 10 + (c - '0');
+        anyDigit = true;
+        if (point)
+            scale *= 10;
+    }
+    value = double(digits) / double(scale);
+    return anyDigit && value > 0 && value <= 1000;
 }
 
 // Days since 1970-01-01 of a date in the proleptic Gregorian calendar.
@@ -202,9 +231,12 @@ QByteArray HistoryCsv::format(const PairRecord &record)
 bool HistoryCsv::parse(QByteArrayView text, Line &line, QByteArray &scratch)
 {
     Fields fields;
-    if (text.isEmpty() || text == QByteArrayView(Header.data(), Header.size()) || !split(text, fields, scratch))
+    // The header fails on its numbers.
+    if (text.isEmpty() || !split(text, fields, scratch))
         return false;
     line.time = fields[0];
+    if (line.time.size() != 20 || line.time[10] != 'T' || line.time[19] != 'Z')
+        return false;
     line.player = fields[1];
     line.game = fields[2];
     if (line.player.size() > longestPlayer || line.game.isEmpty() || line.game.size() > longestGame)
@@ -226,9 +258,9 @@ bool HistoryCsv::parse(QByteArrayView text, Line &line, QByteArray &scratch)
     line.reactionMs = 0;
     if (fields[11].isEmpty())
         return line.pressed == std::nullopt && fields[12].isEmpty(); // not answered
-    if (fields[11] != "1" && fields[11] != "0")
+    if (fields[11].size() != 1 || (fields[11][0] != '1' && fields[11][0] != '0'))
         return false;
-    line.correct = fields[11] == "1";
+    line.correct = fields[11][0] == '1';
     return toInt(fields[12], 0, longestReactionMs, line.reactionMs);
 }
 

@@ -6,6 +6,7 @@
 #include "results/HistoryFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -124,6 +125,48 @@ enum class Reading
     Unreadable, // a file that could not be opened, locked or read
 };
 
+// The file opened and locked for reading, and the part of it that is read:
+// from start (0, or LargestRead before its end) to end.
+struct OpenHistory
+{
+    RegularFile::Descriptor file;
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+};
+
+Reading openHistory(const QString &path, OpenHistory &open)
+{
+    RegularFile::Problem problem{};
+    open.file = RegularFile::open(path, RegularFile::Access::Read, problem);
+    if (!open.file.isOpen())
+        return problem == RegularFile::Problem::Missing ? Reading::Missing : Reading::Unreadable;
+    if (!open.file.lock(RegularFile::Descriptor::Lock::Shared, HistoryFile::patience()))
+        return Reading::Unreadable;
+    struct stat status = {};
+    if (::fstat(open.file.fd(), &status) != 0)
+        return Reading::Unreadable;
+    open.end = std::int64_t(status.st_size);
+    open.start = std::max<std::int64_t>(0, open.end - HistoryReader::LargestRead);
+    return Reading::Done;
+}
+
+// Reads length bytes at offset into data; false when reading fails or
+// the file ends before (it was cut meanwhile).
+bool readAt(int fd, char *data, std::size_t length, std::int64_t offset)
+{
+    while (length > 0) {
+        const ssize_t got = ::pread(fd, data, length, off_t(offset));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        data += got;
+        length -= std::size_t(got);
+        offset += got;
+    }
+    return true;
+}
+
 // Calls visit with every whole line of the file (without its line end),
 // from the start or, for a file longer than LargestRead, from the first
 // line that begins within its last LargestRead bytes. A line longer than
@@ -131,51 +174,35 @@ enum class Reading
 template <typename Visit>
 Reading forEachLine(const QString &path, Visit &&visit, bool &cut)
 {
-    RegularFile::Problem problem{};
-    RegularFile::Descriptor file = RegularFile::open(path, RegularFile::Access::Read, problem);
-    if (!file.isOpen())
-        return problem == RegularFile::Problem::Missing ? Reading::Missing : Reading::Unreadable;
-    if (!file.lock(RegularFile::Descriptor::Lock::Shared, HistoryFile::patience()))
-        return Reading::Unreadable;
-    struct stat status = {};
-    if (::fstat(file.fd(), &status) != 0)
-        return Reading::Unreadable;
-    const std::int64_t start = std::max<std::int64_t>(0, std::int64_t(status.st_size) - HistoryReader::LargestRead);
-    cut = start > 0;
-    std::int64_t left = std::int64_t(status.st_size) - start;
+    OpenHistory open;
+    if (const Reading opened = openHistory(path, open); opened != Reading::Done)
+        return opened;
+    cut = open.start > 0;
 
     std::vector<char> block(blockSize);
     std::size_t filled = 0;
     bool skipping = cut; // the rest of a line begun before start, or of one too long
-    std::int64_t offset = start;
-    while (left > 0) {
-        const ssize_t got = ::pread(file.fd(), block.data() + filled,
-                                    std::size_t(std::min<std::int64_t>(std::int64_t(block.size() - filled), left)),
-                                    off_t(offset));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
+    for (std::int64_t offset = open.start; offset < open.end;) {
+        const auto length = std::size_t(std::min<std::int64_t>(std::int64_t(block.size() - filled), open.end - offset));
+        if (!readAt(open.file.fd(), block.data() + filled, length, offset))
             return Reading::Unreadable;
-        if (got == 0)
-            break;
-        offset += got;
-        left -= got;
-        filled += std::size_t(got);
+        offset += std::int64_t(length);
+        filled += length;
         std::size_t lineStart = 0;
         for (;;) {
             const char *end = static_cast<const char *>(
                 std::memchr(block.data() + lineStart, '\n', filled - lineStart));
             if (!end)
                 break;
-            const std::size_t length = std::size_t(end - block.data()) - lineStart;
-            if (!skipping && length <= std::size_t(HistoryReader::LongestLine)) {
-                QByteArrayView line(block.data() + lineStart, qsizetype(length));
+            const std::size_t lineLength = std::size_t(end - block.data()) - lineStart;
+            if (!skipping && lineLength <= std::size_t(HistoryReader::LongestLine)) {
+                QByteArrayView line(block.data() + lineStart, qsizetype(lineLength));
                 if (line.endsWith('\r'))
                     line.chop(1);
                 visit(line);
             }
             skipping = false;
-            lineStart += length + 1;
+            lineStart += lineLength + 1;
         }
         std::copy(block.begin() + std::ptrdiff_t(lineStart), block.begin() + std::ptrdiff_t(filled), block.begin());
         filled -= lineStart;
@@ -183,6 +210,62 @@ Reading forEachLine(const QString &path, Visit &&visit, bool &cut)
             skipping = true;
             filled = 0;
         }
+    }
+    return Reading::Done;
+}
+
+// The same backwards, from the last whole line, for as long as visit
+// returns true: finding the last game costs the last game, not the file.
+template <typename Visit>
+Reading forEachLineBackwards(const QString &path, Visit &&visit)
+{
+    OpenHistory open;
+    if (const Reading opened = openHistory(path, open); opened != Reading::Done)
+        return opened;
+
+    constexpr std::size_t chunk = 64 * 1024;
+    std::vector<char> data;     // a chunk, then the start of the line it ends in
+    std::vector<char> carry;    // the part of a line whose start lies before what was read
+    bool carryTooLong = false;
+    bool lastPiece = true;      // what follows the file's last line end: a line cut short, or nothing
+    for (std::int64_t offset = open.end; offset > open.start;) {
+        const auto length = std::size_t(std::min<std::int64_t>(std::int64_t(chunk), offset - open.start));
+        offset -= std::int64_t(length);
+        data.resize(length);
+        if (!readAt(open.file.fd(), data.data(), length, offset))
+            return Reading::Unreadable;
+        data.insert(data.end(), carry.begin(), carry.end());
+        std::size_t end = data.size();
+        for (std::size_t i = length; i-- > 0;) {
+            if (data[i] != '\n')
+                continue;
+            const std::size_t lineLength = end - (i + 1);
+            const bool whole = !lastPiece && !(carryTooLong && end == data.size()) &&
+                               lineLength <= std::size_t(HistoryReader::LongestLine);
+            lastPiece = false;
+            if (end == data.size())
+                carryTooLong = false;
+            if (whole) {
+                QByteArrayView line(data.data() + i + 1, qsizetype(lineLength));
+                if (line.endsWith('\r'))
+                    line.chop(1);
+                if (!visit(line))
+                    return Reading::Done;
+            }
+            end = i;
+        }
+        carry.assign(data.begin(), data.begin() + std::ptrdiff_t(end));
+        if (carry.size() > std::size_t(HistoryReader::LongestLine)) {
+            carry.clear();
+            carryTooLong = true;
+        }
+    }
+    // The file's first line, unless it began before what is read.
+    if (open.start == 0 && !lastPiece && !carryTooLong && !carry.empty()) {
+        QByteArrayView line(carry.data(), qsizetype(carry.size()));
+        if (line.endsWith('\r'))
+            line.chop(1);
+        visit(line);
     }
     return Reading::Done;
 }
@@ -229,23 +312,42 @@ GameBlock blockOf(const RecordedGame &game)
     return block;
 }
 
-// The file's last game: the lines after the last change of game id.
-GameBlock lastBlockOf(const QString &path, Reading &reading, bool &cut)
+// The file's last game: the lines after the last change of game id, read
+// from the end. Its players in the order of their first line.
+GameBlock lastBlockOf(const QString &path, Reading &reading)
 {
     GameBlock block;
+    std::vector<std::pair<QByteArray, std::size_t>> firstLines; // a player's name, its first line counted from the end
+    std::size_t counted = 0;
     HistoryCsv::Line line;
     QByteArray scratch;
-    reading = forEachLine(
-        path,
-        [&](QByteArrayView text) {
-            if (!HistoryCsv::parse(text, line, scratch))
-                return;
-            if (line.game != block.id)
-                block = GameBlock{line.game.toByteArray(), {}};
-            if (Answers *answers = block.player(line.player))
-                answers->add(line.channel, line.de00, line.correct, line.reactionMs);
-        },
-        cut);
+    reading = forEachLineBackwards(path, [&](QByteArrayView text) {
+        if (!HistoryCsv::parse(text, line, scratch))
+            return true;
+        if (block.id.isEmpty())
+            block.id = line.game.toByteArray();
+        else if (line.game != block.id)
+            return false;
+        ++counted;
+        if (Answers *answers = block.player(line.player)) {
+            answers->add(line.channel, line.de00, line.correct, line.reactionMs);
+            const auto known = std::find_if(firstLines.begin(), firstLines.end(),
+                                            [&](const auto &entry) { return entry.first == line.player; });
+            if (known == firstLines.end())
+                firstLines.emplace_back(line.player.toByteArray(), counted);
+            else
+                known->second = counted;
+        }
+        return true;
+    });
+    // Read backwards: the player whose first line lies furthest from the end came first.
+    std::sort(block.players.begin(), block.players.end(), [&](const auto &one, const auto &other) {
+        const auto at = [&](const QByteArray &name) {
+            return std::find_if(firstLines.begin(), firstLines.end(), [&](const auto &entry) { return entry.first == name; })
+                ->second;
+        };
+        return at(one.first) > at(other.first);
+    });
     return block;
 }
 
@@ -255,21 +357,26 @@ GameBlock lastBlockOf(const QString &path, Reading &reading, bool &cut)
 std::vector<History> historiesOf(const QString &path, const std::vector<QByteArray> &names,
                                  const QByteArray &skippedGame, Reading &reading, bool &cut)
 {
+    // A player's game while its lines are read; its times are taken from
+    // the first and the last line only.
     struct Open
     {
         QByteArray game;
         std::int64_t from = 0;
-        std::int64_t to = 0;
+        std::array<char, 20> lastTime = {};
         ResponseTally red;
         ResponseTally green;
     };
     std::vector<History> histories(names.size());
     std::vector<std::optional<Open>> open(names.size());
     const auto close = [&](std::size_t player) {
-        if (open[player]) {
-            histories[player].add(open[player]->from, open[player]->to, open[player]->red, open[player]->green);
-            open[player].reset();
-        }
+        if (!open[player])
+            return;
+        const Open &game = *open[player];
+        const std::int64_t to =
+            HistoryCsv::secondsOf(QByteArrayView(game.lastTime.data(), qsizetype(game.lastTime.size()))).value_or(game.from);
+        histories[player].add(game.from, std::max(game.from, to), game.red, game.green);
+        open[player].reset();
     };
 
     HistoryCsv::Line line;
@@ -283,16 +390,17 @@ std::vector<History> historiesOf(const QString &path, const std::vector<QByteArr
             if (found == names.end() || line.game == skippedGame)
                 return;
             const auto player = std::size_t(found - names.begin());
-            const std::int64_t time = HistoryCsv::secondsOf(line.time).value_or(0);
             if (open[player] && open[player]->game != line.game)
                 close(player);
             if (!open[player])
-                open[player] = Open{line.game.toByteArray(), time, time, {}, {}};
-            open[player]->to = std::max(open[player]->to, time);
+                open[player] = Open{line.game.toByteArray(), HistoryCsv::secondsOf(line.time).value_or(0), {}, {}, {}};
+            Open &game = *open[player];
+            std::copy_n(line.time.data(), std::min<std::size_t>(game.lastTime.size(), std::size_t(line.time.size())),
+                        game.lastTime.begin());
             if (line.correct && line.channel == Channel::Red)
-                open[player]->red.add(line.de00, *line.correct);
+                game.red.add(line.de00, *line.correct);
             else if (line.correct && line.channel == Channel::Green)
-                open[player]->green.add(line.de00, *line.correct);
+                game.green.add(line.de00, *line.correct);
         },
         cut);
     for (std::size_t player = 0; player < names.size(); ++player)
@@ -342,7 +450,7 @@ ResultsSummary HistoryReader::summarise(const QString &path, const RecordedGame 
         last = blockOf(*lastGame);
         summary.space = lastGame->space;
     } else {
-        last = lastBlockOf(path, reading, cut);
+        last = lastBlockOf(path, reading);
         summary.space = space;
     }
     if (reading == Reading::Unreadable)

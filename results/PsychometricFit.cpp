@@ -128,8 +128,8 @@ struct Maximum
 // point with steps halved down to a thousandth of the threshold.
 Maximum maximise(const Likelihood &likelihood, double uLow, double uHigh)
 {
-    constexpr int uSteps = 40;
-    constexpr int sSteps = 8;
+    constexpr int uSteps = 24;
+    constexpr int sSteps = 6;
     Maximum best;
     for (int i = 0; i <= uSteps; ++i) {
         const double u = uLow + (uHigh - uLow) * i / uSteps;

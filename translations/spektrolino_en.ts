@@ -269,7 +269,7 @@
 <context>
     <name>PlayerResultsPanel</name>
     <message>
-        <location filename="../results/PlayerResultsPanel.cpp" line="+42"/>
+        <location filename="../results/PlayerResultsPanel.cpp" line="+46"/>
         <source>Anteil richtig nach Farbabstand ΔE00</source>
         <extracomment>Caption of the plot of the share of right answers against the colour difference</extracomment>
         <translation>Share right by colour difference ΔE00</translation>

@@ -198,6 +198,7 @@ private slots:
         QTest::newRow("a field short") << good.left(good.lastIndexOf(','));
         QTest::newRow("a field more") << good + ",1";
         QTest::newRow("no game") << QByteArray(good).replace(",g,", ",,");
+        QTest::newRow("a time of another form") << QByteArray(good).replace("2024-05-01T12:34:56Z", "01.05.2024 12:34:56");
         QTest::newRow("grade 5") << QByteArray(good).replace(",g,1,", ",g,5,");
         QTest::newRow("level 11") << QByteArray(good).replace(",g,1,2,", ",g,1,11,");
         QTest::newRow("level with a sign") << QByteArray(good).replace(",g,1,2,", ",g,1,+2,");
