@@ -4,6 +4,7 @@
 #include "highscore/HighScore1.h"
 #include "platform/controls/FormWindow.h"
 #include "platform/runtime/ProgramIcon.h"
+#include "results/ResultsScreen.h"
 #include "screens/Gewonnen1.h"
 #include "screens/NaechsterSpieler1.h"
 #include "screens/Spektrolino1.h"
@@ -15,17 +16,48 @@
 #include <QPalette>
 #include <QStyle>
 
+#include <iterator>
+#include <type_traits>
 #include <utility>
 
-namespace {
-
-constexpr std::size_t allSix = 6;
-
-} // namespace
+// The screens in the order of their creation, the start screen first: it is
+// the main window. The results screen shows what the game screen recorded,
+// so it comes after it.
+const ScreenSet::Kind ScreenSet::kinds[] = {
+    {"SpektrolinoStart", &ScreenSet::create<SpektrolinoStart>, false},
+    {"Spektrolino", &ScreenSet::createSetupScreen, false},
+    {"Farbabmusterung", &ScreenSet::create<Farbabmusterung>, false},
+    {"Gewonnen", &ScreenSet::create<Gewonnen>, false},
+    {"HighScore", &ScreenSet::create<HighScore>, false},
+    {"NaechsterSpieler", &ScreenSet::create<NaechsterSpieler>, false},
+    {"Auswertung", &ScreenSet::createResults, true},
+};
 
 ScreenSet::ScreenSet()
 {
-    create(SpektrolinoStart);
+    const auto createStartScreen = kinds[0].create;
+    (this->*createStartScreen)();
+}
+
+QStringList ScreenSet::names()
+{
+    QStringList result;
+    for (const Kind &kind : kinds)
+        result.append(QString::fromLatin1(kind.name));
+    return result;
+}
+
+std::size_t ScreenSet::count()
+{
+    return std::size(kinds);
+}
+
+std::size_t ScreenSet::countAtStart()
+{
+    std::size_t built = 0;
+    while (built < count() && !kinds[built].onFirstUse)
+        ++built;
+    return built;
 }
 
 ScreenSet::~ScreenSet()
@@ -35,24 +67,57 @@ ScreenSet::~ScreenSet()
     destroyDownTo(0);
 }
 
-template <typename Screen>
-void ScreenSet::create(Screen *&global)
+// A screen of the game's own, in its global pointer.
+template <auto &global>
+void ScreenSet::create()
 {
+    using Screen = std::remove_pointer_t<std::remove_reference_t<decltype(global)>>;
     auto screen = std::make_unique<Screen>();
     global = screen.get();
-    m_screens.push_back({std::move(screen), [&global] { global = nullptr; }});
+    m_screens.push_back({std::move(screen), [] { global = nullptr; }});
+}
+
+// The setup screen asks for the results screen through the screen set,
+// which builds it the first time.
+void ScreenSet::createSetupScreen()
+{
+    create<Spektrolino>();
+    connect(Spektrolino, &TSpektrolino::auswertungGewuenscht, this, &ScreenSet::openResults);
+}
+
+// The results screen has no global pointer; it reads what the game screen
+// recorded.
+void ScreenSet::createResults()
+{
+    m_screens.push_back({std::make_unique<ResultsScreen>(Farbabmusterung->Aufzeichnung()), [] {}});
+}
+
+// Inside the setup screen's handler: a screen that cannot be built is
+// reported as any failure of a handler, and the screens built stay.
+void ScreenSet::openResults()
+{
+    for (std::size_t i = m_screens.size(); i < count(); ++i) {
+        const auto create = kinds[i].create;
+        (this->*create)();
+    }
+    if (auto *results = qobject_cast<ResultsScreen *>(screen(QStringLiteral("Auswertung"))))
+        results->open();
 }
 
 void ScreenSet::createHiddenScreens()
 {
-    if (m_screens.size() == allSix)
+    createUpTo(count());
+}
+
+void ScreenSet::createUpTo(std::size_t end)
+{
+    if (m_screens.size() >= end)
         return;
     try {
-        create(Spektrolino);
-        create(Farbabmusterung);
-        create(Gewonnen);
-        create(HighScore);
-        create(NaechsterSpieler);
+        for (std::size_t i = m_screens.size(); i < end; ++i) {
+            const auto create = kinds[i].create;
+            (this->*create)();
+        }
     } catch (...) {
         destroyDownTo(1); // the screens made so far, in reverse order
         throw;
@@ -83,7 +148,7 @@ void ScreenSet::applyUniformLook()
 
 void ScreenSet::start()
 {
-    if (m_screens.size() < allSix && !m_waitingForFirstFrame) {
+    if (m_screens.size() < countAtStart() && !m_waitingForFirstFrame) {
         m_waitingForFirstFrame = true;
         qApp->installEventFilter(this);
     }
@@ -130,7 +195,7 @@ void ScreenSet::createHiddenScreensAfterFirstFrame()
     m_waitingForFirstFrame = false;
     qApp->removeEventFilter(this);
     try {
-        createHiddenScreens();
+        createUpTo(countAtStart());
     } catch (...) {
         m_startUpError = std::current_exception();
         endAfterFailure();
@@ -157,4 +222,13 @@ std::vector<FormWindow *> ScreenSet::screens() const
     for (const Entry &entry : m_screens)
         result.push_back(entry.screen.get());
     return result;
+}
+
+FormWindow *ScreenSet::screen(const QString &name) const
+{
+    for (const Entry &entry : m_screens) {
+        if (entry.screen->objectName() == name)
+            return entry.screen.get();
+    }
+    return nullptr;
 }

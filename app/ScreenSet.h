@@ -3,6 +3,7 @@
 #include "platform/controls/ScreenStack.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <exception>
 #include <functional>
@@ -12,17 +13,23 @@
 class FormWindow;
 class QEvent;
 
-// The program's screens for one run: created in their fixed order, each in
-// its global pointer, and destroyed in reverse order (the setup screen last
-// but one, so the model objects it owns outlive the game screen).
+// The program's screens for one run: created in their fixed order, the
+// game's own each in its global pointer, and destroyed in reverse order (the
+// setup screen last but one of the game's, so the model objects it owns
+// outlive the game screen).
 //
 // While they live, a covered screen passes the keyboard on to the screen on
 // top (ScreenStack).
 //
-// Only the start screen is needed for the first frame. The other five are
+// Its table is the one list of the screens: a screen is added there, and
+// tests, benchmarks and scripts take the screens, their number and names
+// from here.
+//
+// Only the start screen is needed for the first frame. The others are
 // built right after it has painted, or before the first input reaches the
 // program, whichever comes first: start-up then costs the player no more
-// than one screen.
+// than one screen. The results screen, last, is built when it is first
+// asked for: a running game does not carry it.
 class ScreenSet : public QObject
 {
     Q_OBJECT
@@ -35,11 +42,19 @@ public:
     // The light Fusion look, so that the program looks alike on every desktop.
     static void applyUniformLook();
 
+    // The screens' names in the order of their creation: each screen's object
+    // name and X window role, the same in every language.
+    static QStringList names();
+    static std::size_t count();
+    // How many of them start-up builds: all but those built on first use.
+    static std::size_t countAtStart();
+
     // Shows the start screen; the other screens follow its first frame.
     void start();
 
-    // Creates the five hidden screens in their order, unless done already.
-    // Throws what a constructor throws, after taking down the ones it made.
+    // Creates every hidden screen in its order, unless done already, those
+    // built on first use too. Throws what a constructor throws, after taking
+    // down the ones it made.
     void createHiddenScreens();
 
     // After the event loop: throws what went wrong while the hidden screens
@@ -48,13 +63,27 @@ public:
 
     // The screens in the order of their creation.
     std::vector<FormWindow *> screens() const;
+    // The screen of that name, once created.
+    FormWindow *screen(const QString &name) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    template <typename Screen>
-    void create(Screen *&global);
+    struct Kind
+    {
+        const char *name;
+        void (ScreenSet::*create)();
+        bool onFirstUse; // built when first asked for, not at start-up; these come last
+    };
+    static const Kind kinds[];
+
+    template <auto &global>
+    void create();
+    void createSetupScreen();
+    void createResults();
+    void createUpTo(std::size_t end);
+    void openResults();
     void destroyDownTo(std::size_t count);
     void createHiddenScreensAfterFirstFrame();
     void endAfterFailure();

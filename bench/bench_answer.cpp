@@ -3,55 +3,58 @@
 // press to the new pair on show. Then the reveal pause itself, for real.
 
 #include "bench/BenchSupport.h"
+#include "app/ScreenSet.h"
 #include "game/Farbabmiusterung1.h"
 #include "game/Hardware1.h"
 #include "game/Konfiguration1.h"
 #include "game/Level1.h"
 #include "game/Spieler1.h"
 #include "game/Tafel1.h"
-#include "highscore/HighScore1.h"
-#include "platform/controls/AnimationControl.h"
 #include "platform/controls/ShapeControl.h"
 #include "platform/runtime/ErrorDisplay.h"
 #include "platform/runtime/HandlerGuard.h"
 #include "platform/runtime/Pause.h"
-#include "screens/Gewonnen1.h"
-#include "screens/NaechsterSpieler1.h"
+#include "platform/sound/SoundDevices.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QPushButton>
 #include <QTest>
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The model objects and the screens a game needs, as start-up leaves them
-// (the start and setup screens play no part in a game).
+// A machine without sound: the game plays no cue and loads no sound plugin.
+class NoSoundOutputs : public SoundDeviceQuery
+{
+public:
+    int waveOutputCount() const override { return 0; }
+    int midiOutputCount() const override { return 0; }
+};
+
+// The program's screens as start-up leaves them (ScreenSet's list), with the
+// model objects the setup screen owns; the game plays on the game screen.
 class Game
 {
 public:
     explicit Game(const std::string &directory)
     {
         qputenv("TEMP", QByteArray::fromStdString(directory));
-        Levelstand = new TLevel;
-        Konfiguration = new TKonfiguration;
+        SoundDeviceQuery::install(&m_noSound);
+        m_screens = std::make_unique<ScreenSet>();
+        m_screens->createHiddenScreens();
+        SoundDeviceQuery::install(nullptr);
         Konfiguration->SpielerName[0] = QStringLiteral("Anna");
         Konfiguration->SpielerName[1] = QStringLiteral("Bernd");
         Konfiguration->AnzahlSpieler = 1;
         Konfiguration->Schwierigkeitsstufe = 0;
         Konfiguration->WendeVorgabeAn(0);
-        Tonausgabe = new THardware(&m_soundButton);
         Tonausgabe->TonAn = 0;
-        HighScore = new THighScore;
-        Gewonnen = new TGewonnen;
-        NaechsterSpieler = new TNaechsterSpieler;
-        Farbabmusterung = new TFarbabmusterung;
     }
 
     ~Game()
@@ -59,20 +62,6 @@ public:
         if (Farbabmusterung->SpielLaeuft())
             HandlerGuard::run([] { Farbabmusterung->EndeClick(nullptr); });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete Farbabmusterung;
-        Farbabmusterung = nullptr;
-        delete NaechsterSpieler;
-        NaechsterSpieler = nullptr;
-        delete Gewonnen;
-        Gewonnen = nullptr;
-        delete HighScore;
-        HighScore = nullptr;
-        delete Tonausgabe;
-        Tonausgabe = nullptr;
-        delete Konfiguration;
-        Konfiguration = nullptr;
-        delete Levelstand;
-        Levelstand = nullptr;
     }
 
     Game(const Game &) = delete;
@@ -99,7 +88,8 @@ public:
     }
 
 private:
-    QPushButton m_soundButton;
+    NoSoundOutputs m_noSound;
+    std::unique_ptr<ScreenSet> m_screens;
 };
 
 void printLine(const char *label, const std::vector<double> &times)

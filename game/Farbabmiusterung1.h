@@ -2,8 +2,13 @@
 
 #include "platform/controls/FormWindow.h"
 #include "platform/controls/PackedColour.h"
+#include "results/GameRecorder.h"
+#include "results/PairRecord.h"
+
+#include <QElapsedTimer>
 
 #include <cstdint>
+#include <optional>
 
 class AnimationControl;
 class ImageControl;
@@ -19,10 +24,11 @@ class QCloseEvent;
 // The game screen: the play field with its patches, the player panels, the
 // clock with its icons, the back button and the sound player.
 //
-// The class is spread over four files by concern: Farbabmiusterung1.cpp (the
+// The class is spread over five files by concern: Farbabmiusterung1.cpp (the
 // layout, the mouse hooks and the arrow keys), Farbabmiusterung1Paare.cpp
-// (colour pairs), Farbabmiusterung1Urteil.cpp (judging answers) and
-// Farbabmiusterung1Spiel.cpp (the course of a game, its clock and turns).
+// (colour pairs), Farbabmiusterung1Urteil.cpp (judging answers),
+// Farbabmiusterung1Spiel.cpp (the course of a game, its clock and turns) and
+// Farbabmiusterung1Aufzeichnung.cpp (the record of every pair on show).
 class TFarbabmusterung : public FormWindow
 {
     Q_OBJECT
@@ -74,6 +80,8 @@ public:
 
     bool SpielLaeuft() const { return m_spielLaeuft; } // between Spielstart and Spielende
     PackedColour Feldfarbe() const { return m_feldfarbe; } // the play field's background
+    // What the games measured: every pair on show, as it left the screen.
+    const GameRecorder &Aufzeichnung() const { return m_aufzeichnung; }
 
 protected:
     // Clicks on the empty play field and on the hidden hot spot Boss.
@@ -94,11 +102,19 @@ private:
     void versteckeUhren(int anzahl);
     void spielFreigeben();
     void spielAbbrechen(bool naechsterSpielerGezeigt);
+    void aufzeichnungBeginnen();
+    void paarGezeigt();
+    void paarBeendet(std::optional<Side> gedrueckt, std::optional<bool> richtig);
+    void aufzeichnungBeenden();
 
     bool m_spielLaeuft = false;
     std::int32_t m_anzahlSpieler = 0; // players of the game that runs
     PackedColour m_feldfarbe = clBtnFace;
     QObject *m_gedrueckt = nullptr; // Testfeld or Boss while the left button is down on it
+    GameRecorder m_aufzeichnung;
+    std::optional<PairRecord> m_paarAufSicht; // until it is answered or a clock ends it
+    std::int32_t m_linkeTafel = 0;            // the index of its left patch
+    QElapsedTimer m_paarSeit;
 };
 
 extern TFarbabmusterung *Farbabmusterung;

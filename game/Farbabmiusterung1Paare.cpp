@@ -36,6 +36,7 @@ void TFarbabmusterung::NeueFarben()
 
 void TFarbabmusterung::NeuesPaar()
 {
+    m_paarAufSicht.reset(); // replaced before it could be answered
     bool frei[3] = {true, true, true};
     ErsteTafel = ProcessRandom::below(3);
     frei[ErsteTafel] = false;
@@ -75,6 +76,7 @@ void TFarbabmusterung::NeuesPaar()
     } else {
         setzeFeldfarbe(clBtnFace);
     }
+    paarGezeigt();
 }
 
 void TFarbabmusterung::Platzieren(int erste, int zweite)

@@ -66,6 +66,7 @@ void TFarbabmusterung::Spielstart()
         }
 
         m_spielLaeuft = true;
+        aufzeichnungBeginnen();
         UhrAngehalten = 1;
         starteUhr();
         VerbrauchteUhren = 0;
@@ -82,6 +83,7 @@ void TFarbabmusterung::Spielstart()
 
 void TFarbabmusterung::Spielende()
 {
+    aufzeichnungBeenden();
     m_spielLaeuft = false;
     if (Uhr->isPlaying()) {
         // No clock event may reach a finished game.
@@ -121,6 +123,7 @@ void TFarbabmusterung::spielFreigeben()
 
 void TFarbabmusterung::spielAbbrechen(bool naechsterSpielerGezeigt)
 {
+    aufzeichnungBeenden();
     m_spielLaeuft = false;
     if (Uhr->isPlaying()) {
         UhrAngehalten = 1;
@@ -210,6 +213,7 @@ void TFarbabmusterung::UhrStop(QObject *)
         return;
     VerbrauchteUhren += 1;
     versteckeUhren(VerbrauchteUhren);
+    paarBeendet(std::nullopt, std::nullopt);
     NeuesPaar();
     if (VerbrauchteUhren < Konfiguration->UhrenProZug) {
         starteUhr();

@@ -82,7 +82,9 @@ void TFarbabmusterung::Auswerten()
     TSpieler &spieler = aktiverSpieler();
     std::int32_t lvl = spieler.Level;
 
-    if (Tafeln[gewaehlt]->Modus > Tafeln[andere]->Modus) {
+    const bool richtig = Tafeln[gewaehlt]->Modus > Tafeln[andere]->Modus;
+    paarBeendet(gewaehlt == m_linkeTafel ? Side::Left : Side::Right, richtig);
+    if (richtig) {
         spieler.Punkte += punkteSchritt();
         spieler.Treffer[lvl - 1] += 1;
         if (tonAn())
@@ -119,6 +121,7 @@ void TFarbabmusterung::TestfeldClick(QObject *)
     if (!SpielLaeuft())
         return;
     TSpieler &spieler = aktiverSpieler();
+    paarBeendet(std::nullopt, false);
     zaehleFehler(spieler);
     if (tonAn())
         spieleTon(MediaFiles::wrongAnswerCue);

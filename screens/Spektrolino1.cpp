@@ -186,12 +186,15 @@ void TSpektrolino::baueKnoepfe()
 
     Ton = makeButton(Panel3, {720, 79, 75, 25}, QString()); // the sound switch writes it
     BHighScore = makeButton(Panel3, {720, 38, 75, 25}, tr("Highscoreliste"));
+    //: Opens the results screen: what the games measured
+    const QString auswertung = tr("Auswertung");
+    BAuswertung = makeButton(Panel3, {720, 5, 75, 25}, auswertung);
 }
 
 void TSpektrolino::setzeTabReihenfolge()
 {
     QWidget *const reihenfolge[] = {Spieler1Name, Spieler2Name, Schwierigkeitsstufe, Ende, Button1,
-                                    KAnzahlSpieler, InhaltAnleitung, Anleitung, Ton, BHighScore};
+                                    KAnzahlSpieler, InhaltAnleitung, Anleitung, Ton, BHighScore, BAuswertung};
     for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
         setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
 }
@@ -203,6 +206,7 @@ void TSpektrolino::verbindeKnoepfe()
     connect(Anleitung, &QPushButton::clicked, this, guarded([this] { AnleitungClick(Anleitung); }));
     connect(Ton, &QPushButton::clicked, this, guarded([this] { TonClick(Ton); }));
     connect(BHighScore, &QPushButton::clicked, this, guarded([this] { BHighScoreClick(BHighScore); }));
+    connect(BAuswertung, &QPushButton::clicked, this, guarded([this] { BAuswertungClick(BAuswertung); }));
 }
 
 // exit(), not quit(): quit() first offers every window a close, and any
@@ -244,6 +248,11 @@ void TSpektrolino::TonClick(QObject *)
 void TSpektrolino::BHighScoreClick(QObject *)
 {
     HighScore->Oeffnen(HighScoreLocation::FileName);
+}
+
+void TSpektrolino::BAuswertungClick(QObject *)
+{
+    emit auswertungGewuenscht();
 }
 
 bool TSpektrolino::eventFilter(QObject *watched, QEvent *event)

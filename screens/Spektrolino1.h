@@ -12,7 +12,8 @@ class QPushButton;
 class QTextEdit;
 
 // The setup screen: names, player count, difficulty grade, sound, the
-// instructions, the high score list; starts games and ends the program.
+// instructions, the high score list, the results; starts games and ends the
+// program.
 // It owns the settings, the level tracker and the sound switch for the run.
 class TSpektrolino : public FormWindow
 {
@@ -48,12 +49,18 @@ public:
     QLabel *Label1 = nullptr;
     QPushButton *Ton = nullptr;
     QPushButton *BHighScore = nullptr;
+    QPushButton *BAuswertung = nullptr; // added last: above the column of buttons, last in the keyboard order
 
     void EndeClick(QObject *sender);
     void OkClick(QObject *sender);
     void AnleitungClick(QObject *sender);
     void TonClick(QObject *sender);
     void BHighScoreClick(QObject *sender);
+    void BAuswertungClick(QObject *sender);
+
+signals:
+    // "Auswertung" was pressed; the screen set opens the results screen.
+    void auswertungGewuenscht();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -36,7 +36,8 @@ stop_private_desktop() {
 
 # The program's visible windows of the screen with this name: the X window
 # role the program gives each screen ("SpektrolinoStart", "Spektrolino",
-# "Farbabmusterung", ...), the same in every language, unlike its caption.
+# "Farbabmusterung", ...; app/ScreenSet.cpp lists them all), the same in
+# every language, unlike its caption.
 screen_windows() {
     local id
     for id in $(xdotool search --onlyvisible --classname '^spektrolino$' 2>/dev/null); do

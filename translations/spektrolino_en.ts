@@ -215,9 +215,24 @@
     </message>
 </context>
 <context>
+    <name>HistoryFile</name>
+    <message>
+        <location filename="../results/HistoryFile.cpp" line="+84"/>
+        <source>Die Auswertung dieses Spiels lässt sich nicht in %1 schreiben.</source>
+        <extracomment>%1 is the history file&apos;s path</extracomment>
+        <translation>This game&apos;s results cannot be written to %1.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Die Auswertung dieses Spiels lässt sich nicht in %1 schreiben: ein anderes Spektrolino hält die Datei.</source>
+        <extracomment>%1 is the history file&apos;s path</extracomment>
+        <translation>This game&apos;s results cannot be written to %1: another Spektrolino holds the file.</translation>
+    </message>
+</context>
+<context>
     <name>ImageControl</name>
     <message>
-        <location filename="../platform/controls/ImageControl.cpp" line="+163"/>
+        <location filename="../platform/controls/ImageControl.cpp" line="+187"/>
         <source>Das Bild &quot;%1&quot; kann nicht geöffnet werden.</source>
         <translation>The picture &quot;%1&quot; cannot be opened.</translation>
     </message>
@@ -254,6 +269,87 @@
     </message>
 </context>
 <context>
+    <name>PlayerResultsPanel</name>
+    <message>
+        <location filename="../results/PlayerResultsPanel.cpp" line="+46"/>
+        <source>Anteil richtig nach Farbabstand ΔE00</source>
+        <extracomment>Caption of the plot of the share of right answers against the colour difference</extracomment>
+        <translation>Share right by colour difference ΔE00</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Schwellen in den bisherigen Spielen</source>
+        <extracomment>Caption of the plot of the player&apos;s thresholds in the games played so far</extracomment>
+        <translation>Thresholds in the games so far</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>zu wenige Antworten (%1 von %2)</source>
+        <extracomment>Instead of a threshold; %1 is the number of answers, %2 the number needed</extracomment>
+        <translation>too few answers (%1 of %2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>unter ΔE00 %1</source>
+        <extracomment>The player was right at nearly every difference; %1 is the smallest difference shown</extracomment>
+        <translation>below ΔE00 %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>über ΔE00 %1</source>
+        <extracomment>The threshold lies beyond every difference shown; %1 is the largest one</extracomment>
+        <translation>above ΔE00 %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>unter %1</source>
+        <extracomment>The interval&apos;s lower end where it reaches below every difference searched</extracomment>
+        <translation>below %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>über %1</source>
+        <extracomment>The interval&apos;s upper end where it reaches above every difference searched</extracomment>
+        <translation>above %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ΔE00 %1 (95 %: %2 bis %3)</source>
+        <extracomment>A threshold with its 95 % interval: %1 the threshold, %2 and %3 the interval&apos;s ends</extracomment>
+        <translation>ΔE00 %1 (95%: %2 to %3)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Rot: %1</source>
+        <extracomment>The red channel&apos;s threshold; %1 is the threshold&apos;s text</extracomment>
+        <translation>Red: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Grün: %1</source>
+        <extracomment>The green channel&apos;s threshold; %1 is the threshold&apos;s text</extracomment>
+        <translation>Green: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 Antworten, %2 % richtig, %3 ohne Antwort</source>
+        <extracomment>%1 answers, %2 percent of them right, %3 pairs not answered</extracomment>
+        <translation>%1 answers, %2% right, %3 unanswered</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reaktionszeit (Median): %1 ms</source>
+        <extracomment>The median reaction time in milliseconds</extracomment>
+        <translation>Reaction time (median): %1 ms</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reaktionszeit: keine Antwort</source>
+        <extracomment>Instead of the median reaction time, when the player answered no pair</extracomment>
+        <translation>Reaction time: no answer</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <location filename="../platform/files/RegularFile.cpp" line="+213"/>
@@ -282,6 +378,60 @@
     </message>
 </context>
 <context>
+    <name>ResultsScreen</name>
+    <message>
+        <location filename="../results/ResultsScreen.cpp" line="+20"/>
+        <source>Auswertung</source>
+        <extracomment>The results screen&apos;s caption: what the games measured</extracomment>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Noch kein Spiel. Nach einem Spiel steht hier, wie fein jeder Spieler Farben unterscheidet.</source>
+        <extracomment>Shown on the results screen before any game was played</extracomment>
+        <translation>No game yet. After a game, this shows how finely each player tells colours apart.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Schwelle: der Farbabstand ΔE00, bei dem drei von vier Antworten richtig sind, mit seinem 95-%-Bereich.</source>
+        <extracomment>How the threshold is defined, on the results screen</extracomment>
+        <translation>Threshold: the colour difference ΔE00 at which three answers in four are right, with its 95% interval.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Farbabstände sind mit dem Farbprofil des Bildschirms berechnet.</source>
+        <translation>The colour differences are taken through the monitor&apos;s colour profile.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Farbabstände nehmen an, dass der Bildschirm sRGB zeigt.</source>
+        <translation>The colour differences assume that the monitor shows sRGB.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datei %1 ließ sich nicht lesen.</source>
+        <extracomment>%1 is the history file&apos;s path</extracomment>
+        <translation>The file %1 could not be read.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die ältesten Spiele der langen Datei sind nicht mitgezählt.</source>
+        <extracomment>The history file is longer than is read: its first lines are left out</extracomment>
+        <translation>The oldest games of the long file are left out.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ein Spiel, kein medizinischer Test.</source>
+        <extracomment>Closes the results screen&apos;s note: the figures are no diagnosis</extracomment>
+        <translation>A game, not a medical test.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextBuilder</name>
     <message>
         <location filename="../platform/files/RichTextBuilder.cpp" line="+298"/>
@@ -293,7 +443,7 @@
 <context>
     <name>RichTextReader</name>
     <message>
-        <location filename="../platform/files/RichTextReader.cpp" line="+804"/>
+        <location filename="../platform/files/RichTextReader.cpp" line="+844"/>
         <source>Datei %1 ist zu groß: Eine Anleitung darf höchstens %2 MiB haben</source>
         <extracomment>%1 is the instructions file, %2 the largest size read, in mebibytes (16)</extracomment>
         <translation>File %1 is too large: instructions may have at most %2 MiB</translation>
@@ -302,6 +452,15 @@
         <location line="+8"/>
         <source>Datei %1 kann nicht geöffnet werden</source>
         <translation>File %1 cannot be opened</translation>
+    </message>
+</context>
+<context>
+    <name>ShareRightPlot</name>
+    <message>
+        <location filename="../results/ShareRightPlot.cpp" line="+78"/>
+        <source>%1 %</source>
+        <extracomment>A share of right answers on the plot&apos;s axis; %1 is the number of percent</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -341,7 +500,7 @@
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../game/Farbabmiusterung1Spiel.cpp" line="+180"/>
+        <location filename="../game/Farbabmiusterung1Spiel.cpp" line="+183"/>
         <source>%1 ist an der Reihe </source>
         <extracomment>%1 is the name of the player whose turn it is</extracomment>
         <translation>It&apos;s %1&apos;s turn </translation>
@@ -544,6 +703,12 @@
         <source>Highscoreliste</source>
         <translation>High scores</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Auswertung</source>
+        <extracomment>Opens the results screen: what the games measured</extracomment>
+        <translation>Results</translation>
+    </message>
 </context>
 <context>
     <name>TSpektrolinoStart</name>
@@ -583,6 +748,15 @@
         <source>Modus %1      </source>
         <extracomment>The hidden answer display: the patch&apos;s sign, -1, 0 or 1, then six blanks</extracomment>
         <translation>Mode %1      </translation>
+    </message>
+</context>
+<context>
+    <name>ThresholdHistoryPlot</name>
+    <message>
+        <location filename="../results/ThresholdHistoryPlot.cpp" line="+75"/>
+        <source>Noch keine Schwelle gemessen</source>
+        <extracomment>In the plot of earlier thresholds, when no game gave one</extracomment>
+        <translation>No threshold measured yet</translation>
     </message>
 </context>
 <context>

@@ -39,8 +39,8 @@ public:
 
     // Screens are found by their name, the X window role the program gives
     // each ("SpektrolinoStart", "Spektrolino", "Farbabmusterung", "Gewonnen",
-    // "HighScore", "NaechsterSpieler"), never by their captions, which
-    // follow the language.
+    // "HighScore", "NaechsterSpieler", "Auswertung": ScreenSet's list), never
+    // by their captions, which follow the language.
     // The geometry of the program's visible screen of that name.
     QRect window(const QString &screen, int timeoutMs = 10000) const;
     int visibleWindowCount(const QString &screen) const;

@@ -65,6 +65,13 @@ private slots:
         player.click(highScore.topLeft() + QPoint(757, 512)); // its "Ok"
         QVERIFY(PlayerDriver::waitUntil([&] { return player.visibleWindowCount("HighScore") == 0; }, 5000));
 
+        player.click(setup.topLeft() + QPoint(757, 317)); // "Auswertung", built at this first press
+        const QRect results = player.window("Auswertung");
+        QVERIFY2(results.isValid(), "the results screen did not appear");
+        QVERIFY(!checkSkips(player, "Auswertung").isEmpty());
+        player.click(results.topLeft() + QPoint(757, 512)); // its "Ok"
+        QVERIFY(PlayerDriver::waitUntil([&] { return player.visibleWindowCount("Auswertung") == 0; }, 5000));
+
         // One player on "Sehr leicht", as the setup screen starts, to the win.
         player.click(setup.topLeft() + QPoint(757, 512)); // "Ok"
         const QRect game = player.window("Farbabmusterung");

@@ -27,7 +27,9 @@ private:
         m_game = std::make_unique<GameFixture>(options);
         m_game->start();
         QVERIFY(screen()->SpielLaeuft());
-        QVERIFY(QTest::qWaitForWindowActive(screen()));
+        // The game screen comes in front of a next-player screen shown
+        // before it; the window system activates it a moment later.
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(screen()));
     }
 
     // Puts patches first and second on show, in this order, the first at

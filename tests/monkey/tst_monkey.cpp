@@ -396,7 +396,8 @@ private slots:
 
         ScreenSet screenSet;
         screenSet.start();
-        QTRY_COMPARE(screenSet.screens().size(), std::size_t(6)); // built after the first frame
+        QTRY_COMPARE(screenSet.screens().size(), ScreenSet::countAtStart()); // built after the first frame
+        screenSet.createHiddenScreens(); // and those built on first use, for the monkey to find
         // The real sound stack on the tests' null sink: every quick answer
         // cuts off the cue before it, as a quick player's would.
         QVERIFY2(Tonausgabe->TonAn == 1, "no sound output: the tests' PulseAudio null sink is missing");

@@ -265,7 +265,7 @@ else
     dpkg-deb -f "$deb" Maintainer | grep -q localhost && fail "the maintainer is on localhost"
     [[ $(dpkg-deb -f "$deb" Description | wc -l) -ge 3 ]] || fail "the package has no extended description"
     depends=$(dpkg-deb -f "$deb" Depends)
-    for needed in libc6 libqt6widgets6 fonts-dejavu-core fonts-liberation qt6-qpa-plugins; do
+    for needed in libc6 libqt6widgets6 liblcms2-2 fonts-dejavu-core fonts-liberation qt6-qpa-plugins; do
         [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
     done
     mkdir -p "$work/unpacked"

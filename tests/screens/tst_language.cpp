@@ -10,6 +10,7 @@
 #include "screens/NaechsterSpieler1.h"
 #include "screens/Spektrolino1.h"
 #include "screens/SpektrolinoStart1.h"
+#include "app/ScreenSet.h"
 #include "tests/support/ScreensFixtures.h"
 
 #include <QAbstractButton>
@@ -51,7 +52,7 @@ private:
         texts << setup.StaticText1->text() << setup.StaticText2->text() << setup.StaticText3->text()
               << setup.StaticText4->text() << setup.KAnzahlSpieler->items() << setup.Label2->text()
               << setup.Label3->text() << setup.Spieler1Name->text() << setup.Spieler2Name->text()
-              << setup.Schwierigkeitsstufe->items() << setup.BHighScore->text() << setup.Ton->text()
+              << setup.Schwierigkeitsstufe->items() << setup.BHighScore->text() << setup.BAuswertung->text() << setup.Ton->text()
               << setup.Anleitung->text() << setup.Ende->text() << setup.Button1->text() << setup.Label1->text();
         texts << Farbabmusterung->StaticText1->text() << Farbabmusterung->StaticText2->text()
               << Farbabmusterung->Ende->text();
@@ -190,19 +191,19 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QStringList>("expected");
         const QStringList english{
-            "Spektrolino", "Spektrolino", "Colour matching", "Winner", "#", "Next player", "Start",
+            "Spektrolino", "Spektrolino", "Colour matching", "Winner", "#", "Next player", "Results", "Start",
             " Number of players", " Enter the players' names", " Difficulty", " Instructions", "1 player",
             "2 players", "Player 1", "Player 2", "Player 1", "Player 2", "Very easy", "Easy", "Medium", "Hard",
-            "Very hard", "High scores", "Sound off", "Instructions", "Quit", "OK",
+            "Very hard", "High scores", "Results", "Sound off", "Instructions", "Quit", "OK",
             " Spektrolino  ·  a colour game  ·  program, pictures and sounds: the Spektrolino team", " Time left",
             " Play field", "Back", "Congratulations ", "You have won", "Points scored", "OK", "High", "Score",
             "Who is the best?", " Points                      Name", "Clear", "OK", "OK", "It's Player 2's turn ",
             "Level 1:", "Level 10:", "Errors ", "Points", "Mode #      ", "Sound on"};
         const QStringList german{
-            "SpektrolinoStart", "Spektrolino", "Farbabmusterung", "Gewonnen", "#", "NaechsterSpieler", "Start",
+            "SpektrolinoStart", "Spektrolino", "Farbabmusterung", "Gewonnen", "#", "NaechsterSpieler", "Auswertung", "Start",
             " Anzahl Spieler", " Geben Sie den Namen der Spieler ein", " Schwierigkeitsstufe", " Spielanleitung",
             "1 Spieler", "2 Spieler", "Spieler 1", "Spieler 2", "Spieler 1", "Spieler 2", "Sehr leicht", "Leicht",
-            "Mittel", "Schwer", "Sehr schwer", "Highscoreliste", "Ton aus", "Anleitung", "Ende", "Ok",
+            "Mittel", "Schwer", "Sehr schwer", "Highscoreliste", "Auswertung", "Ton aus", "Anleitung", "Ende", "Ok",
             " Spektrolino  ·  ein Farbspiel  ·  Programm, Bilder und Klänge: das Spektrolino-Team",
             " Verbleibende Zeit", " Spielfeld", "Zurück", "Herzlichen Glückwunsch ", "Sie haben gewonnen",
             "Anzahl Punkte", "Ok", "High", "Score", "Wer ist der Beste ?", " Punkte                     Name",
@@ -224,8 +225,9 @@ private slots:
         QCOMPARE(QLocale(), locale);
         Program program(Program::Options{.wave = 1});
         QCOMPARE(textsOnShow(program), expected);
-        QCOMPARE(screenNames(), QStringList({"Farbabmusterung", "Gewonnen", "HighScore", "NaechsterSpieler",
-                                              "Spektrolino", "SpektrolinoStart"}));
+        QStringList names = ScreenSet::names();
+        names.sort();
+        QCOMPARE(screenNames(), names);
     }
 
     // No control of any screen shows a German word in English, in every

@@ -1,3 +1,4 @@
+#include "app/ScreenSet.h"
 #include "game/MediaFiles.h"
 #include "platform/controls/FormWindow.h"
 #include "platform/controls/ImageControl.h"
@@ -81,14 +82,14 @@ private slots:
         QTest::addColumn<int>("screen");
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<QLocale>("locale");
-        const char *screens[] = {"start", "setup", "game", "winner", "high score", "next player"};
         QStringList languages = QStringLiteral(SPEKTROLINO_LANGUAGES).split(u' ', Qt::SkipEmptyParts);
         languages.prepend(QStringLiteral("C"));
         languages.prepend(QStringLiteral("de"));
         for (const QString &language : languages) {
             for (const qreal ratio : {1.0, 2.0}) {
-                for (int i = 0; i < 6; ++i) {
-                    QTest::addRow("%s screen at ratio %g in %s", screens[i], ratio, qPrintable(language))
+                for (int i = 0; i < int(ScreenSet::count()); ++i) {
+                    QTest::addRow("%s at ratio %g in %s", qPrintable(ScreenSet::names().at(i)), ratio,
+                                  qPrintable(language))
                         << i << ratio << QLocale(language);
                 }
             }

@@ -32,7 +32,7 @@ std::map<QString, QWidget *> controls(const TSpektrolino &s)
             {"StaticText4", s.StaticText4}, {"GroupBox2", s.GroupBox2}, {"StaticText1", s.StaticText1},
             {"GroupBox4", s.GroupBox4}, {"StaticText3", s.StaticText3}, {"GroupBox3", s.GroupBox3},
             {"StaticText2", s.StaticText2}, {"Anleitung", s.Anleitung}, {"Logo", s.Logo}, {"Label1", s.Label1},
-            {"Ton", s.Ton}, {"BHighScore", s.BHighScore}};
+            {"Ton", s.Ton}, {"BHighScore", s.BHighScore}, {"BAuswertung", s.BAuswertung}};
 }
 
 // The control that has the keyboard after count presses of key.
@@ -89,6 +89,7 @@ private slots:
             {"Label1", "Logo", {2, 7, 780, 16}},
             {"Ton", "Panel3", {720, 79, 75, 25}},
             {"BHighScore", "Panel3", {720, 38, 75, 25}},
+            {"BAuswertung", "Panel3", {720, 5, 75, 25}},
         };
         for (const auto &row : table)
             QTest::newRow(row.control) << QString::fromLatin1(row.control) << QString::fromLatin1(row.parent)
@@ -150,6 +151,8 @@ private slots:
         QCOMPARE(s.Ende->text(), QStringLiteral("Ende"));
         QCOMPARE(s.Anleitung->text(), QStringLiteral("Anleitung"));
         QCOMPARE(s.BHighScore->text(), QStringLiteral("Highscoreliste"));
+        QCOMPARE(s.BAuswertung->text(), QStringLiteral("Auswertung"));
+        QVERIFY(!s.BAuswertung->isDefault());
         // The instructions are hidden; the reader holds its placeholder line.
         QVERIFY(!s.TextAnleitung->isVisibleTo(Spektrolino));
         QVERIFY(!s.TitelAnleitung->isVisibleTo(Spektrolino));
@@ -176,17 +179,45 @@ private slots:
 
         const QList<QWidget *> order = {s.Spieler2Name, s.Schwierigkeitsstufe->button(3), s.Ende, s.Button1,
                                         s.KAnzahlSpieler->button(0), s.Anleitung, s.Ton, s.BHighScore,
-                                        s.Spieler1Name};
+                                        s.BAuswertung, s.Spieler1Name};
         for (QWidget *next : order)
             QCOMPARE(afterKeys(1, Qt::Key_Tab), next);
-        QCOMPARE(afterKeys(1, Qt::Key_Backtab), s.BHighScore);
-        QCOMPARE(afterKeys(3, Qt::Key_Backtab), s.KAnzahlSpieler->button(0));
+        QCOMPARE(afterKeys(1, Qt::Key_Backtab), s.BAuswertung);
+        QCOMPARE(afterKeys(4, Qt::Key_Backtab), s.KAnzahlSpieler->button(0));
 
         program.dir.write(MediaFiles::instructions, "{\\rtf1\\ansi Anleitung\\par}");
         s.Anleitung->click();
         s.KAnzahlSpieler->setFocus();
         QCOMPARE(afterKeys(1, Qt::Key_Tab), s.InhaltAnleitung);
         QCOMPARE(afterKeys(1, Qt::Key_Tab), s.Anleitung);
+    }
+
+    // "Auswertung" came to a screen laid out without it: it lies on no other
+    // control, whether the instructions are shown or not, and opens the
+    // results screen over this one.
+    void resultsButtonLiesOnNoOtherControl()
+    {
+        Program program;
+        TSpektrolino &s = *Spektrolino;
+        program.dir.write(MediaFiles::instructions, "{\\rtf1\\ansi Anleitung\\par}");
+        const QRect button(s.BAuswertung->mapTo(Spektrolino, QPoint(0, 0)), s.BAuswertung->size());
+        for (const bool instructions : {false, true}) {
+            if (instructions)
+                s.Anleitung->click();
+            for (const auto &[name, control] : controls(s)) {
+                if (control == s.BAuswertung || control == s.Panel3 || !control->isVisibleTo(Spektrolino) ||
+                    control->isAncestorOf(s.BAuswertung))
+                    continue;
+                const QRect other(control->mapTo(Spektrolino, QPoint(0, 0)), control->size());
+                QVERIFY2(!button.intersects(other), qPrintable(name));
+            }
+        }
+        QVERIFY(Program::showActive(Spektrolino));
+        FormWindow *results = program.screenSet->screen(QStringLiteral("Auswertung"));
+        QVERIFY(results && !results->isVisible());
+        QTest::keyClick(s.BAuswertung, Qt::Key_Space);
+        QVERIFY(results->isVisible());
+        QVERIFY(program.errors.texts.isEmpty());
     }
 
     // Enter presses Ok unless another button has the focus: then that one.

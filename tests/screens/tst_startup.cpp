@@ -8,6 +8,7 @@
 #include "platform/runtime/PlatformError.h"
 #include "platform/runtime/ProgramIcon.h"
 #include "platform/sound/SoundDevices.h"
+#include "results/ResultsScreen.h"
 #include "screens/Gewonnen1.h"
 #include "screens/NaechsterSpieler1.h"
 #include "screens/Spektrolino1.h"
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 
 using screensfixture::Program;
@@ -72,31 +74,42 @@ const Program::Options startScreenOnly{.hiddenScreens = false};
 
 } // namespace
 
-// Start-up builds the six screens in their order, each centred and in its
-// global pointer; only the start screen shows; the end takes them all down.
+// Start-up builds the screens of ScreenSet's list in their order, each
+// centred, the game's own in their global pointers; only the start screen
+// shows; the end takes them all down.
 class StartupTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void createsTheSixScreensInOrder()
+    void createsEveryScreenInOrder()
     {
         Program program;
         const std::vector<FormWindow *> screens = program.screenSet->screens();
-        const std::vector<FormWindow *> expected = {SpektrolinoStart, Spektrolino, Farbabmusterung,
-                                                    Gewonnen, HighScore, NaechsterSpieler};
-        QCOMPARE(screens, expected);
+        QCOMPARE(screens.size(), ScreenSet::count());
+        QStringList names;
+        for (const FormWindow *screen : screens)
+            names << screen->objectName();
+        QCOMPARE(names, ScreenSet::names());
+        QCOMPARE(names, QStringList({"SpektrolinoStart", "Spektrolino", "Farbabmusterung", "Gewonnen", "HighScore",
+                                     "NaechsterSpieler", "Auswertung"}));
+        const std::vector<FormWindow *> globals = {SpektrolinoStart, Spektrolino, Farbabmusterung,
+                                                   Gewonnen, HighScore, NaechsterSpieler};
+        QVERIFY(std::equal(globals.begin(), globals.end(), screens.begin()));
         QVERIFY(qobject_cast<TSpektrolinoStart *>(screens[0]));
         QVERIFY(qobject_cast<TSpektrolino *>(screens[1]));
         QVERIFY(qobject_cast<TFarbabmusterung *>(screens[2]));
         QVERIFY(qobject_cast<TGewonnen *>(screens[3]));
         QVERIFY(qobject_cast<THighScore *>(screens[4]));
         QVERIFY(qobject_cast<TNaechsterSpieler *>(screens[5]));
+        QVERIFY(qobject_cast<ResultsScreen *>(screens[6]));
+        QCOMPARE(program.screenSet->screen(QStringLiteral("Auswertung")), screens[6]);
         QVERIFY(Konfiguration && Levelstand && Tonausgabe);
     }
 
-    // The first frame is the start screen's alone; right after it the other
-    // five follow, in their order, hidden.
+    // The first frame is the start screen's alone; right after it the others
+    // follow, in their order, hidden, but for the results screen, which is
+    // built when "Auswertung" first asks for it.
     void buildsTheHiddenScreensAfterTheFirstFrame()
     {
         Program program(startScreenOnly);
@@ -105,7 +118,7 @@ private slots:
         program.screenSet->start();
         QCOMPARE(program.screenSet->screens().size(), std::size_t(1));
 
-        QTRY_COMPARE(program.screenSet->screens().size(), std::size_t(6));
+        QTRY_COMPARE(program.screenSet->screens().size(), ScreenSet::countAtStart());
         QVERIFY(watcher.painted);
         QVERIFY(!watcher.setupScreenExisted);
         const std::vector<FormWindow *> expected = {SpektrolinoStart, Spektrolino, Farbabmusterung,
@@ -113,6 +126,18 @@ private slots:
         QCOMPARE(program.screenSet->screens(), expected);
         for (FormWindow *screen : program.screenSet->screens())
             QCOMPARE(screen->isVisible(), screen == SpektrolinoStart);
+
+        QCOMPARE(ScreenSet::countAtStart(), ScreenSet::count() - 1);
+        QCOMPARE(program.screenSet->screen(QStringLiteral("Auswertung")), nullptr);
+        Spektrolino->BAuswertung->click();
+        QCOMPARE(program.screenSet->screens().size(), ScreenSet::count());
+        FormWindow *results = program.screenSet->screen(QStringLiteral("Auswertung"));
+        QVERIFY(qobject_cast<ResultsScreen *>(results));
+        QVERIFY(results->isVisible());
+        QCOMPARE(results->pos(), QPoint(108, 83));
+        Spektrolino->BAuswertung->click(); // the same screen again
+        QCOMPARE(program.screenSet->screens().size(), ScreenSet::count());
+        QVERIFY(program.errors.texts.isEmpty());
     }
 
     // A press that comes before the first frame finds the screen it opens.
@@ -123,7 +148,7 @@ private slots:
         QTest::mouseClick(SpektrolinoStart->Ok, Qt::LeftButton);
         QVERIFY(Spektrolino);
         QVERIFY(Spektrolino->isVisible());
-        QCOMPARE(program.screenSet->screens().size(), std::size_t(6));
+        QCOMPARE(program.screenSet->screens().size(), ScreenSet::countAtStart());
         QVERIFY(program.errors.texts.isEmpty());
     }
 
@@ -178,7 +203,7 @@ private slots:
         Program program;
         program.screenSet->start();
         const QStringList captions = {"SpektrolinoStart", "Spektrolino", "Farbabmusterung", "Gewonnen", "#",
-                                      "NaechsterSpieler"};
+                                      "NaechsterSpieler", "Auswertung"};
         const QList<QSize> iconSizes = {QSize(16, 16), QSize(32, 32), QSize(48, 48),
                                         QSize(64, 64), QSize(128, 128)};
         const std::vector<FormWindow *> screens = program.screenSet->screens();

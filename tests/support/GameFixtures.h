@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ScreenSet.h"
 #include "game/Farbabmiusterung1.h"
 #include "game/Hardware1.h"
 #include "game/Konfiguration1.h"
@@ -14,6 +15,7 @@
 #include "platform/controls/ShapeControl.h"
 #include "platform/runtime/HandlerGuard.h"
 #include "platform/runtime/Pause.h"
+#include "platform/sound/SoundDevices.h"
 #include "screens/Gewonnen1.h"
 #include "screens/NaechsterSpieler1.h"
 #include "tests/support/TestSupport.h"
@@ -77,8 +79,8 @@ inline void writeSounds(const TemporaryWorkingDirectory &dir)
 } // namespace gamemedia
 
 // Everything a game needs, as the program has it once start-up is done: the
-// model objects, the winner, next-player and high score screens, the game
-// screen and fast media in a temporary working directory that TEMP names too.
+// program's screens from ScreenSet (with the model objects the setup screen
+// owns) and fast media in a temporary working directory that TEMP names too.
 class GameFixture
 {
 public:
@@ -103,20 +105,18 @@ public:
             gamemedia::writeSounds(dir);
         }
 
-        Levelstand = new TLevel;
-        Konfiguration = new TKonfiguration;
+        // The sound switch asks for the outputs once, when the setup screen is built.
+        SoundDeviceQuery::install(&devices);
+        screens = std::make_unique<ScreenSet>();
+        screens->createHiddenScreens();
+        SoundDeviceQuery::install(nullptr);
+
         Konfiguration->SpielerName[0] = QStringLiteral("Anna");
         Konfiguration->SpielerName[1] = QStringLiteral("Bernd");
         Konfiguration->AnzahlSpieler = options.players;
         Konfiguration->Schwierigkeitsstufe = options.grade;
         Konfiguration->WendeVorgabeAn(options.grade);
-        Tonausgabe = new THardware(&soundButton, devices);
         Tonausgabe->TonAn = options.sound ? 1 : 0;
-
-        HighScore = new THighScore;
-        Gewonnen = new TGewonnen;
-        NaechsterSpieler = new TNaechsterSpieler;
-        Farbabmusterung = new TFarbabmusterung;
     }
 
     ~GameFixture()
@@ -126,20 +126,7 @@ public:
             Farbabmusterung->Uhr->stop();
             Farbabmusterung->Spielende();
         }
-        delete Farbabmusterung;
-        Farbabmusterung = nullptr;
-        delete NaechsterSpieler;
-        NaechsterSpieler = nullptr;
-        delete Gewonnen;
-        Gewonnen = nullptr;
-        delete HighScore;
-        HighScore = nullptr;
-        delete Tonausgabe;
-        Tonausgabe = nullptr;
-        delete Konfiguration;
-        Konfiguration = nullptr;
-        delete Levelstand;
-        Levelstand = nullptr;
+        screens.reset();
         if (m_previousTemp)
             qputenv("TEMP", *m_previousTemp);
         else
@@ -204,8 +191,8 @@ public:
     TemporaryWorkingDirectory dir;
     ErrorRecorder errors;
     Pause::Shorten pause{0};
-    QPushButton soundButton;
     FakeSoundDevices devices{1, 0};
+    std::unique_ptr<ScreenSet> screens;
 
 private:
     std::optional<QByteArray> m_previousTemp;

@@ -73,7 +73,7 @@ inline void writeGameMedia(const TemporaryWorkingDirectory &dir)
     dir.write(MediaFiles::clockPicture, writeBmp24(icon));
 }
 
-// The six screens as the program has them after start-up, on a 1024 x 768
+// The screens as the program has them after start-up, on a 1024 x 768
 // desktop, with the given sound outputs, no real pauses, errors recorded.
 class Program
 {
@@ -83,7 +83,7 @@ public:
         int wave = 0;
         int midi = 0;
         bool media = true;
-        bool hiddenScreens = true; // build the five hidden screens at once
+        bool hiddenScreens = true; // build the hidden screens at once
     };
 
     Program() : Program(Options{}) {}

@@ -1,0 +1,225 @@
+#include "results/PsychometricFit.h"
+
+#include "results/ResponseTally.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The Weibull's k: F(t) = (Criterion - GuessRate) / (1 - GuessRate - LapseRate).
+const double weibullK = -std::log(1.0 - (PsychometricFit::Criterion - PsychometricFit::GuessRate) /
+                                            (1.0 - PsychometricFit::GuessRate - PsychometricFit::LapseRate));
+
+// Half the 95 % quantile of chi-square with one degree of freedom.
+constexpr double intervalDrop = 3.841459 / 2;
+
+// Slopes from nearly flat to nearly a step; thresholds searched from a
+// quarter of the smallest difference answered to four times the largest.
+const double smallestLogSlope = std::log(0.5);
+const double largestLogSlope = std::log(10.0);
+const double searchMargin = std::log(4.0);
+
+struct Point
+{
+    double logDe00;
+    int answers;
+    int right;
+};
+
+class Likelihood
+{
+public:
+    explicit Likelihood(const ResponseTally &tally)
+    {
+        for (const ResponseTally::Level &level : tally.levels())
+            m_points.push_back({std::log(level.de00), level.answers, level.right});
+    }
+
+    // At threshold exp(u) and slope exp(s).
+    double at(double u, double s) const
+    {
+        const double slope = std::exp(s);
+        double sum = 0;
+        for (const Point &point : m_points) {
+            const double p = probability(slope * (point.logDe00 - u));
+            if (point.right > 0)
+                sum += point.right * std::log(p);
+            if (point.answers > point.right)
+                sum += (point.answers - point.right) * std::log1p(-p);
+        }
+        return sum;
+    }
+
+    // The best slope for a threshold, and the likelihood there.
+    double profile(double u, double *bestS = nullptr) const
+    {
+        constexpr int steps = 8;
+        double best = -INFINITY;
+        int bestStep = 0;
+        for (int i = 0; i <= steps; ++i) {
+            const double value = at(u, slopeAt(i, steps));
+            if (value > best) {
+                best = value;
+                bestStep = i;
+            }
+        }
+        // Golden section between the neighbours of the best grid point.
+        double a = slopeAt(std::max(bestStep - 1, 0), steps);
+        double b = slopeAt(std::min(bestStep + 1, steps), steps);
+        constexpr double golden = 0.6180339887498949;
+        double c = b - golden * (b - a);
+        double d = a + golden * (b - a);
+        double fc = at(u, c);
+        double fd = at(u, d);
+        for (int i = 0; i < 14; ++i) {
+            if (fc > fd) {
+                b = d;
+                d = c;
+                fd = fc;
+                c = b - golden * (b - a);
+                fc = at(u, c);
+            } else {
+                a = c;
+                c = d;
+                fc = fd;
+                d = a + golden * (b - a);
+                fd = at(u, d);
+            }
+        }
+        double s = fc > fd ? c : d;
+        double value = std::max(fc, fd);
+        if (value < best) {
+            value = best;
+            s = slopeAt(bestStep, steps);
+        }
+        if (bestS)
+            *bestS = s;
+        return value;
+    }
+
+private:
+    static double slopeAt(int step, int steps)
+    {
+        return smallestLogSlope + (largestLogSlope - smallestLogSlope) * step / steps;
+    }
+
+    // p at (x / t)^b = exp(z), kept off 0 and 1 for the logarithms.
+    static double probability(double z)
+    {
+        const double weibull = -std::expm1(-weibullK * std::exp(std::min(z, 50.0)));
+        const double p = PsychometricFit::GuessRate +
+                         (1 - PsychometricFit::GuessRate - PsychometricFit::LapseRate) * weibull;
+        return std::clamp(p, 1e-12, 1 - 1e-12);
+    }
+
+    std::vector<Point> m_points;
+};
+
+struct Maximum
+{
+    double u = 0;
+    double s = 0;
+    double value = -INFINITY;
+};
+
+// A coarse grid over the whole range, then a pattern search from its best
+// point with steps halved down to a thousandth of the threshold.
+Maximum maximise(const Likelihood &likelihood, double uLow, double uHigh)
+{
+    constexpr int uSteps = 24;
+    constexpr int sSteps = 6;
+    Maximum best;
+    for (int i = 0; i <= uSteps; ++i) {
+        const double u = uLow + (uHigh - uLow) * i / uSteps;
+        for (int j = 0; j <= sSteps; ++j) {
+            const double s = smallestLogSlope + (largestLogSlope - smallestLogSlope) * j / sSteps;
+            const double value = likelihood.at(u, s);
+            if (value > best.value)
+                best = {u, s, value};
+        }
+    }
+    double du = (uHigh - uLow) / uSteps;
+    double ds = (largestLogSlope - smallestLogSlope) / sSteps;
+    while (du > 1e-3) {
+        bool moved = false;
+        for (const auto &[mu, ms] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const double u = std::clamp(best.u + mu * du, uLow, uHigh);
+            const double s = std::clamp(best.s + ms * ds, smallestLogSlope, largestLogSlope);
+            const double value = likelihood.at(u, s);
+            if (value > best.value) {
+                best = {u, s, value};
+                moved = true;
+            }
+        }
+        if (!moved) {
+            du /= 2;
+            ds /= 2;
+        }
+    }
+    return best;
+}
+
+// Where the profile likelihood falls to the cut between inside (above it)
+// and outside; outside itself when the profile never falls that far.
+double intervalEnd(const Likelihood &likelihood, double inside, double outside, double cut, bool *open)
+{
+    *open = likelihood.profile(outside) >= cut;
+    if (*open)
+        return outside;
+    for (int i = 0; i < 18; ++i) {
+        const double middle = (inside + outside) / 2;
+        (likelihood.profile(middle) >= cut ? inside : outside) = middle;
+    }
+    return (inside + outside) / 2;
+}
+
+} // namespace
+
+double PsychometricFit::shareRight(double de00, double threshold, double slope)
+{
+    if (de00 <= 0 || threshold <= 0)
+        return GuessRate;
+    const double weibull = -std::expm1(-weibullK * std::pow(de00 / threshold, slope));
+    return GuessRate + (1 - GuessRate - LapseRate) * weibull;
+}
+
+double ThresholdEstimate::shareRight(double de00) const
+{
+    return PsychometricFit::shareRight(de00, fittedThreshold, slope);
+}
+
+ThresholdEstimate PsychometricFit::estimate(const ResponseTally &tally, Interval interval)
+{
+    ThresholdEstimate result;
+    result.answers = tally.answers();
+    if (tally.answers() < FewestAnswers)
+        return result;
+
+    const Likelihood likelihood(tally);
+    const double uLow = std::log(tally.smallest()) - searchMargin;
+    const double uHigh = std::log(tally.largest()) + searchMargin;
+    const Maximum best = maximise(likelihood, uLow, uHigh);
+    result.fittedThreshold = std::exp(best.u);
+    result.value = result.fittedThreshold;
+    result.slope = std::exp(best.s);
+    // Never a figure beyond the differences answered.
+    if (result.value < tally.smallest()) {
+        result.kind = ThresholdEstimate::Kind::Below;
+        result.value = tally.smallest();
+        return result;
+    }
+    if (result.value > tally.largest()) {
+        result.kind = ThresholdEstimate::Kind::Above;
+        result.value = tally.largest();
+        return result;
+    }
+    result.kind = ThresholdEstimate::Kind::Measured;
+    if (interval == Interval::ProfileLikelihood) {
+        const double cut = best.value - intervalDrop;
+        result.lower = std::exp(intervalEnd(likelihood, best.u, uLow, cut, &result.lowerOpen));
+        result.upper = std::exp(intervalEnd(likelihood, best.u, uHigh, cut, &result.upperOpen));
+    }
+    return result;
+}
