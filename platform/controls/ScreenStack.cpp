@@ -34,12 +34,13 @@ bool ScreenStack::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:
+    case QEvent::ZOrderChange: // raised by the program: shown again, as the next-player screen each turn
     case QEvent::Hide:
         if (auto *screen = qobject_cast<FormWindow *>(watched); screen && screen->isWindow()) {
-            if (event->type() == QEvent::Show)
-                noteShown(screen);
-            else
+            if (event->type() == QEvent::Hide)
                 noteHidden(screen);
+            else if (screen->isVisible())
+                noteShown(screen);
         }
         return false;
     case QEvent::WindowActivate:

@@ -69,16 +69,19 @@ private slots:
     }
 
     // The screen shown last and still shown is on top, whatever the window
-    // system activated.
+    // system activated; a covered screen the program shows again comes on
+    // top, as the next-player screen shown at a game's start under the game
+    // screen does at the turn's end.
     void theScreenShownLastIsOnTop()
     {
-        QCOMPARE(m_stack->top(), m_game->window.get());
-        m_setup->window->raise();
         QCOMPARE(m_stack->top(), m_game->window.get());
         m_game->window->hide();
         QCOMPARE(m_stack->top(), m_setup->window.get());
         m_game->window->show();
         QCOMPARE(m_stack->top(), m_game->window.get());
+        m_setup->window->showModeless();
+        QCOMPARE(m_stack->top(), m_setup->window.get());
+        QTRY_COMPARE(QApplication::activeWindow(), m_setup->window.get());
     }
 
     // As a taskbar entry or Alt-Tab does: the start screen activated passes
