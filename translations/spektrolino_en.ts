@@ -160,6 +160,33 @@
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="../packaging/texts/PackageTexts.cpp" line="+11"/>
+        <source>Spektrolino</source>
+        <extracomment>The game&apos;s name in the desktop&apos;s menu and in software centres</extracomment>
+        <translation>Spektrolino</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Farbunterscheidungsspiel</source>
+        <extracomment>What kind of program it is, as the desktop&apos;s menu shows it below the name</extracomment>
+        <translation>Colour Discrimination Game</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Welches Feld ist heller? Schulen Sie Ihr Auge für Farben, allein oder zu zweit</source>
+        <extracomment>The menu entry&apos;s tooltip</extracomment>
+        <translation>Which patch is brighter? Train your eye for colours, alone or with a friend</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Farbe;Farben;Helligkeit;Farbton;Auge;Wahrnehmung;Training;</source>
+        <extracomment>Words a desktop&apos;s search finds the game by, each ended by a semicolon</extracomment>
+        <translation>colour;color;brightness;hue;eye;perception;training;</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <location filename="../app/main.cpp" line="+19"/>
@@ -372,6 +399,33 @@
         <source>%1: kann %2 nicht starten: %3</source>
         <extracomment>%1 is the command, %2 the program, %3 the system&apos;s reason</extracomment>
         <translation>%1: cannot start %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Metainfo</name>
+    <message>
+        <location filename="../packaging/texts/PackageTexts.cpp" line="+2"/>
+        <source>Erkennen Sie das hellere von zwei Farbfeldern</source>
+        <extracomment>A software centre&apos;s one line about the game</extracomment>
+        <translation>Tell the brighter of two colour patches apart</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spektrolino ist ein Farbunterscheidungsspiel für einen oder zwei Spieler. Zwei Farbfelder stehen nebeneinander, und der Spieler drückt auf das hellere. Richtige Antworten bringen Punkte, falsche kosten welche, und fünf richtige Antworten heben den Spieler einen Level höher.</source>
+        <extracomment>A software centre&apos;s description of the game, its first paragraph</extracomment>
+        <translation>Spektrolino is a colour-discrimination game for one or two players. Two colour patches are shown side by side, and the player presses the brighter one. Right answers earn points, wrong ones cost them, and five right answers raise the player a level.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mit jedem Level rücken die beiden Farben näher zusammen, bis nur noch ein geschultes Auge sie unterscheidet; wer Level zehn hinter sich lässt, hat gewonnen und kommt in die Highscoreliste. Fünf Schwierigkeitsgrade und eine Uhr für jeden Zug bestimmen das Tempo.</source>
+        <extracomment>A software centre&apos;s description of the game, its second paragraph</extracomment>
+        <translation>With each level the two colours come closer together, until only a trained eye tells them apart; beyond level ten the player has won and enters the high score list. Five difficulty grades and a clock for each turn set the pace.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die erste Ausgabe: ein oder zwei Spieler, fünf Schwierigkeitsgrade, zehn Level, eine Uhr für jeden Zug und eine Highscoreliste der dreißig Besten.</source>
+        <extracomment>The notes of the game&apos;s first release</extracomment>
+        <translation>The first release: one or two players, five difficulty grades, ten levels, a clock for each turn and a high score list of the thirty best.</translation>
     </message>
 </context>
 <context>

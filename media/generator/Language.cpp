@@ -66,3 +66,8 @@ QString Language::text(const char *context, const char *source) const
     }
     return QString::fromUtf8(source);
 }
+
+bool Language::translates(const char *context, const char *source) const
+{
+    return !m_translator || !m_translator->translate(context, source).isEmpty();
+}

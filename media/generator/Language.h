@@ -39,6 +39,8 @@ public:
     // The translation of source in context, or source itself where the
     // translation lacks it, as on the program's screens.
     QString text(const char *context, const char *source) const;
+    // Whether the language has its own words for source: German always.
+    bool translates(const char *context, const char *source) const;
     // The texts text() gave in German for want of a translation, each once
     // as "<context>: <source>", in the order they were asked for.
     QStringList untranslated() const { return m_untranslated; }
