@@ -6,13 +6,13 @@
     <message>
         <location filename="../platform/controls/AnimationControl.cpp" line="+54"/>
         <source>Die Animation kann nicht abgespielt werden: es ist keine Datei geöffnet.</source>
-        <translation>L’animation ne peut pas être lue : aucun fichier n’est ouvert.</translation>
+        <translation>L’animation ne peut pas être lue&#xa0;: aucun fichier n’est ouvert.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Die Animation &quot;%1&quot; kann die Bilder %2 bis %3 nicht abspielen.</source>
         <extracomment>%1 is the clip&apos;s file, %2 and %3 the first and the last frame asked for</extracomment>
-        <translation>L’animation « %1 » ne peut pas lire les images %2 à %3.</translation>
+        <translation>L’animation «&#xa0;%1&#xa0;» ne peut pas lire les images %2 à %3.</translation>
     </message>
 </context>
 <context>
@@ -21,7 +21,7 @@
         <location filename="../platform/files/AviClip.cpp" line="+40"/>
         <source>Die Animation &quot;%1&quot; kann nicht geöffnet werden: %2.</source>
         <extracomment>%1 is the file, %2 the reason, e.g. &quot;die Datei ist keine AVI-Datei&quot;</extracomment>
-        <translation>L’animation « %1 » ne peut pas être ouverte : %2.</translation>
+        <translation>L’animation «&#xa0;%1&#xa0;» ne peut pas être ouverte&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -177,7 +177,7 @@
         <location line="+3"/>
         <source>Welches Feld ist heller? Schulen Sie Ihr Auge für Farben, allein oder zu zweit</source>
         <extracomment>The menu entry&apos;s tooltip</extracomment>
-        <translation>Quelle couleur est la plus claire ? Exercez votre œil aux couleurs, seul ou à deux</translation>
+        <translation>Quelle couleur est la plus claire&#xa0;? Exercez votre œil aux couleurs, seul ou à deux</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -244,7 +244,7 @@
     <message>
         <location filename="../platform/controls/ImageControl.cpp" line="+187"/>
         <source>Das Bild &quot;%1&quot; kann nicht geöffnet werden.</source>
-        <translation>L’image « %1 » ne peut pas être ouverte.</translation>
+        <translation>L’image «&#xa0;%1&#xa0;» ne peut pas être ouverte.</translation>
     </message>
 </context>
 <context>
@@ -253,18 +253,18 @@
         <location filename="../media/generator/Instructions.cpp" line="+141"/>
         <source>Wie fein unterscheidet Ihr Auge Farben? Auf dem Spielfeld erscheinen immer zwei Farbfelder. Klicken Sie auf das *hellere* der beiden.</source>
         <extracomment>The instructions&apos; first paragraph. In all of them *stars* mark bold and _underscores_ italics: keep them in pairs.</extracomment>
-        <translation>Avec quelle finesse vos yeux distinguent-ils les couleurs ? Sur l’aire de jeu apparaissent toujours deux cases de couleur. Cliquez sur la *plus claire* des deux.</translation>
+        <translation>Avec quelle finesse vos yeux distinguent-ils les couleurs&#xa0;? Sur l’aire de jeu apparaissent toujours deux cases de couleur. Cliquez sur la *plus claire* des deux.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Zu jeder Farbrunde gehören drei Farben: eine Grundfarbe und zwei Abwandlungen davon. Bei der einen ist der Rot- oder der Grünanteil ein Stück _angehoben_, bei der anderen ein Stück _abgesenkt_. Je zwei der drei Farben sehen Sie als Paar.</source>
-        <translation>Chaque manche compte trois couleurs : une couleur de base et deux variantes. Dans l’une, la part de rouge ou de vert est un peu _relevée_, dans l’autre un peu _abaissée_. Vous voyez deux des trois couleurs à la fois, par paire.</translation>
+        <translation>Chaque manche compte trois couleurs&#xa0;: une couleur de base et deux variantes. Dans l’une, la part de rouge ou de vert est un peu _relevée_, dans l’autre un peu _abaissée_. Vous voyez deux des trois couleurs à la fois, par paire.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Heller ist das Feld, das weiter nach oben verschoben ist:</source>
         <extracomment>Followed by three points of a list</extracomment>
-        <translation>La case la plus claire est celle qui est décalée le plus vers le haut :</translation>
+        <translation>La case la plus claire est celle qui est décalée le plus vers le haut&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -292,7 +292,7 @@
     <message>
         <location line="+1"/>
         <source>Statt zu klicken, können Sie auch mit den *Pfeiltasten* antworten: Die linke Pfeiltaste wählt das linke Feld, die rechte Pfeiltaste das rechte. Bei zwei Spielern nehmen beide dieselben Tasten.</source>
-        <translation>Au lieu de cliquer, vous pouvez aussi répondre avec les *touches fléchées* : la flèche gauche choisit la case de gauche, la flèche droite celle de droite. À deux, les joueurs utilisent les mêmes touches.</translation>
+        <translation>Au lieu de cliquer, vous pouvez aussi répondre avec les *touches fléchées*&#xa0;: la flèche gauche choisit la case de gauche, la flèche droite celle de droite. À deux, les joueurs utilisent les mêmes touches.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -304,19 +304,19 @@
         <location line="+2"/>
         <source>Jede richtige Antwort bringt Pluspunkte, jede falsche kostet ebenso viele Minuspunkte. Wie viele, hängt von der Schwierigkeitsstufe ab:</source>
         <extracomment>Followed by a list of the five grades with their points</extracomment>
-        <translation>Chaque bonne réponse rapporte des points, chaque mauvaise en fait perdre autant. Leur nombre dépend de la difficulté choisie :</translation>
+        <translation>Chaque bonne réponse rapporte des points, chaque mauvaise en fait perdre autant. Leur nombre dépend de la difficulté choisie&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2 Punkte</source>
         <extracomment>One point of the list for each grade: %1 is its name as the setup screen shows it, %2 its points</extracomment>
-        <translation>%1 : %2 points</translation>
+        <translation>%1&#xa0;: %2 points</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Je nach Stufe wechselt die Hintergrundfarbe, stehen die Felder getrennt oder in verschiedener Höhe, und auf „%1“ läuft die Uhr doppelt so schnell.</source>
         <extracomment>%1 is the hardest grade&apos;s name as the setup screen shows it</extracomment>
-        <translation>Selon la difficulté, la couleur de fond change, les cases sont séparées ou à des hauteurs différentes, et en « %1 » l’horloge tourne deux fois plus vite.</translation>
+        <translation>Selon la difficulté, la couleur de fond change, les cases sont séparées ou à des hauteurs différentes, et en «&#xa0;%1&#xa0;» l’horloge tourne deux fois plus vite.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -327,7 +327,7 @@
     <message>
         <location line="+1"/>
         <source>Mit *fünf Treffern* steigen Sie ein Level auf. Es gibt zehn Level, und die Unterschiede werden immer kleiner: Der Farbabstand sinkt von 14 Stufen in Level 1 auf 5 Stufen in Level 10. Wer über Level 10 hinaus aufsteigt, hat *gewonnen*.</source>
-        <translation>Avec *cinq bonnes réponses*, vous montez d’un niveau. Il y a dix niveaux, et les différences ne cessent de diminuer : l’écart entre les couleurs passe de 14 crans au niveau 1 à 5 crans au niveau 10. Qui dépasse le niveau 10 a *gagné*.</translation>
+        <translation>Avec *cinq bonnes réponses*, vous montez d’un niveau. Il y a dix niveaux, et les différences ne cessent de diminuer&#xa0;: l’écart entre les couleurs passe de 14 crans au niveau 1 à 5 crans au niveau 10. Qui dépasse le niveau 10 a *gagné*.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -338,7 +338,7 @@
     <message>
         <location line="+1"/>
         <source>Die Uhr unten rechts misst die Zeit in Uhren. Ein Zug dauert *neun Uhren*; die noch übrigen sehen Sie als kleine Uhren neben der großen.</source>
-        <translation>L’horloge en bas à droite mesure le temps en horloges. Un tour dure *neuf horloges* ; celles qui restent s’affichent en petit à côté de la grande.</translation>
+        <translation>L’horloge en bas à droite mesure le temps en horloges. Un tour dure *neuf horloges*&#xa0;; celles qui restent s’affichent en petit à côté de la grande.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -355,19 +355,19 @@
         <location line="+2"/>
         <source>Bei zwei Spielern geht der Zug nach neun Uhren an den anderen Spieler; jeder behält seine Punkte und sein Level. Allein spielen Sie nach neun Uhren mit frischen Uhren weiter. Mit „%1“ beenden Sie ein Spiel.</source>
         <extracomment>%1 is the game screen&apos;s button that ends a game, as it shows it</extracomment>
-        <translation>À deux joueurs, le tour passe à l’autre après neuf horloges ; chacun garde ses points et son niveau. Seul, vous continuez après neuf horloges avec des horloges neuves. « %1 » met fin à une partie.</translation>
+        <translation>À deux joueurs, le tour passe à l’autre après neuf horloges&#xa0;; chacun garde ses points et son niveau. Seul, vous continuez après neuf horloges avec des horloges neuves. «&#xa0;%1&#xa0;» met fin à une partie.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Der Sieger kommt mit Name und Punkten in die Highscoreliste. Sie liegt als Datei Spektrolino.hsc im Ordner, den TEMP nennt (sonst ~/.local/state/spektrolino). „%1“ zeigt die besten 30 Ergebnisse, die höchsten zuerst.</source>
         <extracomment>%1 is the setup screen&apos;s button that shows the list, as it shows it</extracomment>
-        <translation>Le vainqueur entre au palmarès avec son nom et ses points. Celui-ci est enregistré dans le fichier Spektrolino.hsc du dossier que désigne TEMP (sinon ~/.local/state/spektrolino). « %1 » affiche les 30 meilleurs résultats, les plus élevés en tête.</translation>
+        <translation>Le vainqueur entre au palmarès avec son nom et ses points. Celui-ci est enregistré dans le fichier Spektrolino.hsc du dossier que désigne TEMP (sinon ~/.local/state/spektrolino). «&#xa0;%1&#xa0;» affiche les 30 meilleurs résultats, les plus élevés en tête.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>_Viel Spaß!_</source>
         <extracomment>The last line</extracomment>
-        <translation>_Amusez-vous bien !_</translation>
+        <translation>_Amusez-vous bien&#xa0;!_</translation>
     </message>
 </context>
 <context>
@@ -375,30 +375,30 @@
     <message>
         <location filename="../app/launcher/Launcher.cpp" line="+35"/>
         <source>%1: nimmt nur -h, --help oder --version an</source>
-        <translation>%1 : n’accepte que -h, --help ou --version</translation>
+        <translation>%1&#xa0;: n’accepte que -h, --help ou --version</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Aufruf: %1 [-h | --help | --version]  startet Spektrolino, das Spiel zur Farbunterscheidung</source>
-        <translation>Usage : %1 [-h | --help | --version]  lance Spektrolino, le jeu de discernement des couleurs</translation>
+        <translation>Usage&#xa0;: %1 [-h | --help | --version]  lance Spektrolino, le jeu de discernement des couleurs</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1: unbekanntes Argument &apos;%2&apos; (siehe %1 --help)</source>
         <extracomment>%1 is the command, %2 the argument given</extracomment>
-        <translation>%1 : argument inconnu « %2 » (voir %1 --help)</translation>
+        <translation>%1&#xa0;: argument inconnu «&#xa0;%2&#xa0;» (voir %1 --help)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1: kann nicht in %2 wechseln: %3</source>
         <extracomment>%1 is the command, %2 the directory, %3 the system&apos;s reason</extracomment>
-        <translation>%1 : impossible d’aller dans %2 : %3</translation>
+        <translation>%1&#xa0;: impossible d’aller dans %2&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1: kann %2 nicht starten: %3</source>
         <extracomment>%1 is the command, %2 the program, %3 the system&apos;s reason</extracomment>
-        <translation>%1 : impossible de lancer %2 : %3</translation>
+        <translation>%1&#xa0;: impossible de lancer %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -419,13 +419,13 @@
         <location line="+7"/>
         <source>Mit jedem Level rücken die beiden Farben näher zusammen, bis nur noch ein geschultes Auge sie unterscheidet; wer Level zehn hinter sich lässt, hat gewonnen und kommt in die Highscoreliste. Fünf Schwierigkeitsgrade und eine Uhr für jeden Zug bestimmen das Tempo.</source>
         <extracomment>A software centre&apos;s description of the game, its second paragraph</extracomment>
-        <translation>À chaque niveau, les deux couleurs se rapprochent, jusqu’à ce que seul un œil exercé les distingue ; qui dépasse le niveau dix a gagné et entre au palmarès. Cinq degrés de difficulté et une horloge pour chaque tour donnent le rythme.</translation>
+        <translation>À chaque niveau, les deux couleurs se rapprochent, jusqu’à ce que seul un œil exercé les distingue&#xa0;; qui dépasse le niveau dix a gagné et entre au palmarès. Cinq degrés de difficulté et une horloge pour chaque tour donnent le rythme.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Die erste Ausgabe: ein oder zwei Spieler, fünf Schwierigkeitsgrade, zehn Level, eine Uhr für jeden Zug und eine Highscoreliste der dreißig Besten.</source>
         <extracomment>The notes of the game&apos;s first release</extracomment>
-        <translation>La première version : un ou deux joueurs, cinq degrés de difficulté, dix niveaux, une horloge pour chaque tour et un palmarès des trente meilleurs.</translation>
+        <translation>La première version&#xa0;: un ou deux joueurs, cinq degrés de difficulté, dix niveaux, une horloge pour chaque tour et un palmarès des trente meilleurs.</translation>
     </message>
 </context>
 <context>
@@ -434,7 +434,7 @@
         <location filename="../media/generator/Pictures.h" line="+21"/>
         <source>Welches Feld ist heller?</source>
         <extracomment>The title picture&apos;s question, which the game screen&apos;s top strip and the instructions&apos; heading repeat: which of the two colour patches is the brighter one</extracomment>
-        <translation>Quelle couleur est la plus claire ?</translation>
+        <translation>Quelle couleur est la plus claire&#xa0;?</translation>
     </message>
     <message>
         <location filename="../media/generator/Strips.cpp" line="+32"/>
@@ -497,7 +497,7 @@
         <location filename="../platform/sound/SoundPlayer.cpp" line="+18"/>
         <source>Die Klangdatei &quot;%1&quot; kann nicht geöffnet werden: %2.</source>
         <extracomment>%1 is the file, %2 the reason, e.g. &quot;die Datei ist nicht vorhanden&quot;</extracomment>
-        <translation>Le fichier son « %1 » ne peut pas être ouvert : %2.</translation>
+        <translation>Le fichier son «&#xa0;%1&#xa0;» ne peut pas être ouvert&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+52"/>
@@ -596,7 +596,7 @@
     <message>
         <location line="+1"/>
         <source>Wer ist der Beste ?</source>
-        <translation>Qui est le meilleur ?</translation>
+        <translation>Qui est le meilleur&#xa0;?</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -625,7 +625,7 @@
     <message>
         <location line="+8"/>
         <source>Wer ist der Beste ?</source>
-        <translation>Qui est le meilleur ?</translation>
+        <translation>Qui est le meilleur&#xa0;?</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -724,7 +724,7 @@
     <message>
         <location line="+5"/>
         <source> Spektrolino  ·  ein Farbspiel  ·  Programm, Bilder und Klänge: das Spektrolino-Team</source>
-        <translation> Spektrolino  ·  un jeu de couleurs  ·  programme, images et sons : l’équipe Spektrolino</translation>
+        <translation> Spektrolino  ·  un jeu de couleurs  ·  programme, images et sons&#xa0;: l’équipe Spektrolino</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -755,7 +755,7 @@
     <message>
         <location line="+37"/>
         <source>Level %1:</source>
-        <translation>Niveau %1 :</translation>
+        <translation>Niveau %1&#xa0;:</translation>
     </message>
     <message>
         <location line="+10"/>
