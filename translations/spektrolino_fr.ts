@@ -316,7 +316,7 @@
         <location line="+4"/>
         <source>Je nach Stufe wechselt die Hintergrundfarbe, stehen die Felder getrennt oder in verschiedener Höhe, und auf „%1“ läuft die Uhr doppelt so schnell.</source>
         <extracomment>%1 is the hardest grade&apos;s name as the setup screen shows it</extracomment>
-        <translation>Selon la difficulté, la couleur de fond change, les cases sont séparées ou à des hauteurs différentes, et en «&#xa0;%1&#xa0;» l’horloge tourne deux fois plus vite.</translation>
+        <translation>Selon la difficulté, la couleur de fond change, les cases sont séparées ou à des hauteurs différentes, et en «&#xa0;%1&#xa0;», l’horloge tourne deux fois plus vite.</translation>
     </message>
     <message>
         <location line="+6"/>

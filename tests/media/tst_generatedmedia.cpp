@@ -375,7 +375,7 @@ void GeneratedMediaTest::instructionsShowAsFormattedTextInTheirLanguage_data()
     // Plain text turns the non-breaking spaces before French punctuation into blanks.
     QTest::newRow("French") << QStringLiteral("Spektrolino_fr.rtf")
                             << QStringList{"Quelle couleur est la plus claire ?", "Niveaux", "Très facile : 10 points",
-                                           "Très difficile : 50 points", "en « Très difficile » l’horloge",
+                                           "Très difficile : 50 points", "en « Très difficile », l’horloge",
                                            "sixième erreur", "neuf horloges", "touches fléchées",
                                            "« Retour » met fin à une partie", "« Palmarès » affiche",
                                            "Amusez-vous bien !"};

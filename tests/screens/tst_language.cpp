@@ -4,6 +4,7 @@
 #include "highscore/HighScore1.h"
 #include "platform/controls/FormWindow.h"
 #include "platform/controls/RadioGroup.h"
+#include "platform/files/Windows1252.h"
 #include "platform/runtime/FontSubstitutes.h"
 #include "platform/runtime/UiLanguage.h"
 #include "screens/Gewonnen1.h"
@@ -319,6 +320,26 @@ private slots:
         Farbabmusterung->EndeClick(Farbabmusterung->Ende);
         found.removeDuplicates();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // Every language's default player names go into the high score file as
+    // they stand: printable Windows-1252, as the name fields take them.
+    void defaultNamesAreWindows1252_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : UiLanguage::translated())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void defaultNamesAreWindows1252()
+    {
+        QFETCH(QString, language);
+        UiLanguage::install(language);
+        Program program;
+        for (const QLineEdit *name : {Spektrolino->Spieler1Name, Spektrolino->Spieler2Name}) {
+            QVERIFY(!name->text().isEmpty());
+            QCOMPARE(fromWindows1252(toWindows1252(name->text())), name->text());
+            QVERIFY(name->hasAcceptableInput());
+        }
     }
 
     // The high score list's heading: in every language the second word
