@@ -5,10 +5,11 @@ set -euo pipefail
 
 # qt6-tools-dev and qt6-l10n-tools: Qt Linguist's CMake functions, lupdate
 # and lrelease; qt6-translations-l10n: Qt's own texts in German; liblcms2-dev:
-# Little CMS 2, the colour differences of the results.
+# Little CMS 2, the colour differences of the results; libicu-dev: the
+# Windows language ids of the instructions' RTF header.
 packages=(build-essential cmake ninja-build pkg-config file qt6-base-dev libpulse-dev
           libasound2-dev libxcb1-dev libzstd-dev fonts-liberation fonts-dejavu-core qt6-qpa-plugins
-          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n liblcms2-dev)
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n liblcms2-dev libicu-dev)
 if [[ "${1:-}" == "test" ]]; then
     # openbox: a real window manager for the tests of activation and Alt-Tab.
     packages+=(xvfb xdotool x11-utils imagemagick pulseaudio pulseaudio-utils tesseract-ocr

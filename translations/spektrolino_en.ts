@@ -162,6 +162,33 @@
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="../packaging/texts/PackageTexts.cpp" line="+11"/>
+        <source>Spektrolino</source>
+        <extracomment>The game&apos;s name in the desktop&apos;s menu and in software centres</extracomment>
+        <translation>Spektrolino</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Farbunterscheidungsspiel</source>
+        <extracomment>What kind of program it is, as the desktop&apos;s menu shows it below the name</extracomment>
+        <translation>Colour Discrimination Game</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Welches Feld ist heller? Schulen Sie Ihr Auge für Farben, allein oder zu zweit</source>
+        <extracomment>The menu entry&apos;s tooltip</extracomment>
+        <translation>Which patch is brighter? Train your eye for colours, alone or with a friend</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Farbe;Farben;Helligkeit;Farbton;Auge;Wahrnehmung;Training;</source>
+        <extracomment>Words a desktop&apos;s search finds the game by, each ended by a semicolon</extracomment>
+        <translation>colour;color;brightness;hue;eye;perception;training;</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <location filename="../app/main.cpp" line="+19"/>
@@ -238,6 +265,129 @@
     </message>
 </context>
 <context>
+    <name>Instructions</name>
+    <message>
+        <location filename="../media/generator/Instructions.cpp" line="+141"/>
+        <source>Wie fein unterscheidet Ihr Auge Farben? Auf dem Spielfeld erscheinen immer zwei Farbfelder. Klicken Sie auf das *hellere* der beiden.</source>
+        <extracomment>The instructions&apos; first paragraph. In all of them *stars* mark bold and _underscores_ italics: keep them in pairs.</extracomment>
+        <translation>How finely do your eyes tell colours apart? The play field always shows two colour patches. Click the *brighter* of the two.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zu jeder Farbrunde gehören drei Farben: eine Grundfarbe und zwei Abwandlungen davon. Bei der einen ist der Rot- oder der Grünanteil ein Stück _angehoben_, bei der anderen ein Stück _abgesenkt_. Je zwei der drei Farben sehen Sie als Paar.</source>
+        <translation>Each round of colours has three colours: a base colour and two variations of it. In one of them the red or the green part is _raised_ a little, in the other it is _lowered_ a little. You see two of the three colours at a time as a pair.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Heller ist das Feld, das weiter nach oben verschoben ist:</source>
+        <extracomment>Followed by three points of a list</extracomment>
+        <translation>The brighter patch is the one shifted further up:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>angehoben ist heller als die Grundfarbe,</source>
+        <extracomment>The first point of the list</extracomment>
+        <translation>raised is brighter than the base colour,</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>die Grundfarbe ist heller als abgesenkt,</source>
+        <extracomment>The second point of the list</extracomment>
+        <translation>the base colour is brighter than lowered,</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>angehoben ist heller als abgesenkt.</source>
+        <extracomment>The last point of the list</extracomment>
+        <translation>raised is brighter than lowered.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ein Klick neben die Felder zählt als *falsche Antwort*.</source>
+        <translation>A click beside the patches counts as a *wrong answer*.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Statt zu klicken, können Sie auch mit den *Pfeiltasten* antworten: Die linke Pfeiltaste wählt das linke Feld, die rechte Pfeiltaste das rechte. Bei zwei Spielern nehmen beide dieselben Tasten.</source>
+        <translation>Instead of clicking, you can also answer with the *arrow keys*: the left arrow key chooses the left patch, the right arrow key the right one. With two players, both use the same keys.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Punkte</source>
+        <extracomment>A heading</extracomment>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jede richtige Antwort bringt Pluspunkte, jede falsche kostet ebenso viele Minuspunkte. Wie viele, hängt von der Schwierigkeitsstufe ab:</source>
+        <extracomment>Followed by a list of the five grades with their points</extracomment>
+        <translation>Every right answer earns points, and every wrong one costs as many. How many depends on the difficulty grade:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2 Punkte</source>
+        <extracomment>One point of the list for each grade: %1 is its name as the setup screen shows it, %2 its points</extracomment>
+        <translation>%1: %2 points</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Je nach Stufe wechselt die Hintergrundfarbe, stehen die Felder getrennt oder in verschiedener Höhe, und auf „%1“ läuft die Uhr doppelt so schnell.</source>
+        <extracomment>%1 is the hardest grade&apos;s name as the setup screen shows it</extracomment>
+        <translation>Depending on the grade, the background colour changes, the patches stand apart or at different heights, and on “%1” the clock runs twice as fast.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Level</source>
+        <extracomment>A heading</extracomment>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mit *fünf Treffern* steigen Sie ein Level auf. Es gibt zehn Level, und die Unterschiede werden immer kleiner: Der Farbabstand sinkt von 14 Stufen in Level 1 auf 5 Stufen in Level 10. Wer über Level 10 hinaus aufsteigt, hat *gewonnen*.</source>
+        <translation>With *five hits* you rise one level. There are ten levels, and the differences keep shrinking: the colour distance falls from 14 steps at level 1 to 5 steps at level 10. Whoever rises beyond level 10 has *won*.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Zeit und Fehler</source>
+        <extracomment>A heading</extracomment>
+        <translation>Time and errors</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Uhr unten rechts misst die Zeit in Uhren. Ein Zug dauert *neun Uhren*; die noch übrigen sehen Sie als kleine Uhren neben der großen.</source>
+        <translation>The clock at the bottom right measures time in clocks. A turn lasts *nine clocks*; those still left are shown as small clocks beside the large one.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fünf Fehler sind erlaubt. Der *sechste Fehler* kostet eine Uhr, danach wird wieder von vorn gezählt.</source>
+        <translation>Five errors are allowed. The *sixth error* costs a clock, and the count starts again.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zwei Spieler</source>
+        <extracomment>A heading</extracomment>
+        <translation>Two players</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bei zwei Spielern geht der Zug nach neun Uhren an den anderen Spieler; jeder behält seine Punkte und sein Level. Allein spielen Sie nach neun Uhren mit frischen Uhren weiter. Mit „%1“ beenden Sie ein Spiel.</source>
+        <extracomment>%1 is the game screen&apos;s button that ends a game, as it shows it</extracomment>
+        <translation>With two players the turn passes to the other player after nine clocks; each keeps their points and level. Playing alone, you go on with fresh clocks after nine. “%1” ends a game.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Der Sieger kommt mit Name und Punkten in die Highscoreliste. Sie liegt als Datei Spektrolino.hsc im Ordner, den TEMP nennt (sonst ~/.local/state/spektrolino). „%1“ zeigt die besten 30 Ergebnisse, die höchsten zuerst.</source>
+        <extracomment>%1 is the setup screen&apos;s button that shows the list, as it shows it</extracomment>
+        <translation>The winner enters the high score list with name and points. It is kept in the file Spektrolino.hsc in the folder named by TEMP (otherwise ~/.local/state/spektrolino). “%1” shows the 30 best results, highest first.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>_Viel Spaß!_</source>
+        <extracomment>The last line</extracomment>
+        <translation>_Have fun!_</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <location filename="../app/launcher/Launcher.cpp" line="+35"/>
@@ -266,6 +416,60 @@
         <source>%1: kann %2 nicht starten: %3</source>
         <extracomment>%1 is the command, %2 the program, %3 the system&apos;s reason</extracomment>
         <translation>%1: cannot start %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Metainfo</name>
+    <message>
+        <location filename="../packaging/texts/PackageTexts.cpp" line="+2"/>
+        <source>Erkennen Sie das hellere von zwei Farbfeldern</source>
+        <extracomment>A software centre&apos;s one line about the game</extracomment>
+        <translation>Tell the brighter of two colour patches apart</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spektrolino ist ein Farbunterscheidungsspiel für einen oder zwei Spieler. Zwei Farbfelder stehen nebeneinander, und der Spieler drückt auf das hellere. Richtige Antworten bringen Punkte, falsche kosten welche, und fünf richtige Antworten heben den Spieler einen Level höher.</source>
+        <extracomment>A software centre&apos;s description of the game, its first paragraph</extracomment>
+        <translation>Spektrolino is a colour-discrimination game for one or two players. Two colour patches are shown side by side, and the player presses the brighter one. Right answers earn points, wrong ones cost them, and five right answers raise the player a level.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mit jedem Level rücken die beiden Farben näher zusammen, bis nur noch ein geschultes Auge sie unterscheidet; wer Level zehn hinter sich lässt, hat gewonnen und kommt in die Highscoreliste. Fünf Schwierigkeitsgrade und eine Uhr für jeden Zug bestimmen das Tempo.</source>
+        <extracomment>A software centre&apos;s description of the game, its second paragraph</extracomment>
+        <translation>With each level the two colours come closer together, until only a trained eye tells them apart; beyond level ten the player has won and enters the high score list. Five difficulty grades and a clock for each turn set the pace.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die erste Ausgabe: ein oder zwei Spieler, fünf Schwierigkeitsgrade, zehn Level, eine Uhr für jeden Zug und eine Highscoreliste der dreißig Besten.</source>
+        <extracomment>The notes of the game&apos;s first release</extracomment>
+        <translation>The first release: one or two players, five difficulty grades, ten levels, a clock for each turn and a high score list of the thirty best.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <location filename="../media/generator/Pictures.h" line="+21"/>
+        <source>Welches Feld ist heller?</source>
+        <extracomment>The title picture&apos;s question, which the game screen&apos;s top strip and the instructions&apos; heading repeat: which of the two colour patches is the brighter one</extracomment>
+        <translation>Which patch is brighter?</translation>
+    </message>
+    <message>
+        <location filename="../media/generator/Strips.cpp" line="+32"/>
+        <source>das Auge entscheidet</source>
+        <extracomment>The footer&apos;s slogan, drawn after &quot;Spektrolino – &quot;</extracomment>
+        <translation>your eye decides</translation>
+    </message>
+    <message>
+        <location filename="../media/generator/TitlePictures.cpp" line="+237"/>
+        <source>Die Bestenliste</source>
+        <extracomment>The high score screen&apos;s title picture: the heading of the list of the best</extracomment>
+        <translation>The High Scores</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Spielerwechsel</source>
+        <extracomment>The next-player screen&apos;s title picture: the turn passes to the other player</extracomment>
+        <translation>Next Player</translation>
     </message>
 </context>
 <context>

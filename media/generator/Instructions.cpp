@@ -2,9 +2,11 @@
 
 #include "game/GradeTable.h"
 #include "game/MediaFiles.h"
+#include "media/generator/Pictures.h"
 
-#include <QLocale>
 #include <QString>
+
+#include <unicode/uloc.h>
 
 namespace {
 
@@ -23,6 +25,9 @@ int windows1252(char16_t c)
     case u'\u201D': return 0x94; // right double quote
     case u'\u2022': return 0x95; // bullet
     case u'\u2026': return 0x85; // ellipsis
+    case u'\u0152': return 0x8C; // capital ligature OE
+    case u'\u0153': return 0x9C; // small ligature oe
+    case u'\u0178': return 0x9F; // capital Y with diaeresis
     default: return -1;
     }
 }
@@ -32,13 +37,17 @@ int windows1252(char16_t c)
 class RtfDocument
 {
 public:
+    // language: a Windows language id, or 0 to leave the language to the reader.
     explicit RtfDocument(int language)
     {
-        m_bytes = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang" + QByteArray::number(language) + "\n"
-                  "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n"
-                  // 1 title blue, 2 ink, 3 a darker blue for emphasis
-                  "{\\colortbl ;\\red0\\green128\\blue255;\\red38\\green48\\blue64;\\red0\\green86\\blue196;}\n"
-                  "\\viewkind4\\uc1\n";
+        m_bytes = "{\\rtf1\\ansi\\ansicpg1252\\deff0";
+        if (language > 0)
+            m_bytes += "\\deflang" + QByteArray::number(language);
+        m_bytes += "\n"
+                   "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n"
+                   // 1 title blue, 2 ink, 3 a darker blue for emphasis
+                   "{\\colortbl ;\\red0\\green128\\blue255;\\red38\\green48\\blue64;\\red0\\green86\\blue196;}\n"
+                   "\\viewkind4\\uc1\n";
     }
 
     void title(const char *text)
@@ -106,58 +115,122 @@ private:
     QByteArray m_bytes;
 };
 
+// An own text of the instructions in language.
+QString own(const Language &language, const char *source)
+{
+    return language.text("Instructions", source);
+}
+
 } // namespace
 
 namespace Instructions {
 
-QByteArray rtf(const LanguageTable::Language &language)
+QByteArray rtf(const Language &language)
 {
-    using enum LanguageTable::Text;
-    const auto text = [&language](LanguageTable::Text key) { return LanguageTable::text(language, key); };
-    RtfDocument doc(language.rtfLanguage);
+    const auto text = [&language](const char *source) { return own(language, source); };
+    // The screens' own words, as they show them: the grades (GradeTable.h),
+    // the game screen's "Zurück" and the setup screen's "Highscoreliste".
+    const auto grade = [&language](int index) { return language.text("GradeTable", GradeTable::grades[index].name); };
+    const QString backButton = language.text("TFarbabmusterung", "Zurück");
+    const QString highScoreButton = language.text("TSpektrolino", "Highscoreliste");
+
+    RtfDocument doc(rtfLanguageId(language.locale()));
     doc.title("Spektrolino");
-    doc.paragraph(text(Introduction));
+    //: The instructions' first paragraph. In all of them *stars* mark bold and
+    //: _underscores_ italics: keep them in pairs.
+    doc.paragraph(text(QT_TRANSLATE_NOOP("Instructions",
+                                         "Wie fein unterscheidet Ihr Auge Farben? Auf dem Spielfeld erscheinen immer "
+                                         "zwei Farbfelder. Klicken Sie auf das *hellere* der beiden.")));
 
-    doc.heading(text(Question));
-    doc.paragraph(text(ColoursOfARound));
-    doc.paragraph(text(BrighterIsHigher));
-    doc.bullet(text(RaisedOverBase));
-    doc.bullet(text(BaseOverLowered));
-    doc.bullet(text(RaisedOverLowered));
-    doc.paragraph(text(ClickBeside));
-    doc.paragraph(text(ArrowKeys));
+    doc.heading(Pictures::text(language, Pictures::question));
+    doc.paragraph(text(QT_TRANSLATE_NOOP("Instructions",
+                                         "Zu jeder Farbrunde gehören drei Farben: eine Grundfarbe und zwei Abwandlungen "
+                                         "davon. Bei der einen ist der Rot- oder der Grünanteil ein Stück _angehoben_, bei "
+                                         "der anderen ein Stück _abgesenkt_. Je zwei der drei Farben sehen Sie als Paar.")));
+    //: Followed by three points of a list
+    doc.paragraph(text(QT_TRANSLATE_NOOP("Instructions", "Heller ist das Feld, das weiter nach oben verschoben ist:")));
+    //: The first point of the list
+    doc.bullet(text(QT_TRANSLATE_NOOP("Instructions", "angehoben ist heller als die Grundfarbe,")));
+    //: The second point of the list
+    doc.bullet(text(QT_TRANSLATE_NOOP("Instructions", "die Grundfarbe ist heller als abgesenkt,")));
+    //: The last point of the list
+    doc.bullet(text(QT_TRANSLATE_NOOP("Instructions", "angehoben ist heller als abgesenkt.")));
+    doc.paragraph(text(QT_TRANSLATE_NOOP("Instructions", "Ein Klick neben die Felder zählt als *falsche Antwort*.")));
+    doc.paragraph(text(QT_TRANSLATE_NOOP("Instructions",
+                                         "Statt zu klicken, können Sie auch mit den *Pfeiltasten* antworten: Die linke "
+                                         "Pfeiltaste wählt das linke Feld, die rechte Pfeiltaste das rechte. Bei zwei "
+                                         "Spielern nehmen beide dieselben Tasten.")));
 
-    doc.heading(text(PointsHeading));
-    doc.paragraph(text(PointsPerGrade));
-    for (int grade = 0; grade < GradeTable::count; ++grade) {
-        doc.bullet(text(GradePoints).arg(LanguageTable::gradeName(language, grade))
-                       .arg(GradeTable::grades[grade].points));
-    }
-    doc.paragraph(text(GradeDifferences).arg(LanguageTable::gradeName(language, GradeTable::count - 1)));
+    //: A heading
+    doc.heading(text(QT_TRANSLATE_NOOP("Instructions", "Punkte")));
+    //: Followed by a list of the five grades with their points
+    doc.paragraph(text(QT_TRANSLATE_NOOP("Instructions",
+                                         "Jede richtige Antwort bringt Pluspunkte, jede falsche kostet ebenso viele "
+                                         "Minuspunkte. Wie viele, hängt von der Schwierigkeitsstufe ab:")));
+    //: One point of the list for each grade: %1 is its name as the setup
+    //: screen shows it, %2 its points
+    const QString gradePoints = text(QT_TRANSLATE_NOOP("Instructions", "%1: %2 Punkte"));
+    for (int index = 0; index < GradeTable::count; ++index)
+        doc.bullet(gradePoints.arg(grade(index)).arg(GradeTable::grades[index].points));
+    //: %1 is the hardest grade's name as the setup screen shows it
+    doc.paragraph(text(QT_TRANSLATE_NOOP("Instructions",
+                                         "Je nach Stufe wechselt die Hintergrundfarbe, stehen die Felder getrennt oder "
+                                         "in verschiedener Höhe, und auf „%1“ läuft die Uhr doppelt so schnell."))
+                      .arg(grade(GradeTable::count - 1)));
 
-    doc.heading(text(LevelHeading));
-    doc.paragraph(text(Levels));
+    //: A heading
+    doc.heading(text(QT_TRANSLATE_NOOP("Instructions", "Level")));
+    doc.paragraph(text(QT_TRANSLATE_NOOP("Instructions",
+                                         "Mit *fünf Treffern* steigen Sie ein Level auf. Es gibt zehn Level, und die "
+                                         "Unterschiede werden immer kleiner: Der Farbabstand sinkt von 14 Stufen in "
+                                         "Level 1 auf 5 Stufen in Level 10. Wer über Level 10 hinaus aufsteigt, hat "
+                                         "*gewonnen*.")));
 
-    doc.heading(text(TimeHeading));
-    doc.paragraph(text(Clocks));
-    doc.paragraph(text(Errors));
+    //: A heading
+    doc.heading(text(QT_TRANSLATE_NOOP("Instructions", "Zeit und Fehler")));
+    doc.paragraph(text(QT_TRANSLATE_NOOP("Instructions",
+                                         "Die Uhr unten rechts misst die Zeit in Uhren. Ein Zug dauert *neun Uhren*; "
+                                         "die noch übrigen sehen Sie als kleine Uhren neben der großen.")));
+    doc.paragraph(text(QT_TRANSLATE_NOOP("Instructions",
+                                         "Fünf Fehler sind erlaubt. Der *sechste Fehler* kostet eine Uhr, danach wird "
+                                         "wieder von vorn gezählt.")));
 
-    doc.heading(text(TwoPlayersHeading));
-    doc.paragraph(text(TwoPlayers));
+    //: A heading
+    doc.heading(text(QT_TRANSLATE_NOOP("Instructions", "Zwei Spieler")));
+    //: %1 is the game screen's button that ends a game, as it shows it
+    doc.paragraph(text(QT_TRANSLATE_NOOP("Instructions",
+                                         "Bei zwei Spielern geht der Zug nach neun Uhren an den anderen Spieler; jeder "
+                                         "behält seine Punkte und sein Level. Allein spielen Sie nach neun Uhren mit "
+                                         "frischen Uhren weiter. Mit „%1“ beenden Sie ein Spiel."))
+                      .arg(backButton));
 
-    doc.heading(text(HighScoreListHeading));
-    doc.paragraph(text(HighScoreList));
+    doc.heading(highScoreButton);
+    //: %1 is the setup screen's button that shows the list, as it shows it
+    doc.paragraph(text(QT_TRANSLATE_NOOP("Instructions",
+                                         "Der Sieger kommt mit Name und Punkten in die Highscoreliste. Sie liegt als "
+                                         "Datei Spektrolino.hsc im Ordner, den TEMP nennt (sonst "
+                                         "~/.local/state/spektrolino). „%1“ zeigt "
+                                         "die besten 30 Ergebnisse, die höchsten zuerst."))
+                      .arg(highScoreButton));
 
-    doc.paragraph(text(Farewell));
+    //: The last line
+    doc.paragraph(text(QT_TRANSLATE_NOOP("Instructions", "_Viel Spaß!_")));
     return doc.finish();
 }
 
-QList<MediaFile> files(const QList<const LanguageTable::Language *> &languages)
+QList<MediaFile> files(const QList<const Language *> &languages)
 {
     QList<MediaFile> result;
-    for (const LanguageTable::Language *language : languages)
-        result.append({MediaFiles::instructionsFor(QLocale(QString::fromLatin1(language->code))), rtf(*language)});
+    for (const Language *language : languages)
+        result.append({MediaFiles::instructionsFor(language->locale()), rtf(*language)});
     return result;
+}
+
+int rtfLanguageId(const QLocale &locale)
+{
+    // Qt names the locale with its territory ("de_DE"), which the id needs:
+    // "de" alone is German of no land.
+    return int(uloc_getLCID(locale.name().toLatin1().constData()));
 }
 
 } // namespace Instructions

@@ -69,7 +69,7 @@ QList<MediaFile> screenBitmaps(const Language &language, bool (*chosen)(const Pi
 // such bitmaps, with alpha, for the windows.
 QList<MediaFile> files()
 {
-    QList<MediaFile> result = screenBitmaps(LanguageTable::source(), [](const Picture &) { return true; });
+    QList<MediaFile> result = screenBitmaps(Language::german(), [](const Picture &) { return true; });
     for (const QList<int> &sizes : {programIconSizes(), programIconWindowOnlySizes()}) {
         for (const int size : sizes) {
             const QImage icon = programIcon(size);

@@ -1,6 +1,5 @@
 // The narrow strips: the footer of every screen and the top of the game screen.
 #include "media/generator/Artwork.h"
-#include "media/generator/LanguageTable.h"
 #include "media/generator/Pictures.h"
 
 #include <QFontMetricsF>
@@ -17,7 +16,7 @@ const QSize stripSize(800, 45);
 
 namespace Pictures {
 
-QImage footer(int scale, const LanguageTable::Language &language)
+QImage footer(int scale, const Language &language)
 {
     QImage image = canvas(stripSize, Qt::white, scale);
     QPainter painter(&image);
@@ -29,7 +28,8 @@ QImage footer(int scale, const LanguageTable::Language &language)
     painter.fillRect(QRectF(0, 4, 800, 41), fade);
 
     const QFont word = font(17, true);
-    const QString rest = QStringLiteral(" \u2013 ") + LanguageTable::text(language, LanguageTable::Text::Slogan);
+    //: The footer's slogan, drawn after "Spektrolino – "
+    const QString rest = QStringLiteral(" \u2013 ") + text(language, QT_TRANSLATE_NOOP("Pictures", "das Auge entscheidet"));
     const qreal logo = 34;
     const qreal margin = 16;
     const qreal wordWidth = QFontMetricsF(word).horizontalAdvance(QStringLiteral("Spektrolino"));
@@ -43,7 +43,7 @@ QImage footer(int scale, const LanguageTable::Language &language)
     return image;
 }
 
-QImage gameStrip(int scale, const LanguageTable::Language &language)
+QImage gameStrip(int scale, const Language &language)
 {
     QImage image = canvas(stripSize, Qt::white, scale);
     QPainter painter(&image);
@@ -57,10 +57,10 @@ QImage gameStrip(int scale, const LanguageTable::Language &language)
     const qreal wordWidth = drawWordmark(painter, QPointF(62, 30), 26);
     drawSpectrumRule(painter, QRectF(64, 36, wordWidth - 4, 3));
     const qreal right = 784;
-    const QString text = LanguageTable::text(language, LanguageTable::Text::Question);
-    const QFont question = fitted(font(16), text, right - 24 - (62 + wordWidth));
-    const qreal textWidth = QFontMetricsF(question).horizontalAdvance(text);
-    drawText(painter, QPointF(right - textWidth, 29), text, question, softInk);
+    const QString words = text(language, question);
+    const QFont wordsFont = fitted(font(16), words, right - 24 - (62 + wordWidth));
+    const qreal textWidth = QFontMetricsF(wordsFont).horizontalAdvance(words);
+    drawText(painter, QPointF(right - textWidth, 29), words, wordsFont, softInk);
     return image;
 }
 

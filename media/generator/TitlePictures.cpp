@@ -1,6 +1,5 @@
 // The three large title pictures of the screens.
 #include "media/generator/Artwork.h"
-#include "media/generator/LanguageTable.h"
 #include "media/generator/Pictures.h"
 
 #include <QLinearGradient>
@@ -209,7 +208,7 @@ void drawHandOver(QPainter &painter, const QRectF &box)
 
 namespace Pictures {
 
-QImage title(int scale, const LanguageTable::Language &language)
+QImage title(int scale, const Language &language)
 {
     QImage image = canvas(titleSize, Qt::white, scale);
     QPainter painter(&image);
@@ -222,31 +221,32 @@ QImage title(int scale, const LanguageTable::Language &language)
     const qreal wordWidth = drawWordmark(painter, QPointF(left - 4, 150), 70);
     drawSpectrumRule(painter, QRectF(left, 172, wordWidth - 8, 6));
     const QPointF patches(664, 196);
-    const QString question = LanguageTable::text(language, LanguageTable::Text::Question);
-    drawText(painter, QPointF(left, 232), question, fitted(font(30), question, patches.x() - gapBeforeArt - left), ink);
+    const QString words = text(language, question);
+    drawText(painter, QPointF(left, 232), words, fitted(font(30), words, patches.x() - gapBeforeArt - left), ink);
     drawPatchPair(painter, patches, 44, 8);
     return image;
 }
 
-QImage highscoreTitle(int scale, const LanguageTable::Language &language)
+QImage highscoreTitle(int scale, const Language &language)
 {
     QImage image = canvas(titleSize, Qt::white, scale);
     QPainter painter(&image);
     prepare(painter);
     const QRectF podium(548, 24, 220, 256);
-    drawSecondaryHeading(painter, LanguageTable::text(language, LanguageTable::Text::HighScoreHeading), podium.left());
+    //: The high score screen's title picture: the heading of the list of the best
+    drawSecondaryHeading(painter, text(language, QT_TRANSLATE_NOOP("Pictures", "Die Bestenliste")), podium.left());
     drawPodium(painter, podium);
     return image;
 }
 
-QImage nextPlayerTitle(int scale, const LanguageTable::Language &language)
+QImage nextPlayerTitle(int scale, const Language &language)
 {
     QImage image = canvas(titleSize, Qt::white, scale);
     QPainter painter(&image);
     prepare(painter);
     const QRectF handOver(520, 20, 256, 214);
-    drawSecondaryHeading(painter, LanguageTable::text(language, LanguageTable::Text::NextPlayerHeading),
-                         handOver.left());
+    //: The next-player screen's title picture: the turn passes to the other player
+    drawSecondaryHeading(painter, text(language, QT_TRANSLATE_NOOP("Pictures", "Spielerwechsel")), handOver.left());
     drawHandOver(painter, handOver);
     return image;
 }

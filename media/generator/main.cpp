@@ -2,10 +2,12 @@
 // working directory into the run directory, the pictures compiled into the
 // program into the picture directory, those with words in each further
 // language the build names into <picture directory>/<code>/, and the
-// instructions in German and each of those languages. Same bytes on every run.
+// instructions in German and each of those languages. The words of another
+// language come from its translation compiled into the program, as the
+// screens' do. Same bytes on every run.
 #include "media/generator/Clips.h"
 #include "media/generator/Instructions.h"
-#include "media/generator/LanguageTable.h"
+#include "media/generator/Language.h"
 #include "media/generator/MediaFile.h"
 #include "media/generator/Pictures.h"
 #include "media/generator/Sounds.h"
@@ -15,6 +17,8 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
+
+#include <vector>
 
 namespace {
 
@@ -40,29 +44,34 @@ bool writeAll(const QString &directory, const QList<MediaFile> &files)
     return true;
 }
 
-// The table's entries for the codes, German first; an empty list, with the
-// reason on the error stream, for a code the table lacks or an entry that
-// lacks a text.
-QList<const LanguageTable::Language *> languagesFor(const QStringList &codes)
+// The languages of the codes, each with its translation; false, with the
+// reason on the error stream, for a code without a translation compiled in.
+bool loadLanguages(const QStringList &codes, std::vector<Language> *languages)
 {
-    QTextStream errors(stderr);
-    QList<const LanguageTable::Language *> result{&LanguageTable::source()};
     for (const QString &code : codes) {
-        const LanguageTable::Language *language = LanguageTable::find(code);
+        std::optional<Language> language = Language::compiledIn(code);
         if (!language) {
-            errors << "media/generator/LanguageTable.cpp has no texts for the language " << code << "\n";
-            return {};
+            QTextStream(stderr) << "no translation of the language " << code
+                                << " is compiled in (translations/spektrolino_" << code << ".ts)\n";
+            return false;
         }
-        if (result.contains(language))
-            continue;
-        const QStringList faults = LanguageTable::faults(*language);
-        if (!faults.isEmpty()) {
-            errors << "media/generator/LanguageTable.cpp, language " << code << ": " << faults.join(u", ") << "\n";
-            return {};
-        }
-        result.append(language);
+        languages->push_back(std::move(*language));
     }
-    return result;
+    return true;
+}
+
+// Says which texts a language gave in German for want of a translation:
+// they are written in German, as the screens show them.
+void reportUntranslated(const Language &language)
+{
+    const QStringList missing = language.untranslated();
+    if (missing.isEmpty())
+        return;
+    QTextStream errors(stderr);
+    errors << "note: " << missing.size() << " texts of the pictures and instructions have no translation into "
+           << language.code() << " and are written in German:\n";
+    for (const QString &text : missing)
+        errors << "  " << text << "\n";
 }
 
 } // namespace
@@ -78,19 +87,23 @@ int main(int argc, char *argv[])
     }
     const QString runDirectory = arguments[1];
     const QString pictureDirectory = arguments[2];
-    const QList<const LanguageTable::Language *> languages = languagesFor(arguments.mid(3));
-    if (languages.isEmpty())
+    std::vector<Language> translations;
+    if (!loadLanguages(arguments.mid(3), &translations))
         return 1;
+    QList<const Language *> languages{&Language::german()};
+    for (const Language &language : translations)
+        languages.append(&language);
     if (!writeAll(pictureDirectory, Pictures::files()))
         return 1;
-    for (const LanguageTable::Language *language : languages.sliced(1)) {
-        const QString directory = QDir(pictureDirectory).filePath(QString::fromLatin1(language->code));
-        if (!writeAll(directory, Pictures::filesWithText(*language)))
+    for (const Language &language : translations) {
+        if (!writeAll(QDir(pictureDirectory).filePath(language.code()), Pictures::filesWithText(language)))
             return 1;
     }
     for (const QList<MediaFile> &files : {Clips::files(), Sounds::files(), Instructions::files(languages)}) {
         if (!writeAll(runDirectory, files))
             return 1;
     }
+    for (const Language &language : translations)
+        reportUntranslated(language);
     return 0;
 }

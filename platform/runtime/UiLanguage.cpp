@@ -109,7 +109,7 @@ void UiLanguage::install(const QString &language)
     QObject *application = QCoreApplication::instance();
     if (language != german) {
         auto *ours = new QTranslator(application);
-        if (ours->load(translationFile(language)))
+        if (loadTranslation(*ours, language))
             installTranslator(ours);
         else
             delete ours;
@@ -123,11 +123,16 @@ void UiLanguage::install(const QString &language)
         delete qts;
 }
 
+bool UiLanguage::loadTranslation(QTranslator &translator, const QString &language)
+{
+    return translator.load(translationFile(language));
+}
+
 QString UiLanguage::translateEarly(const char *context, const char *sourceText)
 {
     const QString language = forPlayer();
     QTranslator translator;
-    if (language != german && translator.load(translationFile(language))) {
+    if (language != german && loadTranslation(translator, language)) {
         const QString translation = translator.translate(context, sourceText);
         if (!translation.isNull())
             return translation;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTranslator;
+
 // The language of every text the player sees, chosen once at start. German is
 // the program's own language, the source of its texts; every other one is a
 // translation of ours, compiled in from translations/spektrolino_<language>.ts.
@@ -36,6 +38,10 @@ QLocale localeOf(const QString &language);
 // application object in place and before any screen is built; it replaces
 // whatever an earlier call installed.
 void install(const QString &language);
+
+// Loads our translation of language, one of translated(), into translator;
+// false where there is none.
+bool loadTranslation(QTranslator &translator, const QString &language);
 
 // sourceText of context in the player's language, for what is said before
 // the application object exists.

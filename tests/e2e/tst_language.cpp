@@ -31,6 +31,18 @@ private:
         return match.captured(1);
     }
 
+    // A locale of a language the build lacks, by construction: the first of
+    // these whose language has no translation.
+    static QString missingLocale()
+    {
+        const QStringList ours = QStringLiteral("de " SPEKTROLINO_LANGUAGES).split(u' ', Qt::SkipEmptyParts);
+        for (const char *candidate : {"it_IT", "nl_NL", "pl_PL", "sv_SE", "es_ES", "pt_PT", "fi_FI", "da_DK"}) {
+            if (!ours.contains(QString::fromLatin1(candidate).section(u'_', 0, 0)))
+                return QString::fromLatin1(candidate);
+        }
+        return {};
+    }
+
     static void setLanguage(PlayerDriver &player, const QStringList &settings)
     {
         for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
@@ -101,7 +113,9 @@ private slots:
         QTest::addColumn<QString>("gameCaption");
         QTest::newRow("LANGUAGE=en") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en"} << "Spektrolino"
                                      << "Colour matching";
-        QTest::newRow("LANG=fr_FR") << QStringList{"LANG=fr_FR.UTF-8"} << "Spektrolino" << "Colour matching";
+        QTest::newRow("LANG=fr_FR") << QStringList{"LANG=fr_FR.UTF-8"} << "Spektrolino" << "Comparaison des couleurs";
+        QTest::addRow("LANG=%s, a language the build lacks", qPrintable(missingLocale()))
+            << QStringList{"LANG=" + missingLocale() + ".UTF-8"} << "Spektrolino" << "Colour matching";
         QTest::newRow("LANG=C") << QStringList{"LANG=C"} << "SpektrolinoStart" << "Farbabmusterung";
         QTest::newRow("LANGUAGE=de under en_US") << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=de"}
                                                  << "SpektrolinoStart" << "Farbabmusterung";
@@ -126,23 +140,34 @@ private slots:
         QCOMPARE(caption(player, "Farbabmusterung"), gameCaption);
     }
 
-    // The same game in English and in German: the next-player screen speaks
-    // the player's language, and the high score file is the same, byte for
-    // byte.
-    void playsInEnglishAsInGerman()
+    // The same game in each language of the package: the next-player screen
+    // speaks the player's language, and the high score file is the same,
+    // byte for byte.
+    void playsTheSameGameInEachLanguage_data()
     {
-        QByteArray english;
-        visit({"LANG=en_US.UTF-8"}, "turn", &english);
-        if (QTest::currentTestFailed())
-            return;
-        QByteArray german;
-        visit({"LANG=de_DE.UTF-8"}, "Reihe", &german);
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(english.size(), 150);
-        QVERIFY2(english.startsWith("       500 Anna "), english.constData());
-        QCOMPARE(english, german);
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("turnWord");
+        QTest::newRow("English") << QStringList{"LANG=en_US.UTF-8"} << "turn";
+        QTest::newRow("German") << QStringList{"LANG=de_DE.UTF-8"} << "Reihe";
+        QTest::newRow("French") << QStringList{"LANG=fr_FR.UTF-8"} << "jouer";
     }
+    void playsTheSameGameInEachLanguage()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(QString, turnWord);
+        QByteArray record;
+        visit(settings, turnWord, &record);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(record.size(), 150);
+        QVERIFY2(record.startsWith("       500 Anna "), record.constData());
+        if (m_firstRecord.isEmpty())
+            m_firstRecord = record;
+        QCOMPARE(record, m_firstRecord);
+    }
+
+private:
+    QByteArray m_firstRecord; // the high score file of the first language's game
 };
 
 QTEST_GUILESS_MAIN(LanguageTest)

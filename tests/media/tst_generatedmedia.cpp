@@ -372,6 +372,13 @@ void GeneratedMediaTest::instructionsShowAsFormattedTextInTheirLanguage_data()
                              << QStringList{"Which patch is brighter?", "Levels", "Very easy: 10 points",
                                             "Very hard: 50 points", "on “Very hard” the clock", "sixth error",
                                             "nine clocks", "arrow keys", "“Back” ends a game", "Have fun!"};
+    // Plain text turns the non-breaking spaces before French punctuation into blanks.
+    QTest::newRow("French") << QStringLiteral("Spektrolino_fr.rtf")
+                            << QStringList{"Quelle couleur est la plus claire ?", "Niveaux", "Très facile : 10 points",
+                                           "Très difficile : 50 points", "en « Très difficile », l’horloge",
+                                           "sixième erreur", "neuf horloges", "touches fléchées",
+                                           "« Retour » met fin à une partie", "« Palmarès » affiche",
+                                           "Amusez-vous bien !"};
 }
 
 // A standard reader shows the instructions formatted: bold headings, the

@@ -4,9 +4,14 @@
 # package with cpack and checks its files, fields and version. lintian,
 # desktop-file-validate and appstreamcli judge the results where they are
 # installed; any error fails, and so does a warning of lintian or appstreamcli.
-#   check_package.sh <build dir> <work dir> <app id> <version> [<sound plugin file name>]
+# The languages come from the build: those of its translations besides
+# German ("en fr") and those of its manual pages besides English ("de fr").
+#   check_package.sh <build dir> <work dir> <app id> <version> <languages> <manual page languages>
+#                    [<sound plugin file name>]
 set -uo pipefail
-build=$1 work=$2 id=$3 version=$4 plugin=${5-}
+build=$1 work=$2 id=$3 version=$4 plugin=${7-}
+read -ra languages <<<"$5"
+read -ra manual_languages <<<"$6"
 failures=0
 fail() {
     echo "FAIL: $*"
@@ -16,10 +21,18 @@ fail() {
 rm -rf "$work"
 mkdir -p "$work"
 
+# The instructions in German and in each language of the build.
 media=(Spektrolino.avi SpektrolinoUhr.avi SpektrolinoUhr.bmp SpektrolinoRichtig.wav SpektrolinoFalsch.wav
-       SpektrolinoGewonnen.wav Spektrolino.rtf Spektrolino_en.rtf)
-# The manual pages: English, and German in de/.
-man_pages=(man6/spektrolino.6.gz de/man6/spektrolino.6.gz)
+       SpektrolinoGewonnen.wav Spektrolino.rtf)
+for code in "${languages[@]}"; do media+=("Spektrolino_$code.rtf"); done
+# The manual pages: English, and each other language in <language>/.
+man_pages=(man6/spektrolino.6.gz)
+for code in "${manual_languages[@]}"; do man_pages+=("$code/man6/spektrolino.6.gz"); done
+# A language the build lacks, by construction: its player gets English.
+for candidate in it_IT nl_NL pl_PL sv_SE es_ES pt_PT fi_FI da_DK; do
+    [[ " ${languages[*]} de " == *" ${candidate%_*} "* ]] || { missing_language=$candidate; break; }
+done
+nbsp=$'\xc2\xa0' # in French before the colon
 icon_sizes=(16 32 48 64 128 256)
 
 # Every file of an installation below prefix (without its leading slash).
@@ -68,10 +81,11 @@ check_layout() {
             grep -q "^\.BR .*\b$variable\b" <<<"$text" || fail "$page does not name $variable"
         done
     done
-    grep -q '^\.SH BEZEICHNUNG$' <(zcat "$base/share/man/de/man6/spektrolino.6.gz") ||
-        fail "the German manual page is not German"
+    # Each page in its language, as the program's own line shows.
     check_no_display_line "$base" man6/spektrolino.6.gz en
-    check_no_display_line "$base" de/man6/spektrolino.6.gz de
+    for code in "${manual_languages[@]}"; do
+        check_no_display_line "$base" "$code/man6/spektrolino.6.gz" "$code"
+    done
     gzip -t "$base/share/doc/spektrolino/changelog.Debian.gz" || fail "changelog.Debian.gz is not gzip"
     # The command by its absolute path: /usr/games is not in every session's PATH.
     local desktop=$base/share/applications/$id.desktop
@@ -79,6 +93,15 @@ check_layout() {
         fail "the desktop entry does not start $installed_prefix/games/spektrolino: $(grep '^Exec=' "$desktop")"
     grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name its icon"
     grep -q '/' <(grep -E '^(Icon|Path)=' "$desktop") && fail "the desktop entry's icon or directory holds a path"
+    # English by default, and German and each other language of the build.
+    local key code
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key=." "$desktop" || fail "the desktop entry has no $key"
+        for code in de "${languages[@]}"; do
+            [[ $code == en ]] && continue
+            grep -q "^$key\[$code\]=." "$desktop" || fail "the desktop entry has no $key in $code"
+        done
+    done
     check_metainfo "$base/share/metainfo/$id.metainfo.xml"
     check_copyright "$base/share/doc/spektrolino/copyright"
 }
@@ -109,6 +132,16 @@ check_metainfo() {
         grep -q "<control>$control</control>" "$metainfo" || fail "the metainfo does not support $control"
     done
     grep -q "<keyword>color</keyword>" "$metainfo" || fail "the metainfo lacks the keyword color"
+    local code
+    for code in de "${languages[@]}"; do
+        [[ $code == en ]] && continue
+        for element in name summary p keyword; do
+            grep -q "<$element xml:lang=\"$code\">" "$metainfo" || fail "the metainfo has no $element in $code"
+        done
+    done
+    for code in "${languages[@]}" de; do
+        grep -q "<lang>$code</lang>" "$metainfo" || fail "the metainfo does not name the language $code"
+    done
     grep -q "<content_rating type=\"oars-1.1\">" "$metainfo" || fail "the content rating is not OARS 1.1"
     local attributes
     attributes=$(grep -c '<content_attribute id="[a-z-]*">none</content_attribute>' "$metainfo")
@@ -129,7 +162,8 @@ check_copyright() {
 }
 
 # One line on the right stream and the exit status, for each way to call it;
-# in German where the player's language is German or C, in English otherwise.
+# in German where the player's language is German or C, in French where it
+# is French, in English where it is English or one the build lacks.
 check_launcher_answers() {
     local launcher=$1 out err rc
     for argument in -h --help --version; do
@@ -150,9 +184,15 @@ check_launcher_answers() {
     check_launcher_language "$launcher" "LANGUAGE=en" \
         "Usage: spektrolino [-h | --help | --version]  starts Spektrolino, the colour-discrimination game" \
         "spektrolino: unknown argument '--bogus' (try spektrolino --help)"
-    check_launcher_language "$launcher" "LANG=fr_FR.UTF-8" \
+    check_launcher_language "$launcher" "LANG=$missing_language.UTF-8" \
         "Usage: spektrolino [-h | --help | --version]  starts Spektrolino, the colour-discrimination game" \
         "spektrolino: unknown argument '--bogus' (try spektrolino --help)"
+    check_launcher_language "$launcher" "LANG=fr_FR.UTF-8" \
+        "Usage${nbsp}: spektrolino [-h | --help | --version]  lance Spektrolino, le jeu de discernement des couleurs" \
+        "spektrolino${nbsp}: argument inconnu «${nbsp}--bogus${nbsp}» (voir spektrolino --help)"
+    check_launcher_language "$launcher" "LANGUAGE=fr:de" \
+        "Usage${nbsp}: spektrolino [-h | --help | --version]  lance Spektrolino, le jeu de discernement des couleurs" \
+        "spektrolino${nbsp}: argument inconnu «${nbsp}--bogus${nbsp}» (voir spektrolino --help)"
     for refused in --bogus -x extra "" "--help --version"; do
         # shellcheck disable=SC2086 # the last one is two words, on purpose
         if [[ -z $refused ]]; then

@@ -2,13 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTest>
 #include <QTranslator>
 
 // The program's language: German where the player's is German or C, a
-// language of ours where the player asks for it, English otherwise; and
+// language of ours (French) where the player asks for it, English otherwise; and
 // installing one sets the default locale and the translations.
 class UiLanguageTest : public QObject
 {
@@ -24,26 +25,29 @@ private slots:
         QTest::addColumn<QStringList>("uiLanguages");
         QTest::addColumn<QStringList>("translated");
         QTest::addColumn<QString>("expected");
-        const QStringList ours{"en"};
+        const QStringList ours{"en", "fr"};
         QTest::newRow("LANG=de_DE") << QStringList{"de-DE", "de-Latn-DE", "de"} << ours << "de";
         QTest::newRow("LANG=de_AT") << QStringList{"de-AT", "de-Latn-AT", "de"} << ours << "de";
         QTest::newRow("LANG=C") << QStringList{"C"} << ours << "de";
         QTest::newRow("POSIX") << QStringList{"POSIX"} << ours << "de";
         QTest::newRow("LANG=en_GB") << QStringList{"en-GB", "en-Latn-GB", "en"} << ours << "en";
         QTest::newRow("LANG=en_US") << QStringList{"en-US", "en-Latn-US", "en"} << ours << "en";
-        QTest::newRow("LANG=fr_FR") << QStringList{"fr-FR", "fr-Latn-FR", "fr"} << ours << "en";
+        QTest::newRow("LANG=fr_FR") << QStringList{"fr-FR", "fr-Latn-FR", "fr"} << ours << "fr";
+        QTest::newRow("LANG=fr_CA") << QStringList{"fr-CA", "fr-Latn-CA", "fr"} << ours << "fr";
+        QTest::newRow("LANG=it_IT, a language we lack") << QStringList{"it-IT", "it-Latn-IT", "it"} << ours << "en";
         QTest::newRow("LANGUAGE=en:de under en_US")
             << QStringList{"en", "en-Latn-US", "en-US", "de", "de-Latn-DE", "de-DE"} << ours << "en";
         QTest::newRow("LANGUAGE=de under en_US") << QStringList{"de", "de-Latn-DE", "de-DE"} << ours << "de";
         QTest::newRow("LANGUAGE=fr:de") << QStringList{"fr", "fr-Latn-FR", "fr-FR", "de", "de-Latn-DE", "de-DE"}
+                                        << ours << "fr";
+        QTest::newRow("LANGUAGE=de:fr") << QStringList{"de", "de-Latn-DE", "de-DE", "fr", "fr-Latn-FR", "fr-FR"}
                                         << ours << "de";
-        QTest::newRow("LANGUAGE=fr:en:de") << QStringList{"fr", "en", "de"} << ours << "en";
+        QTest::newRow("LANGUAGE=it:de") << QStringList{"it", "it-Latn-IT", "it-IT", "de", "de-Latn-DE", "de-DE"}
+                                        << ours << "de";
+        QTest::newRow("LANGUAGE=it:fr:de") << QStringList{"it", "fr", "de"} << ours << "fr";
+        QTest::newRow("LANGUAGE=en:fr") << QStringList{"en", "fr"} << ours << "en";
         QTest::newRow("nothing set") << QStringList{} << ours << "en";
-        // A third language: the first of the player's that we have wins.
-        QTest::newRow("fr with a French translation") << QStringList{"fr-FR", "fr-Latn-FR", "fr"}
-                                                      << QStringList{"en", "fr"} << "fr";
-        QTest::newRow("fr:de with a French translation") << QStringList{"fr", "de"} << QStringList{"en", "fr"}
-                                                         << "fr";
+        // A region of its own, and another region of the same language.
         QTest::newRow("region of its own") << QStringList{"pt-BR", "pt-Latn-BR", "pt"}
                                            << QStringList{"en", "pt", "pt_BR"} << "pt_BR";
         QTest::newRow("another region of the language") << QStringList{"pt-PT", "pt-Latn-PT", "pt"}
@@ -57,12 +61,17 @@ private slots:
         QCOMPARE(UiLanguage::choose(uiLanguages, translated), expected);
     }
 
-    // English is compiled in; German, the source, needs no translation.
-    void englishIsCompiledIn()
+    // Every translation of the build is compiled in, English among them;
+    // German, the source, needs none.
+    void everyTranslationOfTheBuildIsCompiledIn()
     {
-        const QStringList translated = UiLanguage::translated();
-        QVERIFY2(translated.contains("en"), qPrintable(translated.join(' ')));
-        QVERIFY(!translated.contains("de"));
+        QStringList languages;
+        for (const QString &name : UiLanguage::translated())
+            languages.append(name.section('_', 0, 0));
+        languages.removeDuplicates();
+        QCOMPARE(languages.join(' '), QStringLiteral(SPEKTROLINO_LANGUAGES));
+        QVERIFY(languages.contains("en"));
+        QVERIFY(!languages.contains("de"));
     }
 
     void localesStandForTheLanguages_data()
@@ -71,7 +80,7 @@ private slots:
         QTest::addColumn<QLocale>("expected");
         QTest::newRow("German") << "de" << QLocale(QLocale::German, QLocale::Germany);
         QTest::newRow("English") << "en" << QLocale(QLocale::English, QLocale::UnitedStates);
-        QTest::newRow("another") << "fr" << QLocale(QLocale::French, QLocale::France);
+        QTest::newRow("French, Qt's locale of the name") << "fr" << QLocale(QLocale::French, QLocale::France);
     }
     void localesStandForTheLanguages()
     {
@@ -90,19 +99,27 @@ private slots:
         QCOMPARE(QCoreApplication::translate("TFarbabmusterung", source), QStringLiteral("Back"));
         UiLanguage::install("en"); // twice: still one translation in place
         QCOMPARE(QCoreApplication::instance()->findChildren<QTranslator *>().size(), installedTranslators("en"));
+        UiLanguage::install("fr");
+        QCOMPARE(QLocale(), QLocale(QLocale::French, QLocale::France));
+        QCOMPARE(QCoreApplication::translate("TFarbabmusterung", source), QStringLiteral("Retour"));
+        QCOMPARE(QCoreApplication::instance()->findChildren<QTranslator *>().size(), installedTranslators("fr"));
         UiLanguage::install("de");
         QCOMPARE(QLocale(), QLocale(QLocale::German, QLocale::Germany));
         QCOMPARE(QCoreApplication::translate("TFarbabmusterung", source), QString::fromUtf8(source));
     }
 
-    // Qt's own texts, such as a message box's buttons, in German too, where
-    // Debian's translations of Qt are installed.
+    // Qt's own texts, such as a message box's buttons, in German and French
+    // too, where Debian's translations of Qt are installed.
     void qtsOwnTextsFollow()
     {
         if (!QFile::exists(qtTranslation("de")))
             QSKIP("Qt's German translation is not installed (qt6-translations-l10n)");
         UiLanguage::install("de");
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        if (QFile::exists(qtTranslation("fr"))) {
+            UiLanguage::install("fr");
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+        }
         UiLanguage::install("en");
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }

@@ -1,5 +1,8 @@
+#include "game/Farbabmiusterung1.h"
 #include "game/MediaFiles.h"
+#include "platform/controls/RadioGroup.h"
 #include "platform/files/RichTextReader.h"
+#include "platform/runtime/UiLanguage.h"
 #include "screens/Spektrolino1.h"
 #include "tests/support/DefaultLocale.h"
 #include "tests/support/ScreensFixtures.h"
@@ -27,6 +30,7 @@ QByteArray rtf(const QByteArray &text)
 
 const QLocale german(QLocale::German, QLocale::Germany);
 const QLocale english(QLocale::English, QLocale::UnitedStates);
+const QLocale french(QLocale::French, QLocale::France);
 
 // The instructions the build made, in every language, copied to dir.
 bool copyBuiltInstructions(const TemporaryWorkingDirectory &dir)
@@ -78,6 +82,7 @@ private slots:
         QTest::addColumn<QString>("otherWords");
         QTest::newRow("German") << german << "Welches Feld ist heller?" << "Which patch is brighter?";
         QTest::newRow("English") << english << "Which patch is brighter?" << "Welches Feld ist heller?";
+        QTest::newRow("French") << french << "Quelle couleur est la plus claire" << "Welches Feld ist heller?";
         QTest::newRow("C, as German") << QLocale::c() << "Welches Feld ist heller?" << "Which patch is brighter?";
     }
     void instructionsAreShownInTheProgramsLanguage()
@@ -93,6 +98,31 @@ private slots:
         QVERIFY2(text.contains(words), qPrintable(text.left(200)));
         QVERIFY(!text.contains(otherWords));
         QVERIFY(program.errors.texts.isEmpty());
+    }
+
+    // The instructions of every language name the buttons and the grades as
+    // its screens show them, from the same translation.
+    void instructionsNameControlsAsTheScreensDo_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("de") << QString(UiLanguage::german);
+        for (const QString &language : UiLanguage::translated())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void instructionsNameControlsAsTheScreensDo()
+    {
+        QFETCH(QString, language);
+        UiLanguage::install(language);
+        Program program;
+        QVERIFY(copyBuiltInstructions(program.dir));
+        Spektrolino->Anleitung->click();
+        const QString text = Spektrolino->InhaltAnleitung->toPlainText();
+        QStringList names = Spektrolino->Schwierigkeitsstufe->items();
+        names << Spektrolino->BHighScore->text() << Farbabmusterung->Ende->text();
+        for (const QString &name : std::as_const(names))
+            QVERIFY2(text.contains(name), qPrintable(name));
+        QVERIFY(program.errors.texts.isEmpty());
+        UiLanguage::install(UiLanguage::german);
     }
 
     // Without the English file the English program reports that file by its

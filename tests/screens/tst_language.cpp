@@ -4,6 +4,7 @@
 #include "highscore/HighScore1.h"
 #include "platform/controls/FormWindow.h"
 #include "platform/controls/RadioGroup.h"
+#include "platform/files/Windows1252.h"
 #include "platform/runtime/FontSubstitutes.h"
 #include "platform/runtime/UiLanguage.h"
 #include "screens/Gewonnen1.h"
@@ -30,9 +31,10 @@
 
 using screensfixture::Program;
 
-// The program speaks the player's language from its first screen on: English
-// where the player's languages are neither German nor C, German where they
-// are. Every screen's caption and texts follow, and so do the texts a game
+// The program speaks the player's language from its first screen on: German
+// where the player's languages are German or C, French where they are
+// French, English where they are English or none the build has. Every
+// screen's caption and texts follow, and so do the texts a game
 // writes: the players' panels, the next player's sentence, the hidden mode
 // label and the sound button. The windows keep their names in every language.
 class LanguageTest : public QObject
@@ -170,6 +172,20 @@ private:
         return german.subtract(translated);
     }
 
+    // A language the build lacks, by construction: the first of these it has
+    // no translation for.
+    static QString missingLanguage()
+    {
+        QStringList ours{QString(UiLanguage::german)};
+        for (const QString &name : UiLanguage::translated())
+            ours.append(name.section(u'_', 0, 0));
+        for (const char *candidate : {"it", "nl", "pl", "sv", "es", "pt", "fi", "da"}) {
+            if (!ours.contains(QLatin1String(candidate)))
+                return QString::fromLatin1(candidate);
+        }
+        return {};
+    }
+
     static QStringList screenNames()
     {
         QStringList names;
@@ -209,10 +225,26 @@ private slots:
             "Anzahl Punkte", "Ok", "High", "Score", "Wer ist der Beste ?", " Punkte                     Name",
             "Löschen", "Ok", "Ok", "Spieler 2 ist an der Reihe ", "Level 1:", "Level 10:", "Fehler ", "Punkte",
             "Modus #      ", "Ton ein"};
+        const QString n = QStringLiteral("\u00a0"); // French puts it before a colon or a question mark
+        const QStringList french{
+            "Spektrolino", "Spektrolino", "Comparaison des couleurs", "Victoire", "#", "Joueur suivant", "Jouer",
+            " Nombre de joueurs", " Saisissez le nom des joueurs", " Difficulté", " Règles du jeu", "1 joueur",
+            "2 joueurs", "Joueur 1", "Joueur 2", "Joueur 1", "Joueur 2", "Très facile", "Facile", "Moyen", "Difficile",
+            "Très difficile", "Palmarès", "Couper le son", "Règles", "Quitter", "OK",
+            " Spektrolino  ·  un jeu de couleurs  ·  programme, images et sons" + n + ": l’équipe Spektrolino",
+            " Temps restant", " Aire de jeu", "Retour", "Félicitations ", "Vous avez gagné", "Vos points", "OK",
+            "Top", "scores", "Qui est le meilleur" + n + "?", " Points                      Nom", "Effacer", "OK", "OK",
+            "Joueur 2, à vous de jouer ", "Niveau 1" + n + ":", "Niveau 10" + n + ":", "Erreurs ", "Points",
+            "Mode #      ", "Activer le son"};
         const QLocale american(QLocale::English, QLocale::UnitedStates);
         const QLocale germany(QLocale::German, QLocale::Germany);
+        const QLocale france(QLocale::French, QLocale::France);
+        const QString missing = missingLanguage();
         QTest::newRow("LANGUAGE=en") << QStringList{"en", "en-Latn-US", "en-US"} << american << english;
-        QTest::newRow("LANG=fr_FR") << QStringList{"fr-FR", "fr-Latn-FR", "fr"} << american << english;
+        QTest::newRow("LANG=fr_FR") << QStringList{"fr-FR", "fr-Latn-FR", "fr"} << france << french;
+        QTest::newRow("LANGUAGE=fr:de") << QStringList{"fr", "fr-Latn-FR", "fr-FR", "de"} << france << french;
+        QTest::addRow("LANG=%s, a language the build lacks", qPrintable(missing))
+            << QStringList{missing + "-" + missing.toUpper(), missing} << american << english;
         QTest::newRow("LANG=C") << QStringList{"C"} << germany << german;
         QTest::newRow("LANGUAGE=de under en_US") << QStringList{"de", "de-Latn-DE", "de-DE"} << germany << german;
     }
@@ -230,14 +262,22 @@ private slots:
         QCOMPARE(screenNames(), names);
     }
 
-    // No control of any screen shows a German word in English, in every
-    // state the texts change in: found by walking the controls, against the
-    // German texts of the translation file.
-    void noGermanWordOnAnEnglishScreen()
+    // No control of any screen shows a German word in another language of
+    // the build, in every state the texts change in: found by walking the
+    // controls, against the German texts of the language's translation file.
+    void noGermanWordOnAScreenOfAnotherLanguage_data()
     {
-        const QSet<QString> german = germanOnlyWords(QStringLiteral(SPEKTROLINO_SOURCE_DIR "/translations/spektrolino_en.ts"));
+        QTest::addColumn<QString>("language");
+        for (const QString &language : UiLanguage::translated())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void noGermanWordOnAScreenOfAnotherLanguage()
+    {
+        QFETCH(QString, language);
+        const QSet<QString> german = germanOnlyWords(
+            QStringLiteral(SPEKTROLINO_SOURCE_DIR "/translations/spektrolino_%1.ts").arg(language));
         QVERIFY(german.contains(QStringLiteral("Spieler")) && german.contains(QStringLiteral("Reihe")));
-        UiLanguage::install(QStringLiteral("en"));
+        UiLanguage::install(language);
         Program program(Program::Options{.wave = 1});
         QStringList texts = allTexts(program);
         Spektrolino->KAnzahlSpieler->setItemIndex(1);
@@ -284,22 +324,51 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
-    // The high score list's heading: in English the second word starts
-    // within a pixel of where it does in German, above the names' column.
+    // Every language's default player names go into the high score file as
+    // they stand: printable Windows-1252, as the name fields take them.
+    void defaultNamesAreWindows1252_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : UiLanguage::translated())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void defaultNamesAreWindows1252()
+    {
+        QFETCH(QString, language);
+        UiLanguage::install(language);
+        Program program;
+        for (const QLineEdit *name : {Spektrolino->Spieler1Name, Spektrolino->Spieler2Name}) {
+            QVERIFY(!name->text().isEmpty());
+            QCOMPARE(fromWindows1252(toWindows1252(name->text())), name->text());
+            QVERIFY(name->hasAcceptableInput());
+        }
+    }
+
+    // The high score list's heading: in every language the second word
+    // starts within a pixel of where it does in German, above the names'
+    // column.
+    void headingLinesUpWithTheColumns_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : UiLanguage::translated())
+            QTest::newRow(qPrintable(language)) << language;
+    }
     void headingLinesUpWithTheColumns()
     {
+        QFETCH(QString, language);
         Program program;
         const QFontMetricsF metrics(HighScore->StaticText1->font());
         const QString germanHeading = HighScore->StaticText1->text();
-        UiLanguage::install(UiLanguage::english);
-        const QString englishHeading = THighScore::tr(" Punkte                     Name");
-        QVERIFY(englishHeading != germanHeading);
-        const auto nameColumn = [&](const QString &heading) {
-            return metrics.horizontalAdvance(heading.left(heading.lastIndexOf(' ') + 1));
+        UiLanguage::install(language);
+        const QString heading = THighScore::tr(" Punkte                     Name");
+        QVERIFY(heading != germanHeading);
+        const auto nameColumn = [&](const QString &text) {
+            return metrics.horizontalAdvance(text.left(text.lastIndexOf(' ') + 1));
         };
-        const qreal english = nameColumn(englishHeading);
+        const qreal translated = nameColumn(heading);
         const qreal german = nameColumn(germanHeading);
-        QVERIFY2(qAbs(english - german) < 1.0, qPrintable(QStringLiteral("%1 against %2").arg(english).arg(german)));
+        QVERIFY2(qAbs(translated - german) < 1.0,
+                 qPrintable(QStringLiteral("%1 against %2").arg(translated).arg(german)));
     }
 };
 

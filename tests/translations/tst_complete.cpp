@@ -14,7 +14,8 @@
 // none (a text of the code without its translation), and marks none vanished
 // or obsolete (a translation whose text the code no longer has). Every
 // translation is finished and keeps its source's placeholders and the blanks
-// at its ends, which the screens' layout relies on.
+// at its ends, which the screens' layout relies on, and the instructions'
+// marks of bold and italics in pairs.
 class CompleteTest : public QObject
 {
     Q_OBJECT
@@ -92,6 +93,14 @@ private:
         return text.right(text.size() - QString(text).remove(QRegularExpression(QStringLiteral("\\s+$"))).size());
     }
 
+    // *Stars* and _underscores_ switch bold and italics on and off in the
+    // instructions: an odd one would run to the end of the paragraph.
+    static bool marksInPairs(const Message &message)
+    {
+        return message.context != QLatin1String("Instructions")
+               || (message.translation.count(u'*') % 2 == 0 && message.translation.count(u'_') % 2 == 0);
+    }
+
 private slots:
     void translationsAreCompleteAndCurrent_data()
     {
@@ -129,6 +138,8 @@ private slots:
             else if (leadingBlanks(message.translation) != leadingBlanks(message.source)
                      || trailingBlanks(message.translation) != trailingBlanks(message.source))
                 problems.append(QStringLiteral("other blanks at its ends, ") + describe(message));
+            else if (!marksInPairs(message))
+                problems.append(QStringLiteral("bold or italic marks not in pairs, ") + describe(message));
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 

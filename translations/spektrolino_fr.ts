@@ -1,0 +1,1043 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="de">
+<context>
+    <name>AnimationControl</name>
+    <message>
+        <location filename="../platform/controls/AnimationControl.cpp" line="+54"/>
+        <source>Die Animation kann nicht abgespielt werden: es ist keine Datei geöffnet.</source>
+        <translation>L’animation ne peut pas être lue&#xa0;: aucun fichier n’est ouvert.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Animation &quot;%1&quot; kann die Bilder %2 bis %3 nicht abspielen.</source>
+        <extracomment>%1 is the clip&apos;s file, %2 and %3 the first and the last frame asked for</extracomment>
+        <translation>L’animation «&#xa0;%1&#xa0;» ne peut pas lire les images %2 à %3.</translation>
+    </message>
+</context>
+<context>
+    <name>AviClip</name>
+    <message>
+        <location filename="../platform/files/AviClip.cpp" line="+49"/>
+        <source>Die Animation &quot;%1&quot; kann nicht geöffnet werden: %2.</source>
+        <extracomment>%1 is the file, %2 the reason, e.g. &quot;die Datei ist keine AVI-Datei&quot;</extracomment>
+        <translation>L’animation «&#xa0;%1&#xa0;» ne peut pas être ouverte&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>die Datei ist unvollständig (Abschnitt %1)</source>
+        <translation>le fichier est incomplet (section %1)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>die Datei ist unvollständig</source>
+        <translation>le fichier est incomplet</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <location line="+3"/>
+        <source>die Datei ist keine AVI-Datei</source>
+        <translation>le fichier n’est pas un fichier AVI</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>der Kopf der Datei fehlt</source>
+        <translation>l’en-tête du fichier manque</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>die Datei enthält keinen Film</source>
+        <translation>le fichier ne contient aucune vidéo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+10"/>
+        <source>die Datei enthält keine Bilder</source>
+        <translation>le fichier ne contient aucune image</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+141"/>
+        <source>die Animation hat zu viele Bilder</source>
+        <translation>l’animation a trop d’images</translation>
+    </message>
+    <message>
+        <location line="-92"/>
+        <source>das Bildformat fehlt</source>
+        <translation>le format d’image manque</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>das Bildformat ist ungültig</source>
+        <translation>le format d’image n’est pas valide</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>die Kompression %1 wird nicht unterstützt</source>
+        <translation>la compression %1 n’est pas prise en charge</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>die Farbtiefe von %1 Bit wird nicht unterstützt</source>
+        <translation>une profondeur de couleur de %1 bits n’est pas prise en charge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>die Bildgröße %1 × %2 ist ungültig</source>
+        <translation>la taille d’image %1 × %2 n’est pas valide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>die Bildgröße %1 × %2 ist zu groß</source>
+        <translation>la taille d’image %1 × %2 est trop grande</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>RLE8-Bilder müssen von unten nach oben gespeichert sein</source>
+        <translation>les images RLE8 doivent être enregistrées de bas en haut</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>die Farbpalette hat mehr als %1 Einträge</source>
+        <translation>la palette a plus de %1 entrées</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>die Farbpalette ist unvollständig</source>
+        <translation>la palette est incomplète</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>die Farbpalette fehlt</source>
+        <translation>la palette manque</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>die Bildrate fehlt</source>
+        <translation>la fréquence d’images manque</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>die Bildrate ist ungültig</source>
+        <translation>la fréquence d’images n’est pas valide</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>die Datei ist zu tief verschachtelt</source>
+        <translation>le fichier est imbriqué trop profondément</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+80"/>
+        <location line="+70"/>
+        <source>die Animation ist zu groß</source>
+        <translation>l’animation est trop grande</translation>
+    </message>
+    <message>
+        <location line="-139"/>
+        <location line="+41"/>
+        <source>das erste Bild ist leer</source>
+        <translation>la première image est vide</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>ein Bild verwendet die Farbe %1, die Farbpalette hat aber nur %2 Einträge</source>
+        <translation>une image utilise la couleur %1, mais la palette n’a que %2 entrées</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <location line="+53"/>
+        <source>ein Bild ist unvollständig</source>
+        <translation>une image est incomplète</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>ein RLE8-Bild reicht über den Bildrand hinaus</source>
+        <translation>une image RLE8 dépasse le bord de l’image</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ein RLE8-Bild ist unvollständig</source>
+        <translation>une image RLE8 est incomplète</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="../packaging/texts/PackageTexts.cpp" line="+11"/>
+        <source>Spektrolino</source>
+        <extracomment>The game&apos;s name in the desktop&apos;s menu and in software centres</extracomment>
+        <translation>Spektrolino</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Farbunterscheidungsspiel</source>
+        <extracomment>What kind of program it is, as the desktop&apos;s menu shows it below the name</extracomment>
+        <translation>Jeu de discernement des couleurs</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Welches Feld ist heller? Schulen Sie Ihr Auge für Farben, allein oder zu zweit</source>
+        <extracomment>The menu entry&apos;s tooltip</extracomment>
+        <translation>Quelle couleur est la plus claire&#xa0;? Exercez votre œil aux couleurs, seul ou à deux</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Farbe;Farben;Helligkeit;Farbton;Auge;Wahrnehmung;Training;</source>
+        <extracomment>Words a desktop&apos;s search finds the game by, each ended by a semicolon</extracomment>
+        <translation>couleur;couleurs;luminosité;teinte;œil;perception;entraînement;</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <location filename="../app/main.cpp" line="+19"/>
+        <source>Spektrolino braucht eine grafische Oberfläche (X11 oder Wayland).</source>
+        <translation>Spektrolino a besoin d’une interface graphique (X11 ou Wayland).</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDisplay</name>
+    <message>
+        <location filename="../platform/runtime/ErrorDisplay.cpp" line="+25"/>
+        <source>Error Highscore</source>
+        <extracomment>The high score file&apos;s message, English in German too</extracomment>
+        <translation>Error Highscore</translation>
+    </message>
+</context>
+<context>
+    <name>GradeTable</name>
+    <message>
+        <location filename="../game/GradeTable.h" line="+28"/>
+        <source>Sehr leicht</source>
+        <translation>Très facile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leicht</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mittel</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schwer</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sehr schwer</source>
+        <translation>Très difficile</translation>
+    </message>
+</context>
+<context>
+    <name>HandlerGuard</name>
+    <message>
+        <location filename="../platform/runtime/HandlerGuard.cpp" line="+44"/>
+        <source>Unbekannter Fehler.</source>
+        <translation>Erreur inconnue.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <location filename="../results/HistoryFile.cpp" line="+84"/>
+        <source>Die Auswertung dieses Spiels lässt sich nicht in %1 schreiben.</source>
+        <extracomment>%1 is the history file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Die Auswertung dieses Spiels lässt sich nicht in %1 schreiben: ein anderes Spektrolino hält die Datei.</source>
+        <extracomment>%1 is the history file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageControl</name>
+    <message>
+        <location filename="../platform/controls/ImageControl.cpp" line="+187"/>
+        <source>Das Bild &quot;%1&quot; kann nicht geöffnet werden.</source>
+        <translation>L’image «&#xa0;%1&#xa0;» ne peut pas être ouverte.</translation>
+    </message>
+</context>
+<context>
+    <name>Instructions</name>
+    <message>
+        <location filename="../media/generator/Instructions.cpp" line="+141"/>
+        <source>Wie fein unterscheidet Ihr Auge Farben? Auf dem Spielfeld erscheinen immer zwei Farbfelder. Klicken Sie auf das *hellere* der beiden.</source>
+        <extracomment>The instructions&apos; first paragraph. In all of them *stars* mark bold and _underscores_ italics: keep them in pairs.</extracomment>
+        <translation>Avec quelle finesse vos yeux distinguent-ils les couleurs&#xa0;? Sur l’aire de jeu apparaissent toujours deux cases de couleur. Cliquez sur la *plus claire* des deux.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zu jeder Farbrunde gehören drei Farben: eine Grundfarbe und zwei Abwandlungen davon. Bei der einen ist der Rot- oder der Grünanteil ein Stück _angehoben_, bei der anderen ein Stück _abgesenkt_. Je zwei der drei Farben sehen Sie als Paar.</source>
+        <translation>Chaque manche compte trois couleurs&#xa0;: une couleur de base et deux variantes. Dans l’une, la part de rouge ou de vert est un peu _relevée_, dans l’autre un peu _abaissée_. Vous voyez deux des trois couleurs à la fois, par paire.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Heller ist das Feld, das weiter nach oben verschoben ist:</source>
+        <extracomment>Followed by three points of a list</extracomment>
+        <translation>La case la plus claire est celle qui est décalée le plus vers le haut&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>angehoben ist heller als die Grundfarbe,</source>
+        <extracomment>The first point of the list</extracomment>
+        <translation>la relevée est plus claire que la couleur de base,</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>die Grundfarbe ist heller als abgesenkt,</source>
+        <extracomment>The second point of the list</extracomment>
+        <translation>la couleur de base est plus claire que l’abaissée,</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>angehoben ist heller als abgesenkt.</source>
+        <extracomment>The last point of the list</extracomment>
+        <translation>la relevée est plus claire que l’abaissée.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ein Klick neben die Felder zählt als *falsche Antwort*.</source>
+        <translation>Un clic à côté des cases compte comme une *mauvaise réponse*.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Statt zu klicken, können Sie auch mit den *Pfeiltasten* antworten: Die linke Pfeiltaste wählt das linke Feld, die rechte Pfeiltaste das rechte. Bei zwei Spielern nehmen beide dieselben Tasten.</source>
+        <translation>Au lieu de cliquer, vous pouvez aussi répondre avec les *touches fléchées*&#xa0;: la flèche gauche choisit la case de gauche, la flèche droite celle de droite. À deux, les joueurs utilisent les mêmes touches.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Punkte</source>
+        <extracomment>A heading</extracomment>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jede richtige Antwort bringt Pluspunkte, jede falsche kostet ebenso viele Minuspunkte. Wie viele, hängt von der Schwierigkeitsstufe ab:</source>
+        <extracomment>Followed by a list of the five grades with their points</extracomment>
+        <translation>Chaque bonne réponse rapporte des points, chaque mauvaise en fait perdre autant. Leur nombre dépend de la difficulté choisie&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2 Punkte</source>
+        <extracomment>One point of the list for each grade: %1 is its name as the setup screen shows it, %2 its points</extracomment>
+        <translation>%1&#xa0;: %2 points</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Je nach Stufe wechselt die Hintergrundfarbe, stehen die Felder getrennt oder in verschiedener Höhe, und auf „%1“ läuft die Uhr doppelt so schnell.</source>
+        <extracomment>%1 is the hardest grade&apos;s name as the setup screen shows it</extracomment>
+        <translation>Selon la difficulté, la couleur de fond change, les cases sont séparées ou à des hauteurs différentes, et en «&#xa0;%1&#xa0;», l’horloge tourne deux fois plus vite.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Level</source>
+        <extracomment>A heading</extracomment>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mit *fünf Treffern* steigen Sie ein Level auf. Es gibt zehn Level, und die Unterschiede werden immer kleiner: Der Farbabstand sinkt von 14 Stufen in Level 1 auf 5 Stufen in Level 10. Wer über Level 10 hinaus aufsteigt, hat *gewonnen*.</source>
+        <translation>Avec *cinq bonnes réponses*, vous montez d’un niveau. Il y a dix niveaux, et les différences ne cessent de diminuer&#xa0;: l’écart entre les couleurs passe de 14 crans au niveau 1 à 5 crans au niveau 10. Qui dépasse le niveau 10 a *gagné*.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Zeit und Fehler</source>
+        <extracomment>A heading</extracomment>
+        <translation>Temps et erreurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Uhr unten rechts misst die Zeit in Uhren. Ein Zug dauert *neun Uhren*; die noch übrigen sehen Sie als kleine Uhren neben der großen.</source>
+        <translation>L’horloge en bas à droite mesure le temps en horloges. Un tour dure *neuf horloges*&#xa0;; celles qui restent s’affichent en petit à côté de la grande.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fünf Fehler sind erlaubt. Der *sechste Fehler* kostet eine Uhr, danach wird wieder von vorn gezählt.</source>
+        <translation>Cinq erreurs sont permises. La *sixième erreur* coûte une horloge, puis le compte repart de zéro.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zwei Spieler</source>
+        <extracomment>A heading</extracomment>
+        <translation>Deux joueurs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bei zwei Spielern geht der Zug nach neun Uhren an den anderen Spieler; jeder behält seine Punkte und sein Level. Allein spielen Sie nach neun Uhren mit frischen Uhren weiter. Mit „%1“ beenden Sie ein Spiel.</source>
+        <extracomment>%1 is the game screen&apos;s button that ends a game, as it shows it</extracomment>
+        <translation>À deux joueurs, le tour passe à l’autre après neuf horloges&#xa0;; chacun garde ses points et son niveau. Seul, vous continuez après neuf horloges avec des horloges neuves. «&#xa0;%1&#xa0;» met fin à une partie.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Der Sieger kommt mit Name und Punkten in die Highscoreliste. Sie liegt als Datei Spektrolino.hsc im Ordner, den TEMP nennt (sonst ~/.local/state/spektrolino). „%1“ zeigt die besten 30 Ergebnisse, die höchsten zuerst.</source>
+        <extracomment>%1 is the setup screen&apos;s button that shows the list, as it shows it</extracomment>
+        <translation>Le vainqueur entre au palmarès avec son nom et ses points. Celui-ci est enregistré dans le fichier Spektrolino.hsc du dossier que désigne TEMP (sinon ~/.local/state/spektrolino). «&#xa0;%1&#xa0;» affiche les 30 meilleurs résultats, les plus élevés en tête.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>_Viel Spaß!_</source>
+        <extracomment>The last line</extracomment>
+        <translation>_Amusez-vous bien&#xa0;!_</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <location filename="../app/launcher/Launcher.cpp" line="+35"/>
+        <source>%1: nimmt nur -h, --help oder --version an</source>
+        <translation>%1&#xa0;: n’accepte que -h, --help ou --version</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Aufruf: %1 [-h | --help | --version]  startet Spektrolino, das Spiel zur Farbunterscheidung</source>
+        <translation>Usage&#xa0;: %1 [-h | --help | --version]  lance Spektrolino, le jeu de discernement des couleurs</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1: unbekanntes Argument &apos;%2&apos; (siehe %1 --help)</source>
+        <extracomment>%1 is the command, %2 the argument given</extracomment>
+        <translation>%1&#xa0;: argument inconnu «&#xa0;%2&#xa0;» (voir %1 --help)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1: kann nicht in %2 wechseln: %3</source>
+        <extracomment>%1 is the command, %2 the directory, %3 the system&apos;s reason</extracomment>
+        <translation>%1&#xa0;: impossible d’aller dans %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: kann %2 nicht starten: %3</source>
+        <extracomment>%1 is the command, %2 the program, %3 the system&apos;s reason</extracomment>
+        <translation>%1&#xa0;: impossible de lancer %2&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Metainfo</name>
+    <message>
+        <location filename="../packaging/texts/PackageTexts.cpp" line="+2"/>
+        <source>Erkennen Sie das hellere von zwei Farbfeldern</source>
+        <extracomment>A software centre&apos;s one line about the game</extracomment>
+        <translation>Distinguez la plus claire de deux cases de couleur</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spektrolino ist ein Farbunterscheidungsspiel für einen oder zwei Spieler. Zwei Farbfelder stehen nebeneinander, und der Spieler drückt auf das hellere. Richtige Antworten bringen Punkte, falsche kosten welche, und fünf richtige Antworten heben den Spieler einen Level höher.</source>
+        <extracomment>A software centre&apos;s description of the game, its first paragraph</extracomment>
+        <translation>Spektrolino est un jeu de discernement des couleurs pour un ou deux joueurs. Deux cases de couleur s’affichent côte à côte, et le joueur clique sur la plus claire. Les bonnes réponses rapportent des points, les mauvaises en coûtent, et cinq bonnes réponses font monter le joueur d’un niveau.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mit jedem Level rücken die beiden Farben näher zusammen, bis nur noch ein geschultes Auge sie unterscheidet; wer Level zehn hinter sich lässt, hat gewonnen und kommt in die Highscoreliste. Fünf Schwierigkeitsgrade und eine Uhr für jeden Zug bestimmen das Tempo.</source>
+        <extracomment>A software centre&apos;s description of the game, its second paragraph</extracomment>
+        <translation>À chaque niveau, les deux couleurs se rapprochent, jusqu’à ce que seul un œil exercé les distingue&#xa0;; qui dépasse le niveau dix a gagné et entre au palmarès. Cinq degrés de difficulté et une horloge pour chaque tour donnent le rythme.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die erste Ausgabe: ein oder zwei Spieler, fünf Schwierigkeitsgrade, zehn Level, eine Uhr für jeden Zug und eine Highscoreliste der dreißig Besten.</source>
+        <extracomment>The notes of the game&apos;s first release</extracomment>
+        <translation>La première version&#xa0;: un ou deux joueurs, cinq degrés de difficulté, dix niveaux, une horloge pour chaque tour et un palmarès des trente meilleurs.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <location filename="../media/generator/Pictures.h" line="+21"/>
+        <source>Welches Feld ist heller?</source>
+        <extracomment>The title picture&apos;s question, which the game screen&apos;s top strip and the instructions&apos; heading repeat: which of the two colour patches is the brighter one</extracomment>
+        <translation>Quelle couleur est la plus claire&#xa0;?</translation>
+    </message>
+    <message>
+        <location filename="../media/generator/Strips.cpp" line="+32"/>
+        <source>das Auge entscheidet</source>
+        <extracomment>The footer&apos;s slogan, drawn after &quot;Spektrolino – &quot;</extracomment>
+        <translation>c’est l’œil qui décide</translation>
+    </message>
+    <message>
+        <location filename="../media/generator/TitlePictures.cpp" line="+237"/>
+        <source>Die Bestenliste</source>
+        <extracomment>The high score screen&apos;s title picture: the heading of the list of the best</extracomment>
+        <translation>Le palmarès</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Spielerwechsel</source>
+        <extracomment>The next-player screen&apos;s title picture: the turn passes to the other player</extracomment>
+        <translation>Changement de joueur</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerResultsPanel</name>
+    <message>
+        <location filename="../results/PlayerResultsPanel.cpp" line="+46"/>
+        <source>Anteil richtig nach Farbabstand ΔE00</source>
+        <extracomment>Caption of the plot of the share of right answers against the colour difference</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Schwellen in den bisherigen Spielen</source>
+        <extracomment>Caption of the plot of the player&apos;s thresholds in the games played so far</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>zu wenige Antworten (%1 von %2)</source>
+        <extracomment>Instead of a threshold; %1 is the number of answers, %2 the number needed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>unter ΔE00 %1</source>
+        <extracomment>The player was right at nearly every difference; %1 is the smallest difference shown</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>über ΔE00 %1</source>
+        <extracomment>The threshold lies beyond every difference shown; %1 is the largest one</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>unter %1</source>
+        <extracomment>The interval&apos;s lower end where it reaches below every difference searched</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>über %1</source>
+        <extracomment>The interval&apos;s upper end where it reaches above every difference searched</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ΔE00 %1 (95 %: %2 bis %3)</source>
+        <extracomment>A threshold with its 95 % interval: %1 the threshold, %2 and %3 the interval&apos;s ends</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Rot: %1</source>
+        <extracomment>The red channel&apos;s threshold; %1 is the threshold&apos;s text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Grün: %1</source>
+        <extracomment>The green channel&apos;s threshold; %1 is the threshold&apos;s text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 Antworten, %2 % richtig, %3 ohne Antwort</source>
+        <extracomment>%1 answers, %2 percent of them right, %3 pairs not answered</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reaktionszeit (Median): %1 ms</source>
+        <extracomment>The median reaction time in milliseconds</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reaktionszeit: keine Antwort</source>
+        <extracomment>Instead of the median reaction time, when the player answered no pair</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <location filename="../platform/files/RegularFile.cpp" line="+213"/>
+        <source>die Datei ist nicht vorhanden</source>
+        <translation>le fichier n’existe pas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>das ist keine Datei</source>
+        <translation>ce n’est pas un fichier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>die Datei ist zu groß</source>
+        <translation>le fichier est trop gros</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>die Datei ist schon vorhanden</source>
+        <translation>le fichier existe déjà</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>die Datei kann nicht gelesen werden</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsScreen</name>
+    <message>
+        <location filename="../results/ResultsScreen.cpp" line="+20"/>
+        <source>Auswertung</source>
+        <extracomment>The results screen&apos;s caption: what the games measured</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Noch kein Spiel. Nach einem Spiel steht hier, wie fein jeder Spieler Farben unterscheidet.</source>
+        <extracomment>Shown on the results screen before any game was played</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ok</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Schwelle: der Farbabstand ΔE00, bei dem drei von vier Antworten richtig sind, mit seinem 95-%-Bereich.</source>
+        <extracomment>How the threshold is defined, on the results screen</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Farbabstände sind mit dem Farbprofil des Bildschirms berechnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Farbabstände nehmen an, dass der Bildschirm sRGB zeigt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datei %1 ließ sich nicht lesen.</source>
+        <extracomment>%1 is the history file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die ältesten Spiele der langen Datei sind nicht mitgezählt.</source>
+        <extracomment>The history file is longer than is read: its first lines are left out</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ein Spiel, kein medizinischer Test.</source>
+        <extracomment>Closes the results screen&apos;s note: the figures are no diagnosis</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RichTextBuilder</name>
+    <message>
+        <location filename="../platform/files/RichTextBuilder.cpp" line="+298"/>
+        <source>[…] Der Rest der Datei ist zu lang, um ihn hier zu zeigen.</source>
+        <extracomment>The last paragraph of the instructions where their file holds more than the box can show</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RichTextReader</name>
+    <message>
+        <location filename="../platform/files/RichTextReader.cpp" line="+844"/>
+        <source>Datei %1 ist zu groß: Eine Anleitung darf höchstens %2 MiB haben</source>
+        <extracomment>%1 is the instructions file, %2 the largest size read, in mebibytes (16)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Datei %1 kann nicht geöffnet werden</source>
+        <translation>Impossible d’ouvrir le fichier %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShareRightPlot</name>
+    <message>
+        <location filename="../results/ShareRightPlot.cpp" line="+78"/>
+        <source>%1 %</source>
+        <extracomment>A share of right answers on the plot&apos;s axis; %1 is the number of percent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SoundPlayer</name>
+    <message>
+        <location filename="../platform/sound/SoundPlayer.cpp" line="+18"/>
+        <source>Die Klangdatei &quot;%1&quot; kann nicht geöffnet werden: %2.</source>
+        <extracomment>%1 is the file, %2 the reason, e.g. &quot;die Datei ist nicht vorhanden&quot;</extracomment>
+        <translation>Le fichier son «&#xa0;%1&#xa0;» ne peut pas être ouvert&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Keine Klangdatei geöffnet.</source>
+        <translation>Aucun fichier son n’est ouvert.</translation>
+    </message>
+</context>
+<context>
+    <name>TFarbabmusterung</name>
+    <message>
+        <location filename="../game/Farbabmiusterung1.cpp" line="+28"/>
+        <source>Farbabmusterung</source>
+        <translation>Comparaison des couleurs</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source> Verbleibende Zeit</source>
+        <translation> Temps restant</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source> Spielfeld</source>
+        <translation> Aire de jeu</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zurück</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <location filename="../game/Farbabmiusterung1Spiel.cpp" line="+183"/>
+        <source>%1 ist an der Reihe </source>
+        <extracomment>%1 is the name of the player whose turn it is</extracomment>
+        <translation>%1, à vous de jouer </translation>
+    </message>
+</context>
+<context>
+    <name>TGewonnen</name>
+    <message>
+        <location filename="../screens/Gewonnen1.cpp" line="+32"/>
+        <source>Gewonnen</source>
+        <translation>Victoire</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Herzlichen Glückwunsch </source>
+        <translation>Félicitations </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>Spieler 1</source>
+        <translation>Joueur 1</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Sie haben gewonnen</source>
+        <translation>Vous avez gagné</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzahl Punkte</source>
+        <translation>Vos points</translation>
+    </message>
+</context>
+<context>
+    <name>THardware</name>
+    <message>
+        <location filename="../game/Hardware1.cpp" line="+11"/>
+        <source>Ton aus</source>
+        <translation>Couper le son</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ton ein</source>
+        <translation>Activer le son</translation>
+    </message>
+</context>
+<context>
+    <name>THighScore</name>
+    <message>
+        <location filename="../highscore/HighScore1.cpp" line="+46"/>
+        <source>High</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score</source>
+        <translation>scores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wer ist der Beste ?</source>
+        <translation>Qui est le meilleur&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Löschen</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> Punkte                     Name</source>
+        <extracomment>The heading of the list&apos;s two columns: each word stands above its column, the names 100 pixels right of the points, in this strip&apos;s font</extracomment>
+        <translation> Points                      Nom</translation>
+    </message>
+</context>
+<context>
+    <name>TNaechsterSpieler</name>
+    <message>
+        <location filename="../screens/NaechsterSpieler1.cpp" line="+17"/>
+        <source>NaechsterSpieler</source>
+        <translation>Joueur suivant</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Wer ist der Beste ?</source>
+        <translation>Qui est le meilleur&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TSpektrolino</name>
+    <message>
+        <location filename="../screens/Spektrolino1.cpp" line="+67"/>
+        <source>Spektrolino</source>
+        <translation>Spektrolino</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>InhaltAnleitung</source>
+        <extracomment>Shown in the instructions box until the instructions are read: the box&apos;s name</extracomment>
+        <translation>Règles du jeu</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Spieler 1</source>
+        <translation>Joueur 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spieler 2</source>
+        <translation>Joueur 2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spieler 1</source>
+        <comment>default name</comment>
+        <extracomment>A player&apos;s name until the player types one; kept in the high score file, which holds Windows-1252 letters only</extracomment>
+        <translation>Joueur 1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spieler 2</source>
+        <comment>default name</comment>
+        <extracomment>A player&apos;s name until the player types one; kept in the high score file, which holds Windows-1252 letters only</extracomment>
+        <translation>Joueur 2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ende</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Spieler</source>
+        <translation>1 joueur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Spieler</source>
+        <translation>2 joueurs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anzahl Spieler</source>
+        <extracomment>The player count&apos;s name for screen readers; its title strip names it on screen</extracomment>
+        <translation>Nombre de joueurs</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> Spielanleitung</source>
+        <translation> Règles du jeu</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Anzahl Spieler</source>
+        <translation> Nombre de joueurs</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Schwierigkeitsstufe</source>
+        <translation> Difficulté</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Geben Sie den Namen der Spieler ein</source>
+        <translation> Saisissez le nom des joueurs</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Anleitung</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> Spektrolino  ·  ein Farbspiel  ·  Programm, Bilder und Klänge: das Spektrolino-Team</source>
+        <translation> Spektrolino  ·  un jeu de couleurs  ·  programme, images et sons&#xa0;: l’équipe Spektrolino</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Highscoreliste</source>
+        <translation>Palmarès</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Auswertung</source>
+        <extracomment>Opens the results screen: what the games measured</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSpektrolinoStart</name>
+    <message>
+        <location filename="../screens/SpektrolinoStart1.cpp" line="+17"/>
+        <source>SpektrolinoStart</source>
+        <translation>Spektrolino</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Start</source>
+        <translation>Jouer</translation>
+    </message>
+</context>
+<context>
+    <name>TSpieler</name>
+    <message>
+        <location filename="../game/Spieler1.cpp" line="+113"/>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Level %1:</source>
+        <translation>Niveau %1&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fehler </source>
+        <translation>Erreurs </translation>
+    </message>
+</context>
+<context>
+    <name>TTafel</name>
+    <message>
+        <location filename="../game/Tafel1.cpp" line="+94"/>
+        <source>Modus %1      </source>
+        <extracomment>The hidden answer display: the patch&apos;s sign, -1, 0 or 1, then six blanks</extracomment>
+        <translation>Mode %1      </translation>
+    </message>
+</context>
+<context>
+    <name>ThresholdHistoryPlot</name>
+    <message>
+        <location filename="../results/ThresholdHistoryPlot.cpp" line="+75"/>
+        <source>Noch keine Schwelle gemessen</source>
+        <extracomment>In the plot of earlier thresholds, when no game gave one</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WavFile</name>
+    <message>
+        <location filename="../platform/files/WavFile.cpp" line="+74"/>
+        <location line="+37"/>
+        <source>Formatangaben unvollständig</source>
+        <translation>description du format incomplète</translation>
+    </message>
+    <message>
+        <source>nur unkomprimierte PCM-Klänge werden unterstützt</source>
+        <translation type="vanished">seuls les sons PCM non compressés sont pris en charge</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>ungültige Angabe der genutzten Bits</source>
+        <translation>nombre de bits utilisés non valide</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nur Mono- und Stereoklänge werden unterstützt</source>
+        <translation>seuls les sons mono et stéréo sont pris en charge</translation>
+    </message>
+    <message>
+        <source>nur 8 und 16 Bit je Abtastwert werden unterstützt</source>
+        <translation type="vanished">seuls 8 et 16 bits par échantillon sont pris en charge</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>das Klangformat %1 ist komprimiert, nur unkomprimierte Klänge werden unterstützt</source>
+        <extracomment>%1 is the name of a compressed sound format, e.g. &quot;MP3&quot; or &quot;IMA ADPCM&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>unbekanntes Klangformat %1, nur unkomprimierte Klänge werden unterstützt</source>
+        <extracomment>%1 identifies the format as the file does, e.g. 0x1234 or {00000001-0721-11D3-8644-C8C1CA000000}</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>nur Gleitkommaklänge mit 32 Bit werden unterstützt, nicht mit %1 Bit</source>
+        <extracomment>%1 is the number of bits, e.g. 64</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nur 8, 16, 24 und 32 Bit je Abtastwert werden unterstützt</source>
+        <translation type="unfinished">seuls 8 et 16 bits par échantillon sont pris en charge {8, 16, 24 ?} {32 ?}</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>ungültige Abtastrate %1</source>
+        <translation>fréquence d’échantillonnage %1 non valide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ungültige Blockgröße</source>
+        <translation>taille de bloc non valide</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>das ist keine WAV-Datei</source>
+        <translation>ce n’est pas un fichier WAV</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+20"/>
+        <source>Formatangaben fehlen</source>
+        <translation>la description du format manque</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+14"/>
+        <source>die Datei enthält keine Klangdaten</source>
+        <translation>le fichier ne contient aucune donnée sonore</translation>
+    </message>
+</context>
+</TS>
