@@ -247,13 +247,13 @@
         <location filename="../results/HistoryFile.cpp" line="+84"/>
         <source>Die Auswertung dieses Spiels lässt sich nicht in %1 schreiben.</source>
         <extracomment>%1 is the history file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats de cette partie ne peuvent pas être enregistrés dans %1.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Die Auswertung dieses Spiels lässt sich nicht in %1 schreiben: ein anderes Spektrolino hält die Datei.</source>
         <extracomment>%1 is the history file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats de cette partie ne peuvent pas être enregistrés dans %1&#xa0;: un autre Spektrolino tient le fichier.</translation>
     </message>
 </context>
 <context>
@@ -478,79 +478,79 @@
         <location filename="../results/PlayerResultsPanel.cpp" line="+46"/>
         <source>Anteil richtig nach Farbabstand ΔE00</source>
         <extracomment>Caption of the plot of the share of right answers against the colour difference</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Part de bonnes réponses selon l’écart de couleur ΔE00</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Schwellen in den bisherigen Spielen</source>
         <extracomment>Caption of the plot of the player&apos;s thresholds in the games played so far</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seuils des parties jouées jusqu’ici</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>zu wenige Antworten (%1 von %2)</source>
         <extracomment>Instead of a threshold; %1 is the number of answers, %2 the number needed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>trop peu de réponses (%1 sur %2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>unter ΔE00 %1</source>
         <extracomment>The player was right at nearly every difference; %1 is the smallest difference shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sous ΔE00 %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>über ΔE00 %1</source>
         <extracomment>The threshold lies beyond every difference shown; %1 is the largest one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>au-delà de ΔE00 %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>unter %1</source>
         <extracomment>The interval&apos;s lower end where it reaches below every difference searched</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt; %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>über %1</source>
         <extracomment>The interval&apos;s upper end where it reaches above every difference searched</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&gt; %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ΔE00 %1 (95 %: %2 bis %3)</source>
         <extracomment>A threshold with its 95 % interval: %1 the threshold, %2 and %3 the interval&apos;s ends</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ΔE00 %1 (95&#xa0;%&#xa0;: %2 à %3)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Rot: %1</source>
         <extracomment>The red channel&apos;s threshold; %1 is the threshold&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rouge&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Grün: %1</source>
         <extracomment>The green channel&apos;s threshold; %1 is the threshold&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vert&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 Antworten, %2 % richtig, %3 ohne Antwort</source>
         <extracomment>%1 answers, %2 percent of them right, %3 pairs not answered</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 réponses, %2&#xa0;% justes, %3 sans réponse</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Reaktionszeit (Median): %1 ms</source>
         <extracomment>The median reaction time in milliseconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temps de réaction (médiane)&#xa0;: %1&#xa0;ms</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reaktionszeit: keine Antwort</source>
         <extracomment>Instead of the median reaction time, when the player answered no pair</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temps de réaction&#xa0;: aucune réponse</translation>
     </message>
 </context>
 <context>
@@ -587,52 +587,52 @@
         <location filename="../results/ResultsScreen.cpp" line="+20"/>
         <source>Auswertung</source>
         <extracomment>The results screen&apos;s caption: what the games measured</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Noch kein Spiel. Nach einem Spiel steht hier, wie fein jeder Spieler Farben unterscheidet.</source>
         <extracomment>Shown on the results screen before any game was played</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de partie. Après une partie, vous verrez ici avec quelle finesse chaque joueur distingue les couleurs.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Schwelle: der Farbabstand ΔE00, bei dem drei von vier Antworten richtig sind, mit seinem 95-%-Bereich.</source>
         <extracomment>How the threshold is defined, on the results screen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seuil&#xa0;: l’écart de couleur ΔE00 auquel trois réponses sur quatre sont justes, avec son intervalle à 95&#xa0;%.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Die Farbabstände sind mit dem Farbprofil des Bildschirms berechnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les écarts de couleur sont calculés avec le profil colorimétrique de l’écran.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Farbabstände nehmen an, dass der Bildschirm sRGB zeigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les écarts de couleur supposent que l’écran affiche du sRGB.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Die Datei %1 ließ sich nicht lesen.</source>
         <extracomment>%1 is the history file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’a pas pu être lu.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Die ältesten Spiele der langen Datei sind nicht mitgezählt.</source>
         <extracomment>The history file is longer than is read: its first lines are left out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les parties les plus anciennes de ce long fichier ne sont pas comptées.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Ein Spiel, kein medizinischer Test.</source>
         <extracomment>Closes the results screen&apos;s note: the figures are no diagnosis</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un jeu, pas un test médical.</translation>
     </message>
 </context>
 <context>
@@ -641,7 +641,7 @@
         <location filename="../platform/files/RichTextBuilder.cpp" line="+298"/>
         <source>[…] Der Rest der Datei ist zu lang, um ihn hier zu zeigen.</source>
         <extracomment>The last paragraph of the instructions where their file holds more than the box can show</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[…] La suite du fichier est trop longue pour être affichée ici.</translation>
     </message>
 </context>
 <context>
@@ -650,7 +650,7 @@
         <location filename="../platform/files/RichTextReader.cpp" line="+844"/>
         <source>Datei %1 ist zu groß: Eine Anleitung darf höchstens %2 MiB haben</source>
         <extracomment>%1 is the instructions file, %2 the largest size read, in mebibytes (16)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 est trop volumineux&#xa0;: des règles peuvent faire au plus %2&#xa0;Mio</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -664,7 +664,7 @@
         <location filename="../results/ShareRightPlot.cpp" line="+78"/>
         <source>%1 %</source>
         <extracomment>A share of right answers on the plot&apos;s axis; %1 is the number of percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -911,7 +911,7 @@
         <location line="+2"/>
         <source>Auswertung</source>
         <extracomment>Opens the results screen: what the games measured</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
 </context>
 <context>
@@ -960,7 +960,7 @@
         <location filename="../results/ThresholdHistoryPlot.cpp" line="+75"/>
         <source>Noch keine Schwelle gemessen</source>
         <extracomment>In the plot of earlier thresholds, when no game gave one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun seuil mesuré pour l’instant</translation>
     </message>
 </context>
 <context>
@@ -970,10 +970,6 @@
         <location line="+37"/>
         <source>Formatangaben unvollständig</source>
         <translation>description du format incomplète</translation>
-    </message>
-    <message>
-        <source>nur unkomprimierte PCM-Klänge werden unterstützt</source>
-        <translation type="vanished">seuls les sons PCM non compressés sont pris en charge</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -986,31 +982,27 @@
         <translation>seuls les sons mono et stéréo sont pris en charge</translation>
     </message>
     <message>
-        <source>nur 8 und 16 Bit je Abtastwert werden unterstützt</source>
-        <translation type="vanished">seuls 8 et 16 bits par échantillon sont pris en charge</translation>
-    </message>
-    <message>
         <location line="-40"/>
         <source>das Klangformat %1 ist komprimiert, nur unkomprimierte Klänge werden unterstützt</source>
         <extracomment>%1 is the name of a compressed sound format, e.g. &quot;MP3&quot; or &quot;IMA ADPCM&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le format sonore %1 est compressé, seuls les sons non compressés sont pris en charge</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>unbekanntes Klangformat %1, nur unkomprimierte Klänge werden unterstützt</source>
         <extracomment>%1 identifies the format as the file does, e.g. 0x1234 or {00000001-0721-11D3-8644-C8C1CA000000}</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>format sonore %1 inconnu, seuls les sons non compressés sont pris en charge</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>nur Gleitkommaklänge mit 32 Bit werden unterstützt, nicht mit %1 Bit</source>
         <extracomment>%1 is the number of bits, e.g. 64</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>seuls les sons à virgule flottante sur 32 bits sont pris en charge, pas sur %1 bits</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>nur 8, 16, 24 und 32 Bit je Abtastwert werden unterstützt</source>
-        <translation type="unfinished">seuls 8 et 16 bits par échantillon sont pris en charge {8, 16, 24 ?} {32 ?}</translation>
+        <translation>seuls 8, 16, 24 et 32 bits par échantillon sont pris en charge</translation>
     </message>
     <message>
         <location line="+31"/>

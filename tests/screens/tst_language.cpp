@@ -227,10 +227,10 @@ private slots:
             "Modus #      ", "Ton ein"};
         const QString n = QStringLiteral("\u00a0"); // French puts it before a colon or a question mark
         const QStringList french{
-            "Spektrolino", "Spektrolino", "Comparaison des couleurs", "Victoire", "#", "Joueur suivant", "Jouer",
+            "Spektrolino", "Spektrolino", "Comparaison des couleurs", "Victoire", "#", "Joueur suivant", "Résultats", "Jouer",
             " Nombre de joueurs", " Saisissez le nom des joueurs", " Difficulté", " Règles du jeu", "1 joueur",
             "2 joueurs", "Joueur 1", "Joueur 2", "Joueur 1", "Joueur 2", "Très facile", "Facile", "Moyen", "Difficile",
-            "Très difficile", "Palmarès", "Couper le son", "Règles", "Quitter", "OK",
+            "Très difficile", "Palmarès", "Résultats", "Couper le son", "Règles", "Quitter", "OK",
             " Spektrolino  ·  un jeu de couleurs  ·  programme, images et sons" + n + ": l’équipe Spektrolino",
             " Temps restant", " Aire de jeu", "Retour", "Félicitations ", "Vous avez gagné", "Vos points", "OK",
             "Top", "scores", "Qui est le meilleur" + n + "?", " Points                      Nom", "Effacer", "OK", "OK",
