@@ -45,27 +45,6 @@ RegularFile::Descriptor openForAppending(const QString &path)
     throw PlatformError(QStringLiteral("Die Highscore-Datei lässt sich nicht fortschreiben."));
 }
 
-// Writes all of bytes at the end; on failure takes back what was written.
-void writeAtEnd(int fd, const QByteArray &bytes, off_t formerLength)
-{
-    const char *data = bytes.constData();
-    std::size_t left = std::size_t(bytes.size());
-    while (left > 0) {
-        const ssize_t written = writeBytes(fd, data, left);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            // A torn record would shift every later one. An append-only
-            // file refuses this; the next append makes its torn record whole.
-            while (::ftruncate(fd, formerLength) != 0 && errno == EINTR) {
-            }
-            failToAppend();
-        }
-        data += written;
-        left -= std::size_t(written);
-    }
-}
-
 // Offers every record of the file to best; a shorter last piece is an entry too.
 void readRecords(int fd, HighScoreList &best)
 {
@@ -108,7 +87,10 @@ bool HighScoreFile::append(const QString &path, const QByteArray &record)
     // A record cut short (by a crash or a full disk) would shift every later
     // record off the grid: it is made whole first.
     const std::size_t torn = std::size_t(status.st_size % HighScoreRecord::Length);
-    writeAtEnd(file.fd(), HighScoreRecord::completion(torn) + record, status.st_size);
+    // Failing, the write is taken back: an append-only file keeps its torn
+    // record, which the next append makes whole.
+    if (!RegularFile::appendWhole(file.fd(), HighScoreRecord::completion(torn) + record, status.st_size, writeBytes))
+        failToAppend();
     return true;
 }
 

@@ -50,27 +50,6 @@ bool endsInTornLine(const QString &path, const struct stat &status)
     return last != '\n';
 }
 
-// Writes all of bytes at the end; on failure takes back what was written.
-bool writeAtEnd(int fd, const QByteArray &bytes, off_t formerLength)
-{
-    const char *data = bytes.constData();
-    std::size_t left = std::size_t(bytes.size());
-    while (left > 0) {
-        const ssize_t written = writeBytes(fd, data, left);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            // An append-only file refuses this; its torn line is ended
-            // before the next game's lines.
-            while (::ftruncate(fd, formerLength) != 0 && errno == EINTR) {
-            }
-            return false;
-        }
-        data += written;
-        left -= std::size_t(written);
-    }
-    return true;
-}
 } // namespace
 
 QString HistoryFile::path()
@@ -113,7 +92,8 @@ void HistoryFile::append(const QString &path, const QByteArray &lines)
     else if (endsInTornLine(path, status))
         bytes = "\n";
     bytes += lines;
-    if (!writeAtEnd(file.fd(), bytes, status.st_size))
+    // A torn line an append-only file keeps is ended before the next game's lines.
+    if (!RegularFile::appendWhole(file.fd(), bytes, status.st_size, writeBytes))
         throw PlatformError(cannotWrite(path));
 }
 

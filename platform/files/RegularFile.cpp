@@ -222,3 +222,23 @@ QString RegularFile::reason(Problem problem)
     }
     return tr("die Datei kann nicht gelesen werden");
 }
+
+bool RegularFile::appendWhole(int fd, const QByteArray &bytes, off_t formerLength, WriteFunction write)
+{
+    const char *data = bytes.constData();
+    std::size_t left = std::size_t(bytes.size());
+    while (left > 0) {
+        const ssize_t written = write(fd, data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            // An append-only file refuses this: the file's own reader heals it.
+            while (::ftruncate(fd, formerLength) != 0 && errno == EINTR) {
+            }
+            return false;
+        }
+        data += written;
+        left -= std::size_t(written);
+    }
+    return true;
+}

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 
 #include <sys/types.h>
@@ -84,6 +85,13 @@ public:
     // The whole content, read as openToRead opens it; or nothing with the
     // problem set.
     static std::optional<QByteArray> read(const QString &fileName, qint64 largest, Problem &problem);
+
+    // Writes all of bytes at the end of a file opened for appending, through
+    // write (tests pass their own). When a write fails, the file is cut back
+    // to formerLength, so that no torn piece spoils what follows, and the
+    // answer is false.
+    using WriteFunction = ssize_t (*)(int fd, const void *data, std::size_t count);
+    static bool appendWhole(int fd, const QByteArray &bytes, off_t formerLength, WriteFunction write);
 
     // The problem as error messages give it (German, no full stop), e.g.
     // "die Datei ist zu groß".
