@@ -4,13 +4,13 @@
 #include "results/HistoryCsv.h"
 #include "results/HistoryFile.h"
 #include "results/HistoryReader.h"
+#include "tests/support/IccProfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
-#include <lcms2.h>
 #include <xcb/xcb.h>
 
 #include <cmath>
@@ -29,24 +29,6 @@ constexpr QPoint reactionLine(23, 140);
 const QSize figureLine(328, 17);
 constexpr QPoint note(15, 489);
 const QSize noteLine(690, 14);
-
-// An ICC display profile with Adobe RGB (1998)'s wider primaries.
-QByteArray wideGamutProfile()
-{
-    cmsCIExyY white = {};
-    cmsWhitePointFromTemp(&white, 6504);
-    const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1}, {0.21, 0.71, 1}, {0.15, 0.06, 1}};
-    cmsToneCurve *gamma = cmsBuildGamma(nullptr, 2.2);
-    cmsToneCurve *curves[3] = {gamma, gamma, gamma};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsFreeToneCurve(gamma);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    QByteArray bytes(qsizetype(size), '\0');
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    return bytes;
-}
 
 // _ICC_PROFILE on the X server's root window while it lives, as a colour
 // manager sets it; taken off again afterwards, whatever the test did.
@@ -237,7 +219,7 @@ private slots:
     // pairs are taken through it, and the results screen says so.
     void theMonitorsProfileIsTakenWhereTheDesktopNamesOne()
     {
-        const QByteArray profile = wideGamutProfile();
+        const QByteArray profile = iccprofiles::wideGamut();
         const RootProfile onRoot(profile);
         QVERIFY2(onRoot.isSet(), "the profile could not be put on the root window");
         PlayerDriver player;

@@ -1,4 +1,5 @@
 #include "results/ColourDifference.h"
+#include "tests/support/IccProfiles.h"
 
 #include <QTest>
 
@@ -8,44 +9,6 @@
 #include <cmath>
 
 Q_DECLARE_METATYPE(ColourDifference::Lab)
-
-namespace {
-
-// An ICC display profile from Little CMS: the given primaries (xyY) with a
-// simple gamma, or with a tone curve of its own.
-QByteArray displayProfile(const std::array<cmsCIExyY, 3> &primaries, cmsToneCurve *curve)
-{
-    cmsCIExyY white = {};
-    cmsWhitePointFromTemp(&white, 6504);
-    const cmsCIExyYTRIPLE triple = {primaries[0], primaries[1], primaries[2]};
-    cmsToneCurve *curves[3] = {curve, curve, curve};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &triple, curves);
-    cmsFreeToneCurve(curve);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    QByteArray bytes(qsizetype(size), '\0');
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    return bytes;
-}
-
-// Adobe RGB (1998)'s primaries: a wider gamut than sRGB's.
-QByteArray wideGamutProfile()
-{
-    return displayProfile({{{0.64, 0.33, 1}, {0.21, 0.71, 1}, {0.15, 0.06, 1}}}, cmsBuildGamma(nullptr, 2.2));
-}
-
-QByteArray savedProfile(cmsHPROFILE profile)
-{
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    QByteArray bytes(qsizetype(size), '\0');
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    return bytes;
-}
-
-} // namespace
 
 // The colour difference: CIEDE2000 held to the published test data, sRGB
 // to CIELAB held to values worked out independently, and the monitor's
@@ -164,7 +127,7 @@ private slots:
     void aSoundMonitorProfileIsTaken()
     {
         const ColourDifference srgb;
-        const ColourDifference monitor(wideGamutProfile());
+        const ColourDifference monitor(iccprofiles::wideGamut());
         QCOMPARE(monitor.space(), ColourDifference::Space::MonitorProfile);
         const ColourDifference::Lab red = monitor.lab(qRgb(255, 0, 0));
         QVERIFY2(ColourDifference::between(red, srgb.lab(qRgb(255, 0, 0))) > 5, qPrintable(QString::number(red.a)));
@@ -174,7 +137,7 @@ private slots:
         QVERIFY(std::abs(monitor.between(base, shifted) - srgb.between(base, shifted)) > 0.5);
 
         // The sRGB profile itself, given as the monitor's, gives sRGB's figures.
-        const ColourDifference asSrgb(savedProfile(cmsCreate_sRGBProfile()));
+        const ColourDifference asSrgb(iccprofiles::saved(cmsCreate_sRGBProfile()));
         QCOMPARE(asSrgb.space(), ColourDifference::Space::MonitorProfile);
         QVERIFY(std::abs(asSrgb.between(base, shifted) - srgb.between(base, shifted)) < 1e-3);
     }
@@ -185,7 +148,7 @@ private slots:
     void anUnusableProfileLeavesSrgb_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        const QByteArray sound = wideGamutProfile();
+        const QByteArray sound = iccprofiles::wideGamut();
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("text") << QByteArray("not a colour profile at all");
         QTest::newRow("zeros") << QByteArray(4096, '\0');
@@ -195,23 +158,23 @@ private slots:
         for (qsizetype i = 132; i < scrambled.size(); i += 7)
             scrambled[i] = char(scrambled[i] ^ 0x5a);
         QTest::newRow("scrambled tags") << scrambled;
-        QTest::newRow("a Lab profile") << savedProfile(cmsCreateLab4Profile(nullptr));
+        QTest::newRow("a Lab profile") << iccprofiles::saved(cmsCreateLab4Profile(nullptr));
         cmsToneCurve *gamma = cmsBuildGamma(nullptr, 2.2);
-        QTest::newRow("a grey display profile") << savedProfile(cmsCreateGrayProfile(cmsD50_xyY(), gamma));
+        QTest::newRow("a grey display profile") << iccprofiles::saved(cmsCreateGrayProfile(cmsD50_xyY(), gamma));
         cmsFreeToneCurve(gamma);
         cmsHPROFILE printer = cmsCreate_sRGBProfile();
         cmsSetDeviceClass(printer, cmsSigOutputClass);
-        QTest::newRow("an output profile for RGB") << savedProfile(printer);
+        QTest::newRow("an output profile for RGB") << iccprofiles::saved(printer);
         // Black lightest: a tone curve upside down.
         const cmsUInt16Number falling[2] = {65535, 0};
-        QTest::newRow("white darkest") << displayProfile({{{0.64, 0.33, 1}, {0.30, 0.60, 1}, {0.15, 0.06, 1}}},
+        QTest::newRow("white darkest") << iccprofiles::display({{{0.64, 0.33, 1}, {0.30, 0.60, 1}, {0.15, 0.06, 1}}},
                                                          cmsBuildTabulatedToneCurve16(nullptr, 2, falling));
         // All three primaries one colour: every colour on show the same hue.
         cmsHPROFILE oneHue = cmsOpenProfileFromMem(sound.constData(), cmsUInt32Number(sound.size()));
         cmsCIEXYZ grey = {0.3, 0.31, 0.26};
         for (const cmsTagSignature tag : {cmsSigRedColorantTag, cmsSigGreenColorantTag, cmsSigBlueColorantTag})
             cmsWriteTag(oneHue, tag, &grey);
-        QTest::newRow("primaries all alike") << savedProfile(oneHue);
+        QTest::newRow("primaries all alike") << iccprofiles::saved(oneHue);
     }
     void anUnusableProfileLeavesSrgb()
     {
