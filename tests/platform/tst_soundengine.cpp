@@ -23,19 +23,16 @@ bool serverRuns()
 }
 
 // The sample formats of the server's playback streams, as pactl names them
-// ("s24le 1ch 48000Hz").
+// ("s24le 1ch 48000Hz"): the last column of its short list.
 QStringList streamFormats()
 {
     QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
     if (!pactl.waitForFinished(10000))
         return {};
     QStringList formats;
-    const QString prefix = QStringLiteral("Sample Specification: ");
-    for (const QString &line : QString::fromUtf8(pactl.readAllStandardOutput()).split(u'\n')) {
-        if (line.trimmed().startsWith(prefix))
-            formats.append(line.trimmed().mid(prefix.size()));
-    }
+    for (const QString &line : QString::fromUtf8(pactl.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+        formats.append(line.section(u'\t', -1).trimmed());
     return formats;
 }
 
