@@ -74,7 +74,13 @@ void ScreenSet::create()
     using Screen = std::remove_pointer_t<std::remove_reference_t<decltype(global)>>;
     auto screen = std::make_unique<Screen>();
     global = screen.get();
-    m_screens.push_back({std::move(screen), [] { global = nullptr; }});
+    keep(std::move(screen), [] { global = nullptr; });
+}
+
+void ScreenSet::keep(std::unique_ptr<FormWindow> screen, std::function<void()> clearGlobal)
+{
+    m_host.adopt(*screen);
+    m_screens.push_back({std::move(screen), std::move(clearGlobal)});
 }
 
 // The setup screen asks for the results screen through the screen set,
@@ -89,7 +95,7 @@ void ScreenSet::createSetupScreen()
 // recorded.
 void ScreenSet::createResults()
 {
-    m_screens.push_back({std::make_unique<ResultsScreen>(Farbabmusterung->Aufzeichnung()), [] {}});
+    keep(std::make_unique<ResultsScreen>(Farbabmusterung->Aufzeichnung()), [] {});
 }
 
 // Inside the setup screen's handler: a screen that cannot be built is

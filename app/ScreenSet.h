@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls/ScreenStack.h"
+#include "platform/controls/ScreenHost.h"
 
 #include <QObject>
 #include <QStringList>
@@ -18,8 +18,7 @@ class QEvent;
 // setup screen last but one of the game's, so the model objects it owns
 // outlive the game screen).
 //
-// While they live, a covered screen passes the keyboard on to the screen on
-// top (ScreenStack).
+// They lie in the program's one window, stacked (ScreenHost).
 //
 // Its table is the one list of the screens: a screen is added there, and
 // tests, benchmarks and scripts take the screens, their number and names
@@ -65,6 +64,8 @@ public:
     std::vector<FormWindow *> screens() const;
     // The screen of that name, once created.
     FormWindow *screen(const QString &name) const;
+    // The window the screens lie in.
+    ScreenHost &host() { return m_host; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -85,6 +86,7 @@ private:
     void createUpTo(std::size_t end);
     void openResults();
     void destroyDownTo(std::size_t count);
+    void keep(std::unique_ptr<FormWindow> screen, std::function<void()> clearGlobal);
     void createHiddenScreensAfterFirstFrame();
     void endAfterFailure();
     static bool isInput(const QEvent *event);
@@ -94,7 +96,7 @@ private:
         std::unique_ptr<FormWindow> screen;
         std::function<void()> clearGlobal; // sets the screen's global pointer to null
     };
-    ScreenStack m_stack; // before the screens: it outlives them
+    ScreenHost m_host; // before the screens: it outlives them
     std::vector<Entry> m_screens;
     bool m_waitingForFirstFrame = false;
     std::exception_ptr m_startUpError;

@@ -15,7 +15,6 @@
 #include "platform/sound/SoundPlayer.h"
 #include "screens/NaechsterSpieler1.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -156,7 +155,7 @@ void TFarbabmusterung::closeEvent(QCloseEvent *event)
         FormWindow::closeEvent(event);
         return;
     }
-    const QWidget *modal = QApplication::activeModalWidget();
+    const QWidget *modal = FormWindow::modalOnTop();
     if (modal && modal != this) {
         event->ignore();
         return;
@@ -181,11 +180,9 @@ void TFarbabmusterung::Spielerwechsel()
         const QString &name = Konfiguration->SpielerName[AktiverSpieler - 1];
         //: %1 is the name of the player whose turn it is
         NaechsterSpieler->Spielername->setText(tr("%1 ist an der Reihe ").arg(name));
+        // A turn can change behind the modal winner screen, which stays in
+        // front.
         NaechsterSpieler->showModeless();
-        // A turn can change behind the modal winner screen: that screen must
-        // stay in front, or it could not be closed.
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->raise();
     }
 
     for (int i = 0; i < m_anzahlSpieler; ++i)

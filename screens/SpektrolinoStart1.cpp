@@ -16,8 +16,6 @@ TSpektrolinoStart *SpektrolinoStart = nullptr;
 TSpektrolinoStart::TSpektrolinoStart(QWidget *parent)
     : FormWindow(QSize(807, 601), QStringLiteral("SpektrolinoStart"), tr("SpektrolinoStart"), parent)
 {
-    makeMainWindow();
-
     Image1 = makeImage(this, {0, 0, 816, 300}, MediaFiles::titlePicture);
     Image2 = makeFooter(this);
     Panel1 = makePanel(this, {0, 300, 816, 255});

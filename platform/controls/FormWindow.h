@@ -1,31 +1,43 @@
 #pragma once
 
-#include <QDialog>
+#include <QPoint>
+#include <QPointer>
 #include <QSize>
+#include <QWidget>
 
-// A screen of the program: a borderless, fixed-size, white top-level window
-// with the base font and the program's icon, centred on the desktop.
-// Closing it hides it; Enter presses its default button; Escape does nothing.
+class QEventLoop;
+class ScreenHost;
+
+// A screen of the program: a borderless, fixed-size, white area with the base
+// font and the program's icon, centred on the desktop when it is made.
+// Closing it hides it; Enter presses its default button (or the button with
+// the focus); Escape does nothing.
 //
-// One screen is the main window. The others are dialogs transient for it,
-// which stay above it and skip the taskbar and pager: the desktop shows one
-// entry for the whole program in its taskbar and window switcher.
-class FormWindow : public QDialog
+// The program's screens lie in one top-level window, a ScreenHost, each at
+// its place on the desktop, the one shown last on top. A screen no host has
+// taken (as in a test of one screen) is a top-level window of its own.
+class FormWindow : public QWidget
 {
     Q_OBJECT
 public:
-    // name: the screen's object name and, on X11, its window role, by which
-    // tests and scripts find it whatever the language of its caption.
+    // name: the screen's object name, by which the program's host window
+    // names it to tests and scripts, whatever the language of its caption.
     FormWindow(QSize clientSize, const QString &name, const QString &caption, QWidget *parent = nullptr);
+    ~FormWindow() override;
 
-    // Makes this screen the main window; call it in the constructor.
-    void makeMainWindow();
+    // Where the screen stands on the desktop, as centring placed it.
+    QPoint placeOnDesktop() const { return m_placeOnDesktop; }
 
     // Shows the screen without waiting and brings it to the front.
     void showModeless();
-    // Shows the screen modally and returns when it is closed. The clock's
-    // notifications go on being handled meanwhile (HandlerGuard::ModalScope).
+    // Shows the screen modally and returns when it is closed: until then no
+    // other screen takes input. The clock's notifications go on being
+    // handled meanwhile (HandlerGuard::ModalScope).
     void showModal();
+    bool isShownModally() const { return m_modalLoop != nullptr; }
+
+    // The modal box or screen that takes the input now, if any.
+    static QWidget *modalOnTop();
 
     void setVisible(bool visible) override;
 
@@ -33,7 +45,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void followMainWindow();
+    friend class ScreenHost;
+    void pressDefaultButton();
 
-    bool m_mainWindow = false;
+    QPoint m_placeOnDesktop;
+    ScreenHost *m_host = nullptr;
+    QPointer<QWidget> m_lastFocus; // in a host: the control that had the focus last
+    QEventLoop *m_modalLoop = nullptr;
 };

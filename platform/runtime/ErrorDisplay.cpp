@@ -1,16 +1,32 @@
 #include "platform/runtime/ErrorDisplay.h"
 
 #include "platform/runtime/ProgramIcon.h"
+#include "platform/runtime/TaskbarEntry.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace {
 ErrorDisplay::Sink &sink()
 {
     static ErrorDisplay::Sink installed;
     return installed;
+}
+
+// The window the box belongs to: it stays above it and out of the taskbar.
+QWidget *owner()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::Window)
+            return window;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -36,10 +52,13 @@ void ErrorDisplay::show(const QString &caption, const QString &text)
         sink()(caption, text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner());
     box.setWindowIcon(ProgramIcon::icon());
     // Found by this name, as the screens are by theirs, whatever its caption.
     box.setObjectName(QStringLiteral("ErrorDisplay"));
     box.setWindowRole(box.objectName());
+    box.winId();
+    if (box.parentWidget() != nullptr)
+        TaskbarEntry::leaveOut(*box.windowHandle());
     box.exec();
 }

@@ -2,11 +2,11 @@
 #include "platform/runtime/Centring.h"
 #include "platform/runtime/HandlerGuard.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 
 class FormWindowTest : public QObject
 {
@@ -27,31 +27,6 @@ private slots:
         QVERIFY(window.autoFillBackground());
         QCOMPARE(window.font().family(), QString("MS Sans Serif"));
         QCOMPARE(window.font().pixelSize(), 11);
-    }
-
-    // A screen shown while a main window exists is a dialog of it, whether
-    // made before or after it; without one it stands alone.
-    void otherScreensFollowTheMainWindow()
-    {
-        FormWindow early(QSize(200, 100), "Gewonnen", "Gewonnen");
-        {
-            early.show();
-            QCOMPARE(early.windowHandle()->transientParent(), nullptr);
-            early.hide();
-        }
-        FormWindow main(QSize(200, 100), "SpektrolinoStart", "SpektrolinoStart");
-        main.makeMainWindow();
-        FormWindow late(QSize(200, 100), "HighScore", "#");
-        QCOMPARE(main.windowType(), Qt::Window);
-        QCOMPARE(late.windowType(), Qt::Dialog);
-        main.showModeless();
-        for (FormWindow *screen : {&early, &late}) {
-            screen->showModeless();
-            QCOMPARE(screen->windowHandle()->transientParent(), main.windowHandle());
-            QVERIFY(screen->windowFlags().testFlag(Qt::FramelessWindowHint));
-        }
-        QVERIFY(main.windowFlags().testFlag(Qt::FramelessWindowHint));
-        QCOMPARE(main.windowHandle()->transientParent(), nullptr);
     }
 
     // A screen is centred on the desktop when it is made.
@@ -77,15 +52,15 @@ private slots:
     void escapeDoesNotClose()
     {
         FormWindow window(QSize(200, 100), "Gewonnen", "Gewonnen");
-        QSignalSpy rejected(&window, &QDialog::rejected);
         window.showModeless();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(window.isVisible());
-        QCOMPARE(rejected.size(), 0);
     }
 
-    // Enter and Return press the screen's default button.
+    // Enter and Return press the screen's default button from a control that
+    // does not take them (a name field), and, as in a dialog, a button with
+    // the focus takes them itself.
     void enterPressesTheDefaultButton_data()
     {
         QTest::addColumn<Qt::Key>("key");
@@ -96,17 +71,25 @@ private slots:
     {
         QFETCH(Qt::Key, key);
         FormWindow window(QSize(200, 100), "Spektrolino", "Spektrolino");
+        auto *name = new QLineEdit(&window);
         auto *other = new QPushButton("Abbrechen", &window);
+        other->move(0, 50);
         auto *ok = new QPushButton("Ok", &window);
-        ok->move(100, 0);
+        ok->move(100, 50);
         ok->setDefault(true);
         QSignalSpy okClicked(ok, &QPushButton::clicked);
         QSignalSpy otherClicked(other, &QPushButton::clicked);
         window.showModeless();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::keyClick(&window, key);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        name->setFocus();
+        QTest::keyClick(name, key);
         QCOMPARE(okClicked.size(), 1);
         QCOMPARE(otherClicked.size(), 0);
+
+        other->setFocus();
+        QTest::keyClick(other, key);
+        QCOMPARE(okClicked.size(), 1);
+        QCOMPARE(otherClicked.size(), 1);
     }
 
     // Shown modally from a handler, the screen lets queued and new
