@@ -23,31 +23,44 @@ struct Point
     int y = 0;
 };
 
-// The last of the game's visible windows of the screen with this name: the X
-// window role the program gives each screen, the same in every language.
-std::string screenWindow(pid_t pid, const std::string &screen)
+// The place in its window of the screen with this name, from the window's
+// list of the screens it shows (_SPEKTROLINO_SCREENS, as xprop prints it:
+// "name x y width height" a line); found: whether the screen is on show.
+Point placeIn(const std::string &listed, const std::string &screen, bool &found)
 {
-    const std::string role = "WM_WINDOW_ROLE(STRING) = \"" + screen + "\"\n";
-    std::istringstream ids(bench::capture("xdotool", {"search", "--onlyvisible", "--pid", std::to_string(pid)}));
-    std::string found;
-    for (std::string id; std::getline(ids, id);) {
-        if (!id.empty() && bench::capture("xprop", {"-id", id, "WM_WINDOW_ROLE"}) == role)
-            found = id;
+    std::string lines = listed;
+    for (std::size_t at; (at = lines.find("\\n")) != std::string::npos;)
+        lines.replace(at, 2, "\n");
+    std::istringstream stream(lines.substr(lines.find('"') == std::string::npos ? 0 : lines.find('"') + 1));
+    for (std::string line; std::getline(stream, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        Point place;
+        if (fields >> name >> place.x >> place.y && name == screen) {
+            found = true;
+            return place;
+        }
     }
-    return found;
+    found = false;
+    return {};
 }
 
-// The top-left corner of the game's visible screen with this name.
+// The top-left corner on the desktop of the game's screen with this name.
 Point windowOrigin(pid_t pid, const std::string &screen, double timeoutMs)
 {
     const double end = bench::nowMs() + timeoutMs;
     for (;;) {
-        if (const std::string id = screenWindow(pid, screen); !id.empty()) {
+        std::istringstream ids(bench::capture("xdotool", {"search", "--onlyvisible", "--pid", std::to_string(pid)}));
+        for (std::string id; std::getline(ids, id);) {
+            bool found = false;
+            const Point place = placeIn(bench::capture("xprop", {"-id", id, "_SPEKTROLINO_SCREENS"}), screen, found);
+            if (id.empty() || !found)
+                continue;
             const std::string shell = bench::capture("xdotool", {"getwindowgeometry", "--shell", id});
             const std::size_t x = shell.find("X=");
             const std::size_t y = shell.find("Y=");
             if (x != std::string::npos && y != std::string::npos)
-                return {std::atoi(shell.c_str() + x + 2), std::atoi(shell.c_str() + y + 2)};
+                return {std::atoi(shell.c_str() + x + 2) + place.x, std::atoi(shell.c_str() + y + 2) + place.y};
         }
         if (bench::nowMs() > end)
             throw std::runtime_error("no visible screen \"" + screen + "\"");

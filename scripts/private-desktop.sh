@@ -34,22 +34,22 @@ stop_private_desktop() {
     rm -rf "$services"
 }
 
-# The program's visible windows of the screen with this name: the X window
-# role the program gives each screen ("SpektrolinoStart", "Spektrolino",
-# "Farbabmusterung", ...; app/ScreenSet.cpp lists them all), the same in
-# every language, unlike its caption.
+# The program's visible window that shows the screen with this name: its one
+# window names the screens it shows in the property _SPEKTROLINO_SCREENS
+# ("SpektrolinoStart", "Spektrolino", "Farbabmusterung", ...; app/ScreenSet.cpp
+# lists them all), the same in every language, unlike their captions.
 screen_windows() {
     local id
     for id in $(xdotool search --onlyvisible --classname '^spektrolino$' 2>/dev/null); do
-        [[ $(xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null) == "WM_WINDOW_ROLE(STRING) = \"$1\"" ]] && echo "$id"
+        xprop -id "$id" _SPEKTROLINO_SCREENS 2>/dev/null | grep -Eq "(\"|\\\\n)$1 " && echo "$id"
     done
     return 0
 }
 
-# The top-left corner of the screen with this name, waiting up to 20 s for it
-# to show.
+# The top-left corner on the desktop of the screen with this name, waiting
+# up to 20 s for it to show.
 window_at() {
-    local id=
+    local id= place
     for _ in $(seq 200); do
         id=$(screen_windows "$1" | head -n 1)
         [[ -n $id ]] && break
@@ -57,7 +57,9 @@ window_at() {
     done
     [[ -n $id ]] || return 1
     eval "$(xdotool getwindowgeometry --shell "$id")"
-    echo "$X $Y"
+    place=$(xprop -id "$id" _SPEKTROLINO_SCREENS | sed 's/\\n/\n/g; s/^.*= "//; s/"$//' | grep "^$1 ")
+    read -r _ px py _ <<<"$place"
+    echo "$((X + px)) $((Y + py))"
 }
 
 click() { xdotool mousemove "$1" "$2" click 1; }

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QRegion>
@@ -128,11 +129,21 @@ void ScreenHost::arrange()
                 image->letGoOfPicture();
         }
     }
-    if (onShow == QRegion(rect()))
-        clearMask();
-    else if (!onShow.isEmpty())
-        setMask(onShow);
+    if (hasWindowShapes()) {
+        if (onShow == QRegion(rect()))
+            clearMask();
+        else if (!onShow.isEmpty())
+            setMask(onShow);
+    }
     showTopScreen();
+}
+
+// A window's shape is X11's (and Wayland's input region); other platforms,
+// such as the tests' offscreen one, have none.
+bool ScreenHost::hasWindowShapes()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
 }
 
 void ScreenHost::showTopScreen()
@@ -218,7 +229,7 @@ bool ScreenHost::isInCoveredScreen(const QObject *receiver) const
         return false;
     for (auto *widget = static_cast<const QWidget *>(receiver); widget != nullptr; widget = widget->parentWidget()) {
         if (auto *screen = qobject_cast<const FormWindow *>(widget); screen && screen->m_host == this)
-            return screen != top();
+            return screen != top() && m_shown.contains(const_cast<FormWindow *>(screen));
     }
     return false;
 }
@@ -231,7 +242,9 @@ bool ScreenHost::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
     case QEvent::ContextMenu:
-        return isInCoveredScreen(watched);
+        // Presses reach a covered screen only where it shows, which the
+        // screens' sizes leave no room for; under a modal screen none.
+        return modalScreen() != nullptr && isInCoveredScreen(watched);
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

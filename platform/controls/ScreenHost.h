@@ -21,9 +21,10 @@ class FormWindow;
 // manager never stacks, places or focuses the screens one by one, so they
 // stay stacked on compositors that place windows themselves too.
 //
-// A covered screen takes no input: the keyboard focus stays in the screen on
+// A covered screen takes no keys: the keyboard focus stays in the screen on
 // top (a screen's Tab order and its window shortcuts end at its edge, as a
-// window's do), and presses and keys meant for a covered screen are dropped.
+// window's do), and a key that reaches a covered screen goes to the screen on
+// top. Under a modal screen no screen takes presses either.
 // A covered screen lets go of the pictures it unpacked
 // (ImageControl::letGoOfPicture); they are unpacked again should it be
 // painted anew.
@@ -69,6 +70,7 @@ private:
     void keepFocusOnTop(QWidget *now);
     void describeScreens();
     bool isInCoveredScreen(const QObject *receiver) const;
+    static bool hasWindowShapes();
 
     QList<QPointer<FormWindow>> m_adopted;
     QList<QPointer<FormWindow>> m_shown; // bottom to top

@@ -15,6 +15,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -122,17 +123,81 @@ QString PlayerDriver::run(const QString &program, const QStringList &arguments, 
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
-QStringList PlayerDriver::windowIds(const QString &screen) const
+namespace {
+
+// A text property of an X window, straight from the server.
+QString textProperty(const QString &windowId, const char *name)
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owner(connection, &xcb_disconnect);
+    if (xcb_connection_has_error(connection))
+        return {};
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, std::uint16_t(qstrlen(name)), name), nullptr),
+        &std::free);
+    if (!atom || atom->atom == XCB_ATOM_NONE)
+        return {};
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, windowId.toUInt(), atom->atom, XCB_ATOM_STRING, 0, 16384),
+                               nullptr),
+        &std::free);
+    if (!reply || reply->format != 8)
+        return {};
+    return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                             xcb_get_property_value_length(reply.get()));
+}
+
+QRect geometryOf(const QString &windowId)
+{
+    const QString shell = PlayerDriver::run("xdotool", {"getwindowgeometry", "--shell", windowId});
+    auto value = [&](const QString &key) {
+        const auto match =
+            QRegularExpression("^" + key + "=(-?\\d+)$", QRegularExpression::MultilineOption).match(shell);
+        return match.hasMatch() ? match.captured(1).toInt() : 0;
+    };
+    return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+}
+
+} // namespace
+
+QStringList PlayerDriver::visibleWindows() const
 {
     if (!isRunning())
         return {};
-    const QStringList visible =
-        run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(m_program.processId())})
-            .split('\n', Qt::SkipEmptyParts);
-    const QString role = QStringLiteral("WM_WINDOW_ROLE(STRING) = \"%1\"").arg(screen);
+    return run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(m_program.processId())})
+        .split('\n', Qt::SkipEmptyParts);
+}
+
+QList<PlayerDriver::ScreenPlace> PlayerDriver::screensIn(const QString &windowId)
+{
+    QList<ScreenPlace> screens;
+    for (const QString &line : textProperty(windowId, "_SPEKTROLINO_SCREENS").split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(' ');
+        if (fields.size() == 5)
+            screens.append({fields[0], QRect(fields[1].toInt(), fields[2].toInt(), fields[3].toInt(), fields[4].toInt())});
+    }
+    return screens;
+}
+
+QStringList PlayerDriver::stack() const
+{
+    QStringList names;
+    for (const QString &id : visibleWindows()) {
+        for (const ScreenPlace &screen : screensIn(id))
+            names.append(screen.name);
+    }
+    return names;
+}
+
+QStringList PlayerDriver::windowIds(const QString &screen) const
+{
     QStringList ids;
-    for (const QString &id : visible) {
-        if (run("xprop", {"-id", id, "WM_WINDOW_ROLE"}).trimmed() == role)
+    const QString role = QStringLiteral("WM_WINDOW_ROLE(STRING) = \"%1\"").arg(screen);
+    for (const QString &id : visibleWindows()) {
+        const QList<ScreenPlace> screens = screensIn(id);
+        if (std::any_of(screens.begin(), screens.end(), [&](const ScreenPlace &place) { return place.name == screen; })
+            || run("xprop", {"-id", id, "WM_WINDOW_ROLE"}).trimmed() == role)
             ids.append(id);
     }
     return ids;
@@ -143,16 +208,14 @@ QRect PlayerDriver::window(const QString &screen, int timeoutMs) const
     QRect found;
     waitUntil(
         [&] {
-            const QStringList ids = windowIds(screen);
-            if (ids.isEmpty())
-                return false;
-            const QString shell = run("xdotool", {"getwindowgeometry", "--shell", ids.last()});
-            auto value = [&](const QString &key) {
-                const auto match = QRegularExpression("^" + key + "=(-?\\d+)$", QRegularExpression::MultilineOption)
-                                       .match(shell);
-                return match.hasMatch() ? match.captured(1).toInt() : 0;
-            };
-            found = QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+            for (const QString &id : windowIds(screen)) {
+                const QRect window = geometryOf(id);
+                found = window;
+                for (const ScreenPlace &place : screensIn(id)) {
+                    if (place.name == screen)
+                        found = place.place.translated(window.topLeft());
+                }
+            }
             return found.width() > 0;
         },
         timeoutMs);

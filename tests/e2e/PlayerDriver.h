@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -37,15 +38,26 @@ public:
     QString output() const;
     QString workDir() const { return m_dir.path(); }
 
-    // Screens are found by their name, the X window role the program gives
-    // each ("SpektrolinoStart", "Spektrolino", "Farbabmusterung", "Gewonnen",
-    // "HighScore", "NaechsterSpieler", "Auswertung": ScreenSet's list), never
-    // by their captions, which follow the language.
-    // The geometry of the program's visible screen of that name.
+    // Screens are found by their name, as the program's window lists them in
+    // its property _SPEKTROLINO_SCREENS (ScreenSet's names), never by their
+    // captions, which follow the language; the error box by its X window role
+    // "ErrorDisplay".
+    // The geometry on the desktop of the program's screen of that name on show.
     QRect window(const QString &screen, int timeoutMs = 10000) const;
     int visibleWindowCount(const QString &screen) const;
-    // The X windows of the program's visible screens of that name.
+    // The program's visible X windows that show the screen of that name.
     QStringList windowIds(const QString &screen) const;
+    // The program's visible X windows.
+    QStringList visibleWindows() const;
+    // The screens on show in that window, bottom to top, at their places in it.
+    struct ScreenPlace
+    {
+        QString name;
+        QRect place;
+    };
+    static QList<ScreenPlace> screensIn(const QString &windowId);
+    // The names of the screens on show, bottom to top.
+    QStringList stack() const;
 
     // The X window the window manager has active (_NET_ACTIVE_WINDOW), and
     // the one with the keyboard focus, as xdotool gives their ids.

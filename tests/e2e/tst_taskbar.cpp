@@ -1,102 +1,102 @@
+#include "game/MediaFiles.h"
 #include "tests/e2e/PlayerDriver.h"
 
 #include <QTest>
 
-// One taskbar entry for the whole program: the start screen is the one
-// window a taskbar, a pager or the window switcher shows; every other screen
-// carries _NET_WM_STATE_SKIP_TASKBAR and _NET_WM_STATE_SKIP_PAGER each time it
-// is shown, and a normal window's type, as window switchers list dialogs
-// whatever their states; read back from the X server.
+// One taskbar entry for the whole program: one X window, a normal one, shows
+// every screen, and a box the program shows over it stays out of the
+// taskbar, the pager and the window switcher and belongs to that window;
+// read back from the X server.
 class TaskbarTest : public QObject
 {
     Q_OBJECT
 
 private:
-    // The X window of the visible screen of that name, or an empty string.
-    static QString windowId(const PlayerDriver &player, const QString &screen)
-    {
-        const QStringList ids = player.windowIds(screen);
-        return ids.size() == 1 ? ids.first() : QString();
-    }
-
     static QString states(const QString &id)
     {
-        return PlayerDriver::run("xprop", {"-id", id, "_NET_WM_STATE", "_NET_WM_WINDOW_TYPE"}).trimmed();
+        return PlayerDriver::run("xprop", {"-id", id, "_NET_WM_STATE", "_NET_WM_WINDOW_TYPE", "WM_TRANSIENT_FOR"})
+            .trimmed();
     }
 
-    static bool skipsTaskbarAndPager(const QString &states)
+    // The program shows this screen in its one window, which the taskbar lists.
+    static bool inTheOneWindow(const PlayerDriver &player, const QString &screen)
     {
-        return states.contains("_NET_WM_STATE_SKIP_TASKBAR") && states.contains("_NET_WM_STATE_SKIP_PAGER")
-               && states.contains("_NET_WM_WINDOW_TYPE_NORMAL") && !states.contains("_NET_WM_WINDOW_TYPE_DIALOG");
-    }
-
-    // Checks the screen of that name, and returns its window.
-    static QString checkSkips(const PlayerDriver &player, const QString &screen)
-    {
-        const QString id = windowId(player, screen);
-        if (id.isEmpty())
-            return {};
-        const QString found = states(id);
-        if (!skipsTaskbarAndPager(found))
-            qWarning("%s: %s", qPrintable(screen), qPrintable(found));
-        return skipsTaskbarAndPager(found) ? id : QString();
+        const QStringList windows = player.visibleWindows();
+        if (windows.size() != 1 || player.windowIds(screen) != windows) {
+            qWarning("%s: windows %s", qPrintable(screen), qPrintable(windows.join(' ')));
+            return false;
+        }
+        const QString found = states(windows.first());
+        return !found.contains("SKIP") && found.contains("_NET_WM_WINDOW_TYPE_NORMAL");
     }
 
 private slots:
-    void otherScreensSkipTaskbarAndPager()
+    void theProgramIsOneWindowWithOneEntry()
     {
         PlayerDriver player;
-        QVERIFY(player.start());
+        QVERIFY(player.start({MediaFiles::instructions}));
         const QRect start = player.window("SpektrolinoStart", 20000);
         QVERIFY2(start.isValid(), "the start screen did not appear");
-        const QString startStates = states(windowId(player, "SpektrolinoStart"));
-        QVERIFY2(!startStates.contains("SKIP"), qPrintable("the start screen is left out: " + startStates));
+        QVERIFY(inTheOneWindow(player, "SpektrolinoStart"));
 
         player.moveMouse(start.center());
         player.key("Return"); // "Start"
         const QRect setup = player.window("Spektrolino");
         QVERIFY2(setup.isValid(), "the setup screen did not appear");
-        QVERIFY(!checkSkips(player, "Spektrolino").isEmpty());
+        QVERIFY(inTheOneWindow(player, "Spektrolino"));
 
         player.click(setup.topLeft() + QPoint(757, 350)); // "Highscoreliste"
         const QRect highScore = player.window("HighScore");
         QVERIFY2(highScore.isValid(), "the high score screen did not appear");
-        QVERIFY(!checkSkips(player, "HighScore").isEmpty());
+        QVERIFY(inTheOneWindow(player, "HighScore"));
         player.click(highScore.topLeft() + QPoint(757, 512)); // its "Ok"
         QVERIFY(PlayerDriver::waitUntil([&] { return player.visibleWindowCount("HighScore") == 0; }, 5000));
 
         player.click(setup.topLeft() + QPoint(757, 317)); // "Auswertung", built at this first press
         const QRect results = player.window("Auswertung");
         QVERIFY2(results.isValid(), "the results screen did not appear");
-        QVERIFY(!checkSkips(player, "Auswertung").isEmpty());
+        QVERIFY(inTheOneWindow(player, "Auswertung"));
         player.click(results.topLeft() + QPoint(757, 512)); // its "Ok"
         QVERIFY(PlayerDriver::waitUntil([&] { return player.visibleWindowCount("Auswertung") == 0; }, 5000));
+
+        // The instructions are missing: the error box.
+        player.click(setup.topLeft() + QPoint(757, 431)); // "Anleitung"
+        QStringList boxes;
+        QVERIFY2(PlayerDriver::waitUntil(
+                     [&] {
+                         boxes = player.windowIds("ErrorDisplay");
+                         return boxes.size() == 1;
+                     },
+                     10000),
+                 "no error box appeared");
+        const QString box = states(boxes.first());
+        QVERIFY2(box.contains("_NET_WM_STATE_SKIP_TASKBAR") && box.contains("_NET_WM_STATE_SKIP_PAGER")
+                     && box.contains("_NET_WM_WINDOW_TYPE_NORMAL"),
+                 qPrintable(box));
+        const QString program = player.windowIds("Spektrolino").value(0);
+        QVERIFY2(box.contains(QString("window id # 0x%1").arg(program.toULongLong(), 0, 16)),
+                 qPrintable("not transient for the program's window " + program + ": " + box));
+        player.key("Return");
+        QVERIFY(PlayerDriver::waitUntil([&] { return player.visibleWindowCount("ErrorDisplay") == 0; }, 10000));
 
         // One player on "Sehr leicht", as the setup screen starts, to the win.
         player.click(setup.topLeft() + QPoint(757, 512)); // "Ok"
         const QRect game = player.window("Farbabmusterung");
         QVERIFY2(game.isValid(), "the game screen did not appear");
-        const QString gameWindow = checkSkips(player, "Farbabmusterung");
-        QVERIFY(!gameWindow.isEmpty());
+        QVERIFY(inTheOneWindow(player, "Farbabmusterung"));
         QVERIFY2(player.playToWin(game), "no win");
-        QVERIFY(!checkSkips(player, "Gewonnen").isEmpty());
+        QVERIFY(inTheOneWindow(player, "Gewonnen"));
         player.key("Return"); // its "Ok"
         QVERIFY(PlayerDriver::waitUntil([&] { return player.visibleWindowCount("Farbabmusterung") == 0; }, 10000));
-
-        // A window manager takes the states off a window it unmaps (where Qt
-        // keeps the window: a screen closed with close() gets a new one); the
-        // next showing puts them there again.
-        PlayerDriver::run("xprop", {"-id", gameWindow, "-remove", "_NET_WM_STATE"});
 
         // Two players, and "Zurück" uncovers the next-player screen.
         player.chooseTwoPlayers(setup);
         player.click(setup.topLeft() + QPoint(757, 512)); // "Ok"
         QVERIFY(player.window("Farbabmusterung").isValid());
-        QVERIFY(!checkSkips(player, "Farbabmusterung").isEmpty());
         player.click(game.topLeft() + QPoint(757, 512)); // "Zurück"
         const QRect next = player.window("NaechsterSpieler");
         QVERIFY2(next.isValid(), "the next-player screen did not appear");
-        QVERIFY(!checkSkips(player, "NaechsterSpieler").isEmpty());
+        QVERIFY(inTheOneWindow(player, "NaechsterSpieler"));
         player.click(next.topLeft() + QPoint(757, 512)); // its "Ok"
         QVERIFY(PlayerDriver::waitUntil([&] { return player.visibleWindowCount("NaechsterSpieler") == 0; }, 5000));
 

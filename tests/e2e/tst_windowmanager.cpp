@@ -5,18 +5,30 @@
 
 #include <optional>
 
-// The program under openbox, a real EWMH window manager: coming back to a
-// running game through the taskbar (which activates the start screen, the
-// program's one entry) or Alt-Tab gives the keyboard to the game screen, and
-// the window switcher lists the game once.
+// The program under a real EWMH window manager from Debian (the one the
+// fixture started, named in WINDOW_MANAGER): what desktops do to windows
+// (minimise and restore through the taskbar, Alt-Tab or "show desktop", an
+// activation from outside) leaves the screen the program showed last on top
+// with the keyboard, and the window switcher lists the game once.
 class WindowManagerTest : public QObject
 {
     Q_OBJECT
 
 private:
+    QString m_manager;
+
     // Through "Start" and "Ok" to a game of one player; the game screen's
     // place. The clock is slowed down, so that a new pair means an answer.
     static QRect startGame(PlayerDriver &player)
+    {
+        const QRect setup = setupScreen(player);
+        if (!setup.isValid())
+            return {};
+        player.click(setup.topLeft() + QPoint(757, 512)); // "Ok"
+        return player.window("Farbabmusterung");
+    }
+
+    static QRect setupScreen(PlayerDriver &player)
     {
         if (!player.start({}, PlayerDriver::slowClock))
             return {};
@@ -25,11 +37,7 @@ private:
             return {};
         player.moveMouse(start.center());
         player.key("Return"); // "Start"
-        const QRect setup = player.window("Spektrolino");
-        if (!setup.isValid())
-            return {};
-        player.click(setup.topLeft() + QPoint(757, 512)); // "Ok"
-        return player.window("Farbabmusterung");
+        return player.window("Spektrolino");
     }
 
     static QRect field(const QRect &game) { return QRect(game.topLeft() + QPoint(15, 68), QSize(407, 476)); }
@@ -48,9 +56,9 @@ private:
         return pair && pair != before ? pair : std::nullopt;
     }
 
-    static QString onlyWindow(const PlayerDriver &player, const QString &screen)
+    static QString programWindow(const PlayerDriver &player)
     {
-        const QStringList ids = player.windowIds(screen);
+        const QStringList ids = player.visibleWindows();
         return ids.size() == 1 ? QString::number(ids.first().toULongLong()) : QString();
     }
 
@@ -59,94 +67,171 @@ private:
         return PlayerDriver::activeWindow() == window && PlayerDriver::focusWindow() == window;
     }
 
+    static bool isMinimised(const QString &window)
+    {
+        return PlayerDriver::run("xprop", {"-id", window, "WM_STATE"}).contains("Iconic");
+    }
+
+    // Another program beside the game, as a desktop has.
+    struct OtherProgram
+    {
+        QProcess process;
+        QString window;
+
+        bool start()
+        {
+            // xmessage names no process id on its window: it is found by its title.
+            process.start("xmessage", {"-title", "other-program", "-geometry", "+0+0", "another program"});
+            return process.waitForStarted()
+                   && PlayerDriver::waitUntil(
+                       [&] {
+                           window = PlayerDriver::run("xdotool", {"search", "--onlyvisible", "--name", "^other-program$"})
+                                        .section('\n', 0, 0)
+                                        .trimmed();
+                           return !window.isEmpty();
+                       },
+                       10000);
+        }
+        ~OtherProgram()
+        {
+            process.kill();
+            process.waitForFinished();
+        }
+    };
+
+    // Minimises the program's window as its title bar's button or Alt+F9
+    // would, then brings it back the way given.
+    bool minimiseAndRestore(const QString &window, const QString &way, OtherProgram &other)
+    {
+        PlayerDriver::run("xdotool", {"windowminimize", window});
+        if (!PlayerDriver::waitUntil([&] { return isMinimised(window); }, 5000)) {
+            qWarning("%s did not minimise the window", qPrintable(m_manager));
+            return false;
+        }
+        if (way == "taskbar") {
+            PlayerDriver::activate(window); // what a taskbar's click asks for
+        } else if (way == "show desktop") {
+            PlayerDriver::run("wmctrl", {"-k", "on"});
+            PlayerDriver::run("wmctrl", {"-k", "off"});
+            PlayerDriver::activate(window);
+        } else if (way == "alt-tab") {
+            PlayerDriver::activate(other.window);
+            PlayerDriver::waitUntil([&] { return PlayerDriver::activeWindow() == other.window; }, 5000);
+            PlayerDriver::run("xdotool", {"keydown", "alt", "key", "Tab", "keyup", "alt"});
+        }
+        return PlayerDriver::waitUntil([&] { return !isMinimised(window) && hasKeyboard(window); }, 5000);
+    }
+
+    bool alternatesWithAltTab() const { return m_manager == "openbox" || m_manager == "xfwm4"; }
+
 private slots:
     void initTestCase()
     {
+        m_manager = qEnvironmentVariable("WINDOW_MANAGER");
         const QString manager = PlayerDriver::run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
         QVERIFY2(manager.contains("window id"), "no window manager on the test's display");
     }
 
-    // The start screen activated as a taskbar does, during a game: the game
-    // screen becomes active and has the keyboard, the next arrow key is
-    // judged there, also when sent at once, and Return does what it does on
-    // the game screen ("Zurück") instead of pressing the covered "Start".
-    void theTaskbarEntryLeadsBackIntoTheGame()
+    // During a game the window is minimised and brought back: the game
+    // screen is on top with the keyboard, the next arrow key is judged
+    // there, and Return does what it does on the game screen ("Zurück")
+    // instead of pressing a covered screen's button.
+    void aMinimisedGameComesBackWithTheKeyboard_data()
     {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("taskbar") << "taskbar";
+        QTest::newRow("show desktop") << "show desktop";
+        QTest::newRow("alt-tab") << "alt-tab";
+    }
+    void aMinimisedGameComesBackWithTheKeyboard()
+    {
+        QFETCH(QString, way);
+        if (way == "alt-tab" && !alternatesWithAltTab())
+            QSKIP("this window manager's Alt-Tab is not the one tried here");
+        OtherProgram other;
+        QVERIFY(other.start());
         PlayerDriver player;
         const QRect game = startGame(player);
         QVERIFY2(game.isValid(), "the game screen did not appear");
-        const QString start = onlyWindow(player, "SpektrolinoStart");
-        const QString gameWindow = onlyWindow(player, "Farbabmusterung");
-        const QString setup = onlyWindow(player, "Spektrolino");
-        QVERIFY(!start.isEmpty() && !gameWindow.isEmpty() && !setup.isEmpty());
+        const QString window = programWindow(player);
+        QVERIFY(!window.isEmpty());
         std::optional<PlayerDriver::Pair> pair = nextPair(player, game, std::nullopt);
         QVERIFY2(pair, "no pair on show");
 
-        PlayerDriver::activate(start);
-        QVERIFY2(PlayerDriver::waitUntil([&] { return hasKeyboard(gameWindow); }, 5000),
-                 qPrintable("active " + PlayerDriver::activeWindow() + ", focus " + PlayerDriver::focusWindow()));
-        player.key(pair->key(true));
-        pair = nextPair(player, game, pair);
-        QVERIFY2(pair, "the arrow key was not judged on the game screen");
-
-        // A key right behind the activation, before the window manager has
-        // passed the focus on.
-        PlayerDriver::activate(start);
-        player.key(pair->key(true));
-        pair = nextPair(player, game, pair);
-        QVERIFY2(pair, "the arrow key sent at once was not judged on the game screen");
-        QVERIFY(PlayerDriver::waitUntil([&] { return hasKeyboard(gameWindow); }, 5000));
-
-        PlayerDriver::activate(start);
-        QVERIFY(PlayerDriver::waitUntil([&] { return hasKeyboard(gameWindow); }, 5000));
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY2(minimiseAndRestore(window, way, other),
+                     qPrintable("active " + PlayerDriver::activeWindow() + ", focus " + PlayerDriver::focusWindow()));
+            QCOMPARE(player.stack().value(player.stack().size() - 1), QString("Farbabmusterung"));
+            const QRect back = player.window("Farbabmusterung");
+            player.key(pair->key(true));
+            pair = nextPair(player, back, pair);
+            QVERIFY2(pair, "the arrow key was not judged on the game screen");
+        }
         player.key("Return");
         QVERIFY2(PlayerDriver::waitUntil([&] { return player.visibleWindowCount("Farbabmusterung") == 0; }, 10000),
                  "Return did not end the game through \"Zurück\"");
-        QVERIFY(PlayerDriver::waitUntil([&] { return hasKeyboard(setup); }, 5000));
+        QCOMPARE(player.stack(), QStringList({"SpektrolinoStart", "Spektrolino"}));
+        QTest::qWait(500); // a second key must not start a new game either
+        QCOMPARE(player.stack(), QStringList({"SpektrolinoStart", "Spektrolino"}));
+
+        player.click(player.window("Spektrolino").topLeft() + QPoint(757, 472)); // "Ende"
+        QCOMPARE(player.waitForExit(20000), 0);
+    }
+
+    // The high score list minimised and brought back: still on top of the
+    // setup screen, and Return is its "Ok", not the setup screen's.
+    void aMinimisedListComesBackOnTop()
+    {
+        OtherProgram other;
+        QVERIFY(other.start());
+        PlayerDriver player;
+        const QRect setup = setupScreen(player);
+        QVERIFY2(setup.isValid(), "the setup screen did not appear");
+        player.click(setup.topLeft() + QPoint(757, 350)); // "Highscoreliste"
+        QVERIFY(player.window("HighScore").isValid());
+        const QString window = programWindow(player);
+        QVERIFY2(minimiseAndRestore(window, "taskbar", other),
+                 qPrintable("active " + PlayerDriver::activeWindow() + ", focus " + PlayerDriver::focusWindow()));
+        QCOMPARE(player.stack(), QStringList({"SpektrolinoStart", "Spektrolino", "HighScore"}));
+        player.key("Return");
+        QVERIFY(PlayerDriver::waitUntil([&] { return player.visibleWindowCount("HighScore") == 0; }, 5000));
+        QTest::qWait(500);
+        QCOMPARE(player.stack(), QStringList({"SpektrolinoStart", "Spektrolino"}));
 
         player.click(player.window("Spektrolino").topLeft() + QPoint(757, 472)); // "Ende"
         QCOMPARE(player.waitForExit(20000), 0);
     }
 
     // Alt-Tab with one other program: the switcher holds that program and
-    // the game once, so a first Tab comes back into the game and a second
-    // one goes round to the other program.
+    // the game once, so a first Tab goes from the game to the other program
+    // and back, and a second one goes round to the other program again.
     void theWindowSwitcherListsTheGameOnce()
     {
+        if (!alternatesWithAltTab())
+            QSKIP("this window manager's Alt-Tab is not the one tried here");
         PlayerDriver player;
         const QRect game = startGame(player);
         QVERIFY2(game.isValid(), "the game screen did not appear");
-        const QString gameWindow = onlyWindow(player, "Farbabmusterung");
-        QProcess other;
-        // xmessage names no process id on its window: it is found by its title.
-        other.start("xmessage", {"-title", "other-program", "-geometry", "+0+0", "another program"});
-        QVERIFY(other.waitForStarted());
-        QString otherWindow;
-        QVERIFY(PlayerDriver::waitUntil(
-            [&] {
-                otherWindow = PlayerDriver::run("xdotool", {"search", "--onlyvisible", "--name", "^other-program$"})
-                                  .section('\n', 0, 0)
-                                  .trimmed();
-                return !otherWindow.isEmpty();
-            },
-            10000));
+        const QString window = programWindow(player);
+        QVERIFY(PlayerDriver::waitUntil([&] { return hasKeyboard(window); }, 5000));
+        OtherProgram other;
+        QVERIFY(other.start());
 
-        PlayerDriver::activate(otherWindow);
-        QVERIFY(PlayerDriver::waitUntil([&] { return PlayerDriver::activeWindow() == otherWindow; }, 5000));
+        PlayerDriver::activate(window);
+        QVERIFY(PlayerDriver::waitUntil([&] { return hasKeyboard(window); }, 5000));
         PlayerDriver::run("xdotool", {"keydown", "alt", "key", "Tab", "keyup", "alt"});
-        QVERIFY2(PlayerDriver::waitUntil([&] { return hasKeyboard(gameWindow); }, 5000),
+        QVERIFY2(PlayerDriver::waitUntil([&] { return PlayerDriver::activeWindow() == other.window; }, 5000),
+                 qPrintable("Alt-Tab's first step stayed on " + PlayerDriver::activeWindow()));
+
+        PlayerDriver::run("xdotool", {"keydown", "alt", "key", "Tab", "keyup", "alt"});
+        QVERIFY2(PlayerDriver::waitUntil([&] { return hasKeyboard(window); }, 5000),
                  qPrintable("active " + PlayerDriver::activeWindow()));
-
-        PlayerDriver::activate(otherWindow);
-        QVERIFY(PlayerDriver::waitUntil([&] { return PlayerDriver::activeWindow() == otherWindow; }, 5000));
         PlayerDriver::run("xdotool", {"keydown", "alt", "key", "Tab", "key", "Tab", "keyup", "alt"});
-        // Another entry of ours would have been the second one, and its
-        // activation would have passed on to the game.
-        QVERIFY2(!PlayerDriver::waitUntil([&] { return PlayerDriver::activeWindow() != otherWindow; }, 1500),
+        // Two entries go round to where they started; another entry of ours
+        // would have been the second one.
+        QTest::qWait(1500);
+        QVERIFY2(PlayerDriver::activeWindow() == window,
                  qPrintable("the switcher went on to " + PlayerDriver::activeWindow()));
-
-        other.kill();
-        other.waitForFinished();
     }
 };
 

@@ -29,7 +29,7 @@ private:
         QVERIFY(screen()->SpielLaeuft());
         // The game screen comes in front of a next-player screen shown
         // before it; the window system activates it a moment later.
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(screen()));
+        QTRY_VERIFY(screen()->isActiveWindow());
     }
 
     // Puts patches first and second on show, in this order, the first at
@@ -136,7 +136,7 @@ private slots:
         auto script = std::make_unique<ProcessRandom::Script>(std::initializer_list<quint32>{1, 2, 50, 100});
         const bool leftIsRight = Tafeln[1]->Modus > Tafeln[2]->Modus;
         QTimer::singleShot(0, screen(), [&] {
-            QWindow *window = screen()->windowHandle();
+            QWindow *window = screen()->window()->windowHandle();
             QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier));
             QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier));
         });
@@ -161,7 +161,7 @@ private slots:
     {
         startGame();
         QWindow *window = QGuiApplication::focusWindow();
-        QCOMPARE(window, screen()->windowHandle());
+        QCOMPARE(window, screen()->window()->windowHandle());
         qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
         for (int i = 0; i < 3; ++i) {
             qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);

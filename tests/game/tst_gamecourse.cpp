@@ -466,7 +466,7 @@ private slots:
         const QPoint inField(brighter == 1 ? 80 + 37 : 155 + 37, 130 + 37);
         const QPoint inWindow = screen()->Testfeld->mapTo(screen(), inField);
         QTimer::singleShot(0, screen(), [&] {
-            QWindow *window = screen()->windowHandle();
+            QWindow *window = screen()->window()->windowHandle();
             const QPointF position(inWindow);
             const QPointF global = window->mapToGlobal(inWindow);
             QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, position, position, global,

@@ -1,3 +1,4 @@
+#include "platform/controls/FormWindow.h"
 #include "tests/support/GameFixtures.h"
 
 #include "game/GradeTable.h"
@@ -394,7 +395,7 @@ private slots:
             QCOMPARE(screen()->AktiverSpieler, 2);
             QVERIFY(NaechsterSpieler->isVisible());
             QCOMPARE(NaechsterSpieler->Spielername->text(), QStringLiteral("Bernd ist an der Reihe "));
-            QCOMPARE(QApplication::activeModalWidget(), Gewonnen);
+            QCOMPARE(FormWindow::modalOnTop(), Gewonnen);
         });
         m_game->pressBrighter();
         QCOMPARE(closer.shown, 1);

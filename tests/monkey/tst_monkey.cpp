@@ -6,6 +6,7 @@
 #include "game/MediaFiles.h"
 #include "game/Tafel1.h"
 #include "platform/controls/AnimationControl.h"
+#include "platform/controls/FormWindow.h"
 #include "platform/controls/ShapeControl.h"
 #include "platform/runtime/Centring.h"
 #include "platform/runtime/FontSubstitutes.h"
@@ -114,7 +115,7 @@ private:
             QTest::keyClick(popup, Qt::Key_Escape);
             return true;
         }
-        if (QWidget *modal = QApplication::activeModalWidget()) {
+        if (QWidget *modal = FormWindow::modalOnTop()) {
             if (modal == Gewonnen)
                 Gewonnen->ok->click();
             else
@@ -130,7 +131,7 @@ private:
     {
         if (QWidget *popup = QApplication::activePopupWidget())
             return popup;
-        if (QWidget *modal = QApplication::activeModalWidget())
+        if (QWidget *modal = FormWindow::modalOnTop())
             return modal;
         for (auto it = m_order.rbegin(); it != m_order.rend(); ++it)
             if ((*it)->isVisible())
@@ -301,7 +302,7 @@ private:
     // game shows exactly its two patches and no reveal.
     void checkInvariants()
     {
-        if (!firstViolation.isEmpty() || HandlerGuard::depth() > 0 || QApplication::activeModalWidget()
+        if (!firstViolation.isEmpty() || HandlerGuard::depth() > 0 || FormWindow::modalOnTop()
             || QApplication::activePopupWidget())
             return;
         QString violation;

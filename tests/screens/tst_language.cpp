@@ -189,7 +189,7 @@ private:
     static QStringList screenNames()
     {
         QStringList names;
-        for (const QWidget *screen : QApplication::topLevelWidgets()) {
+        for (const QWidget *screen : QApplication::allWidgets()) {
             if (qobject_cast<const FormWindow *>(screen))
                 names << screen->objectName();
         }

@@ -5,6 +5,7 @@
 #include "game/Level1.h"
 #include "highscore/HighScore1.h"
 #include "platform/controls/FormWindow.h"
+#include "platform/controls/ScreenHost.h"
 #include "platform/runtime/PlatformError.h"
 #include "platform/runtime/ProgramIcon.h"
 #include "platform/sound/SoundDevices.h"
@@ -181,7 +182,7 @@ private slots:
         Program program;
         for (FormWindow *screen : program.screenSet->screens()) {
             const int left = screen == HighScore ? 107 : 108;
-            QCOMPARE(screen->pos(), QPoint(left, 83));
+            QCOMPARE(screen->placeOnDesktop(), QPoint(left, 83));
         }
     }
 
@@ -195,33 +196,27 @@ private slots:
             QCOMPARE(screen->isVisible(), screen == SpektrolinoStart);
     }
 
-    // The desktop shows the game as one program: the start screen is its
-    // window, each other screen a dialog over it, all with the game's icon
-    // at the sizes of the icon theme up to 128 pixels, and their own captions.
-    void theOtherScreensAreDialogsOfTheStartScreen()
+    // The desktop shows the game as one program: every screen lies in its
+    // one window, all with the game's icon at the sizes of the icon theme up
+    // to 128 pixels; the window carries the caption of the screen on top.
+    void theScreensLieInOneWindow()
     {
         Program program;
         program.screenSet->start();
-        const QStringList captions = {"SpektrolinoStart", "Spektrolino", "Farbabmusterung", "Gewonnen", "#",
-                                      "NaechsterSpieler", "Auswertung"};
         const QList<QSize> iconSizes = {QSize(16, 16), QSize(32, 32), QSize(48, 48),
                                         QSize(64, 64), QSize(128, 128)};
-        const std::vector<FormWindow *> screens = program.screenSet->screens();
-        for (std::size_t i = 0; i < screens.size(); ++i) {
-            FormWindow *screen = screens[i];
-            QCOMPARE(screen->windowTitle(), captions[int(i)]);
+        ScreenHost &host = program.screenSet->host();
+        QCOMPARE(host.windowIcon().availableSizes(), iconSizes);
+        program.screenSet->createHiddenScreens();
+        for (FormWindow *screen : program.screenSet->screens()) {
+            QVERIFY(!screen->isWindow());
+            QCOMPARE(screen->window(), &host);
             QCOMPARE(screen->windowIcon().availableSizes(), iconSizes);
             QVERIFY(!screen->windowIcon().pixmap(16).isNull());
-            if (screen == SpektrolinoStart) {
-                QCOMPARE(screen->windowType(), Qt::Window);
-                continue;
-            }
-            QCOMPARE(screen->windowType(), Qt::Dialog);
-            screen->show();
-            QVERIFY(screen->windowHandle());
-            QCOMPARE(screen->windowHandle()->transientParent(), SpektrolinoStart->windowHandle());
-            screen->hide();
         }
+        SpektrolinoStart->Ok->click();
+        QCOMPARE(host.windowTitle(), Spektrolino->windowTitle());
+        QCOMPARE(host.stack(), QStringList({"SpektrolinoStart", "Spektrolino"}));
     }
 
     // "Ende" ends the event loop although the start screen was never closed;

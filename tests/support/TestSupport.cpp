@@ -53,6 +53,9 @@ QByteArray makeTestClip(int frameCount, QSize size, int microsecondsPerFrame, Av
 
 bool closeFromOutside(QWidget *screen)
 {
-    QWindow *window = screen->windowHandle();
-    return window && window->close();
+    QWindow *window = screen->window()->windowHandle();
+    if (window == nullptr)
+        return false;
+    window->close();
+    return !screen->isVisible();
 }

@@ -61,6 +61,7 @@ QByteArray makeTestClip(int frameCount, QSize size, int microsecondsPerFrame,
                         AviEncoding encoding = AviEncoding::Dib24);
 
 // Closes a screen as the window manager does (its close on the keyboard or
-// in the taskbar): through the screen's window, not a button of ours.
-// Returns whether the window closed; a screen never shown has none.
+// in the taskbar): through the program's window, which closes the screen on
+// top, not a button of ours. Returns whether the screen closed; a screen
+// never shown has no window.
 bool closeFromOutside(QWidget *screen);

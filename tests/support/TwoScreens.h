@@ -33,15 +33,17 @@ inline QScreen *screenOfRatio(qreal ratio)
 
 // Shows window on the screen of the given ratio, at the place it has on its
 // own screen; false when it did not get there.
-inline bool showOn(QWidget &window, qreal ratio)
+inline bool showOn(QWidget &screen, qreal ratio)
 {
+    QWidget &window = *screen.window(); // the program's window, for a screen that lies in it
     QScreen *target = screenOfRatio(ratio);
     QScreen *current = window.screen();
     if (target == nullptr || current == nullptr)
         return false;
     window.move(window.pos() - current->geometry().topLeft() + target->geometry().topLeft());
+    screen.show();
     window.show();
-    return QTest::qWaitForWindowExposed(&window) && window.devicePixelRatioF() == ratio;
+    return QTest::qWaitForWindowExposed(&window) && screen.devicePixelRatioF() == ratio;
 }
 
 // What window shows of one of its widgets, in the device's pixels.
