@@ -44,6 +44,7 @@ void ScreenHost::adopt(FormWindow &screen)
     screen.setParent(this, Qt::SubWindow);
     screen.m_lastFocus = focus;
     fitAroundScreens();
+    screen.move(screen.placeOnDesktop() - m_area.topLeft());
     // Hidden explicitly, or the window would show it along with itself.
     screen.setVisible(shown);
 }

@@ -52,13 +52,17 @@ void ErrorDisplay::show(const QString &caption, const QString &text)
         sink()(caption, text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner());
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
     box.setWindowIcon(ProgramIcon::icon());
     // Found by this name, as the screens are by theirs, whatever its caption.
     box.setObjectName(QStringLiteral("ErrorDisplay"));
     box.setWindowRole(box.objectName());
+    // Over the window it belongs to, through the window system alone: a
+    // widget's parent would make its screens windows of their own.
     box.winId();
-    if (box.parentWidget() != nullptr)
+    if (QWidget *window = owner(); window && window->windowHandle()) {
+        box.windowHandle()->setTransientParent(window->windowHandle());
         TaskbarEntry::leaveOut(*box.windowHandle());
+    }
     box.exec();
 }

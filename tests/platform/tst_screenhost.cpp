@@ -91,6 +91,9 @@ private slots:
         QCOMPARE(m_list->window->pos(), QPoint(0, 0));
         m_list->window->showModeless();
         QCOMPARE(m_host->windowTitle(), QString("HighScore"));
+        Screen late("Auswertung"); // built on first use
+        m_host->adopt(*late.window);
+        QCOMPARE(late.window->pos(), QPoint(1, 0));
     }
 
     // The screen shown last is on top; a covered screen shown again comes on
