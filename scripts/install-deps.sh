@@ -11,9 +11,12 @@ packages=(build-essential cmake ninja-build pkg-config file qt6-base-dev libpuls
           libasound2-dev libxcb1-dev libzstd-dev fonts-liberation fonts-dejavu-core qt6-qpa-plugins
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n liblcms2-dev libicu-dev)
 if [[ "${1:-}" == "test" ]]; then
-    # openbox: a real window manager for the tests of activation and Alt-Tab.
+    # openbox, xfwm4 (with xfconf and a session bus), icewm, fluxbox and
+    # metacity: real window managers for the tests of minimise and restore,
+    # activation and Alt-Tab; wmctrl for "show desktop".
     packages+=(xvfb xdotool x11-utils imagemagick pulseaudio pulseaudio-utils tesseract-ocr
-               lintian desktop-file-utils appstream qt6-wayland openbox man-db)
+               lintian desktop-file-utils appstream qt6-wayland man-db
+               openbox xfwm4 xfconf dbus icewm fluxbox metacity wmctrl)
 fi
 
 missing=()

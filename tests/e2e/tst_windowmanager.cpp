@@ -217,20 +217,24 @@ private slots:
         OtherProgram other;
         QVERIFY(other.start());
 
-        PlayerDriver::activate(window);
-        QVERIFY(PlayerDriver::waitUntil([&] { return hasKeyboard(window); }, 5000));
+        PlayerDriver::activate(other.window);
+        QVERIFY(PlayerDriver::waitUntil([&] { return PlayerDriver::activeWindow() == other.window; }, 5000));
+        PlayerDriver::run("xdotool", {"keydown", "alt", "key", "Tab", "keyup", "alt"});
+        QVERIFY2(PlayerDriver::waitUntil([&] { return hasKeyboard(window); }, 5000),
+                 qPrintable("active " + PlayerDriver::activeWindow()));
+
+        // From the game, the first step leaves it.
+        QTest::qWait(300);
         PlayerDriver::run("xdotool", {"keydown", "alt", "key", "Tab", "keyup", "alt"});
         QVERIFY2(PlayerDriver::waitUntil([&] { return PlayerDriver::activeWindow() == other.window; }, 5000),
                  qPrintable("Alt-Tab's first step stayed on " + PlayerDriver::activeWindow()));
 
-        PlayerDriver::run("xdotool", {"keydown", "alt", "key", "Tab", "keyup", "alt"});
-        QVERIFY2(PlayerDriver::waitUntil([&] { return hasKeyboard(window); }, 5000),
-                 qPrintable("active " + PlayerDriver::activeWindow()));
-        PlayerDriver::run("xdotool", {"keydown", "alt", "key", "Tab", "key", "Tab", "keyup", "alt"});
         // Two entries go round to where they started; another entry of ours
         // would have been the second one.
+        QTest::qWait(300);
+        PlayerDriver::run("xdotool", {"keydown", "alt", "key", "Tab", "key", "Tab", "keyup", "alt"});
         QTest::qWait(1500);
-        QVERIFY2(PlayerDriver::activeWindow() == window,
+        QVERIFY2(PlayerDriver::activeWindow() == other.window,
                  qPrintable("the switcher went on to " + PlayerDriver::activeWindow()));
     }
 };
