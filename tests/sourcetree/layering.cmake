@@ -45,7 +45,8 @@ set(allowed_platform/sound/plugin platform/sound/SoundEngine.h platform/files/Pc
 set(allowed_platform/controls platform/files platform/runtime platform/language)
 # The libraries without widgets.
 set(allowed_highscore/file platform/files platform/runtime platform/language)
-set(allowed_results/model highscore/file platform/files platform/runtime platform/language)
+# The results model may read the grades' fact header, which needs no library.
+set(allowed_results/model highscore/file game/GradeTable.h platform/files platform/runtime platform/language)
 # The game and its screens share one library; the game screen records into
 # the results model.
 set(allowed_game results/model ${platform_all})
