@@ -54,6 +54,8 @@ inline constexpr const char *pictures[] = {
     titlePicture, footerPicture, cardsPicture, highScoreTitlePicture, nextPlayerTitlePicture, gameStripPicture,
 };
 // On one line: the build reads it.
+// clang-format off
 inline constexpr const char *picturesWithText[] = {titlePicture, footerPicture, highScoreTitlePicture, nextPlayerTitlePicture, gameStripPicture};
+// clang-format on
 
 } // namespace MediaFiles

@@ -3,9 +3,11 @@
 # build/bench, starts a private Xvfb with a black root (and a PulseAudio null
 # sink, as a desktop would have a sound server), runs the benchmarks, stops
 # both again and prints the results (also kept in build/bench/bench-results.txt).
+# Each benchmark's output also goes into its section of docs/benchmarks.md.
 #   scripts/bench.sh                  all seven
 #   scripts/bench.sh startup answer   some of: startup idle highscore answer instructions results package
-# BENCH_BUILD_DIR chooses another build directory.
+# BENCH_BUILD_DIR chooses another build directory; BENCH_DOC another page to
+# write, or none.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -51,6 +53,8 @@ start_private_desktop bench
 
 results=$build/bench-results.txt
 : >"$results"
+outputs=$build/bench-output
+mkdir -p "$outputs"
 failed=0
 # The installed size of the Debian package (as dpkg counts it, in KiB) and
 # its largest file, the program, stripped as the package holds it.
@@ -71,16 +75,38 @@ measure_package() {
     [[ $verdict == met ]]
 }
 
+# Where and when a benchmark ran, for its section of the page.
+machine=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
+commit=$(git rev-parse --short HEAD 2>/dev/null || echo unknown)
+[[ -n $(git status --porcelain --untracked-files=no 2>/dev/null) ]] && commit+=" with changes"
+heading_of() {
+    printf 'Measured %s at commit %s on %s (%d cores, load %s at the start):' \
+        "$(date -u +%Y-%m-%d)" "$commit" "${machine:-an unknown processor}" "$(nproc)" "$(cut -d ' ' -f 1 /proc/loadavg)"
+}
+
+declare -A headings
 for name in "${benchmarks[@]}"; do
     echo "== $name"
+    headings[$name]=$(heading_of)
     if [[ $name == package ]]; then
-        measure_package 2>&1 | tee -a "$results" || failed=1
+        measure_package 2>&1 | tee "$outputs/$name.txt" || failed=1
     else
-        "$bin/bench_$name" 2>&1 | tee -a "$results" || failed=1
+        "$bin/bench_$name" 2>&1 | tee "$outputs/$name.txt" || failed=1
     fi
+    cat "$outputs/$name.txt" >>"$results"
     echo >>"$results"
 done
 echo
 echo "Results (also in $results):"
 cat "$results"
+
+page=${BENCH_DOC:-docs/benchmarks.md}
+if [[ $page != none ]]; then
+    for name in "${benchmarks[@]}"; do
+        if [[ -s $outputs/$name.txt ]]; then
+            scripts/write-bench-doc.sh "$page" "$name" "$outputs/$name.txt" "${headings[$name]}" || failed=1
+        fi
+    done
+    echo "Written into $page."
+fi
 exit $failed

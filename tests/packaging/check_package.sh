@@ -181,6 +181,9 @@ check_launcher_answers() {
     check_launcher_language "$launcher" "LANG=C" \
         "Aufruf: spektrolino [-h | --help | --version]  startet Spektrolino, das Spiel zur Farbunterscheidung" \
         "spektrolino: unbekanntes Argument '--bogus' (siehe spektrolino --help)"
+    check_launcher_language "$launcher" "" \
+        "Aufruf: spektrolino [-h | --help | --version]  startet Spektrolino, das Spiel zur Farbunterscheidung" \
+        "spektrolino: unbekanntes Argument '--bogus' (siehe spektrolino --help)"
     check_launcher_language "$launcher" "LANGUAGE=en" \
         "Usage: spektrolino [-h | --help | --version]  starts Spektrolino, the colour-discrimination game" \
         "spektrolino: unknown argument '--bogus' (try spektrolino --help)"
@@ -206,13 +209,16 @@ check_launcher_answers() {
     done
 }
 
-# The launcher's help and its refusal of an unknown argument under one setting.
+# The launcher's help and its refusal of an unknown argument under one setting
+# (an empty one: no locale variable at all, which Qt takes for the C locale).
 check_launcher_language() {
     local launcher=$1 setting=$2 help=$3 refusal=$4 out
-    out=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "$setting" "$launcher" --help 2>&1)
-    [[ $out == "$help" ]] || fail "spektrolino --help under $setting: '$out'"
-    out=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "$setting" "$launcher" --bogus 2>&1)
-    [[ $out == "$refusal" ]] || fail "spektrolino --bogus under $setting: '$out'"
+    local -a assignment=()
+    [[ -n $setting ]] && assignment=("$setting")
+    out=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "${assignment[@]}" "$launcher" --help 2>&1)
+    [[ $out == "$help" ]] || fail "spektrolino --help under '$setting': '$out'"
+    out=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "${assignment[@]}" "$launcher" --bogus 2>&1)
+    [[ $out == "$refusal" ]] || fail "spektrolino --bogus under '$setting': '$out'"
 }
 
 # Typed in another directory, the command runs the program in the media directory.

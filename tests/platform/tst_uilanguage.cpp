@@ -46,7 +46,9 @@ private slots:
                                         << ours << "de";
         QTest::newRow("LANGUAGE=it:fr:de") << QStringList{"it", "fr", "de"} << ours << "fr";
         QTest::newRow("LANGUAGE=en:fr") << QStringList{"en", "fr"} << ours << "en";
-        QTest::newRow("nothing set") << QStringList{} << ours << "en";
+        // With no locale variable set Qt lists the C locale (the row LANG=C);
+        // an empty list it never gives.
+        QTest::newRow("an empty list") << QStringList{} << ours << "en";
         // A region of its own, and another region of the same language.
         QTest::newRow("region of its own") << QStringList{"pt-BR", "pt-Latn-BR", "pt"}
                                            << QStringList{"en", "pt", "pt_BR"} << "pt_BR";
