@@ -8,7 +8,7 @@ set -euo pipefail
 # Little CMS 2, the colour differences of the results; libicu-dev: the
 # Windows language ids of the instructions' RTF header.
 packages=(build-essential cmake ninja-build pkg-config file qt6-base-dev libpulse-dev
-          libasound2-dev libxcb1-dev libzstd-dev fonts-liberation fonts-dejavu-core qt6-qpa-plugins
+          libasound2-dev libxcb1-dev libzstd-dev fonts-liberation fonts-dejavu-core
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n liblcms2-dev libicu-dev)
 if [[ "${1:-}" == "test" ]]; then
     # openbox, xfwm4 (with xfconf and a session bus), icewm, fluxbox and

@@ -311,9 +311,11 @@ else
     dpkg-deb -f "$deb" Maintainer | grep -q localhost && fail "the maintainer is on localhost"
     [[ $(dpkg-deb -f "$deb" Description | wc -l) -ge 3 ]] || fail "the package has no extended description"
     depends=$(dpkg-deb -f "$deb" Depends)
-    for needed in libc6 libqt6widgets6 liblcms2-2 fonts-dejavu-core fonts-liberation qt6-qpa-plugins; do
+    for needed in libc6 libqt6widgets6 liblcms2-2 fonts-dejavu-core fonts-liberation; do
         [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
     done
+    # The X11 platform plugin is libqt6gui6's; the others are not needed.
+    [[ $depends != *qt6-qpa-plugins* ]] || fail "the package depends on qt6-qpa-plugins: $depends"
     mkdir -p "$work/unpacked"
     dpkg-deb -x "$deb" "$work/unpacked"
     zcat "$work/unpacked/usr/share/doc/spektrolino/changelog.Debian.gz" | head -n 1 | grep -q "^spektrolino ($version-$release) " ||
