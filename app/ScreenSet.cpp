@@ -2,6 +2,7 @@
 
 #include "game/Farbabmiusterung1.h"
 #include "highscore/HighScore1.h"
+#include "measurement/MeasurementScreen.h"
 #include "platform/controls/FormWindow.h"
 #include "platform/runtime/ProgramIcon.h"
 #include "results/ResultsScreen.h"
@@ -31,6 +32,7 @@ const ScreenSet::Kind ScreenSet::kinds[] = {
     {"HighScore", &ScreenSet::create<HighScore>, false},
     {"NaechsterSpieler", &ScreenSet::create<NaechsterSpieler>, false},
     {"Auswertung", &ScreenSet::createResults, true},
+    {"Messung", &ScreenSet::createMeasurement, true},
 };
 
 ScreenSet::ScreenSet()
@@ -89,7 +91,25 @@ void ScreenSet::createSetupScreen()
 // recorded.
 void ScreenSet::createResults()
 {
-    m_screens.push_back({std::make_unique<ResultsScreen>(Farbabmusterung->Aufzeichnung()), [] {}});
+    auto results = std::make_unique<ResultsScreen>(Farbabmusterung->Aufzeichnung());
+    connect(results.get(), &ResultsScreen::measurementWanted, this, &ScreenSet::openMeasurement);
+    m_screens.push_back({std::move(results), [] {}});
+}
+
+// The measurement beside the game, opened from the results screen.
+void ScreenSet::createMeasurement()
+{
+    m_screens.push_back({std::make_unique<MeasurementScreen>(), [] {}});
+}
+
+void ScreenSet::openMeasurement()
+{
+    for (std::size_t i = m_screens.size(); i < count(); ++i) {
+        const auto create = kinds[i].create;
+        (this->*create)();
+    }
+    if (auto *measurement = qobject_cast<MeasurementScreen *>(screen(QStringLiteral("Messung"))))
+        measurement->open();
 }
 
 // Inside the setup screen's handler: a screen that cannot be built is

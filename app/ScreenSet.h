@@ -82,8 +82,10 @@ private:
     void create();
     void createSetupScreen();
     void createResults();
+    void createMeasurement();
     void createUpTo(std::size_t end);
     void openResults();
+    void openMeasurement();
     void destroyDownTo(std::size_t count);
     void createHiddenScreensAfterFirstFrame();
     void endAfterFailure();
