@@ -57,8 +57,8 @@ MeasurementScreen::MeasurementScreen(QWidget *parent)
     const QString notATest = tr("Ein Spiel, kein medizinischer Test");
 
     auto *intro = new QWidget;
-    //: The measurement's introduction
     Intro = makeLabel(intro, {40, 30, 728, 300},
+                      //: The measurement's introduction
                       tr("Vier Farbfelder erscheinen, drei gleich und eines anders. Zeigen Sie auf das andere: "
                          "mit der Maus oder mit der Pfeiltaste in seine Richtung. Raten Sie, wenn Sie es nicht "
                          "sehen. Die Messung sucht so, wie fein Sie Helligkeit und Farbtöne entlang dreier "
@@ -220,8 +220,7 @@ void MeasurementScreen::showResults()
                                                 figure(interval.lower), figure(interval.upper));
     }
     if (measurements.size() > 1) {
-        figures += QLatin1Char('\n') + tr("Frühere Messungen: %n, grau gezeichnet.", nullptr,
-                                          int(measurements.size() - 1));
+        figures += QLatin1Char('\n') + tr("Frühere Messungen sind grau gezeichnet.");
     }
     Figures->setText(figures);
     QString words = plainWords(current);
