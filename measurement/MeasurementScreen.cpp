@@ -1,5 +1,7 @@
 #include "measurement/MeasurementScreen.h"
 
+#include "game/Hardware1.h"
+#include "game/MediaFiles.h"
 #include "measurement/DiscriminationPlot.h"
 #include "measurement/MeasurementCsv.h"
 #include "measurement/MeasurementFile.h"
@@ -7,6 +9,7 @@
 #include "measurement/MeasurementView.h"
 #include "platform/runtime/HandlerGuard.h"
 #include "platform/runtime/PlatformError.h"
+#include "platform/sound/SoundPlayer.h"
 #include "results/MonitorProfile.h"
 #include "screens/ScreenLayout.h"
 
@@ -47,6 +50,8 @@ MeasurementScreen::MeasurementScreen(QWidget *parent)
     : FormWindow(QSize(808, 601), QStringLiteral("Messung"), tr("Messung"), parent),
       m_colours(MonitorProfile::read()), m_generator(m_colours), m_filePath(MeasurementFile::path())
 {
+    m_tick = new SoundPlayer(this);
+    m_tick->setFileName(QString::fromLatin1(MediaFiles::measurementTick));
     Pages = new QStackedWidget(this);
     Pages->setGeometry(0, 0, 808, 601);
     // The surround: the reference grey, everywhere the trials are shown.
@@ -127,6 +132,8 @@ void MeasurementScreen::begin(std::uint32_t seed)
     m_session = std::make_unique<MeasurementSession>(m_generator, seed);
     m_unwritten.clear();
     m_fileProblem.clear();
+    m_tickFailed = false;
+    m_tickProblem.clear();
     showNextTrial();
 }
 
@@ -153,12 +160,31 @@ void MeasurementScreen::answer(int position)
     record.answer = m_session->answer(
         position, int(std::min<qint64>(m_shownFor.elapsed(), MeasurementCsv::LongestReactionMs)));
     m_unwritten += MeasurementCsv::format(record);
+    tick();
     if (m_session->finished())
         finish();
     else if (m_session->atPause())
         showPause();
     else
         showNextTrial();
+}
+
+// The same tick whether the answer was right or wrong, under the game's
+// sound switch. A box in the middle of the trials would disturb them: a tick
+// that cannot be played is said on the results instead.
+void MeasurementScreen::tick()
+{
+    if (m_tickFailed || !Tonausgabe || !Tonausgabe->TonAn)
+        return;
+    try {
+        m_tick->open();
+        m_tick->play();
+    } catch (const PlatformError &error) {
+        m_tickFailed = true;
+        if (!m_tickProblemSaid)
+            m_tickProblem = error.message();
+        m_tickProblemSaid = true;
+    }
 }
 
 void MeasurementScreen::showPause()
@@ -226,6 +252,8 @@ void MeasurementScreen::showResults()
     QString words = plainWords(current);
     if (!m_fileProblem.isEmpty())
         words += QLatin1Char(' ') + m_fileProblem;
+    if (!m_tickProblem.isEmpty())
+        words += QLatin1Char(' ') + m_tickProblem;
     Words->setText(words);
     Pages->setCurrentIndex(ResultsPage);
     Close->setFocus();

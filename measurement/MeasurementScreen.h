@@ -14,6 +14,7 @@
 
 class DiscriminationPlot;
 class MeasurementView;
+class SoundPlayer;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -52,6 +53,8 @@ public:
     const TrialGenerator &generator() const { return m_generator; }
     // Where the answers go (tests point it elsewhere).
     void setFilePath(const QString &path) { m_filePath = path; }
+    // Plays the tick after each answer while the game's sound is on.
+    const SoundPlayer &tickPlayer() const { return *m_tick; }
 
     // The plain words for a player's thresholds: what the figures mean, and
     // where one confusion line stands out, what such a pattern is typical of.
@@ -59,6 +62,7 @@ public:
 
 private:
     void answer(int position);
+    void tick();
     void showNextTrial();
     void showPause();
     void finish();
@@ -73,6 +77,12 @@ private:
     QString m_filePath;
     QByteArray m_unwritten;
     QString m_fileProblem;
+    SoundPlayer *m_tick = nullptr;
+    // A tick that cannot be played is left out for the rest of the
+    // measurement and said on its results, once a run.
+    bool m_tickFailed = false;
+    bool m_tickProblemSaid = false;
+    QString m_tickProblem;
     QElapsedTimer m_shownFor;
     std::int64_t m_shownAt = 0;
 };

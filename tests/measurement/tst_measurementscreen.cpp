@@ -1,7 +1,12 @@
+#include "game/Hardware1.h"
+#include "game/MediaFiles.h"
 #include "measurement/DisplayColours.h"
 #include "measurement/MeasurementCsv.h"
 #include "measurement/MeasurementScreen.h"
 #include "measurement/MeasurementView.h"
+#include "media/writers/WavWriter.h"
+#include "platform/sound/SoundPlayer.h"
+#include "tests/support/TestSupport.h"
 
 #include <QFile>
 #include <QImage>
@@ -30,6 +35,35 @@ std::array<double, 3> meanOf(const QImage &image, const QRect &patch)
     }
     const double count = double(patch.width()) * patch.height();
     return {sums[0] / count / 255, sums[1] / count / 255, sums[2] / count / 255};
+}
+
+// The game's sound switch, on or off, while it lives.
+class SoundSwitch
+{
+public:
+    explicit SoundSwitch(bool on) : m_switch(nullptr, m_outputs)
+    {
+        m_switch.TonAn = on ? 1 : 0;
+        Tonausgabe = &m_switch;
+    }
+    ~SoundSwitch() { Tonausgabe = nullptr; }
+    SoundSwitch(const SoundSwitch &) = delete;
+    SoundSwitch &operator=(const SoundSwitch &) = delete;
+
+private:
+    FakeSoundDevices m_outputs{1, 0};
+    THardware m_switch;
+};
+
+// Answers every trial with the up arrow, going on after each pause, to the results.
+void playToTheEnd(MeasurementScreen &screen)
+{
+    while (!screen.session()->finished()) {
+        if (screen.Pages->currentIndex() == 2)
+            QTest::mouseClick(screen.Continue, Qt::LeftButton);
+        else
+            QTest::keyClick(screen.View, Qt::Key_Up);
+    }
 }
 
 } // namespace
@@ -142,6 +176,50 @@ private slots:
             const ThresholdInterval estimate = screen.session()->estimate(axis);
             QVERIFY(estimate.lower < 1.3 && estimate.upper > 0.8);
         }
+    }
+
+    // After each answer the same tick, right or wrong, while the game's sound
+    // is on. A tick that cannot be played never stops the measurement nor
+    // opens a box: the results say it, once a run.
+    void tickAfterEachAnswer_data()
+    {
+        QTest::addColumn<bool>("soundOn");
+        QTest::addColumn<QByteArray>("tickFile"); // empty: missing
+        QTest::addColumn<bool>("plays");
+        const QByteArray wav = writeWav(QList<qint16>(400, 1000), 8000);
+        QTest::newRow("sound on") << true << wav << true;
+        QTest::newRow("sound off") << false << wav << false;
+        QTest::newRow("missing") << true << QByteArray() << false;
+        QTest::newRow("no sound") << true << QByteArray("kein Klang\n") << false;
+    }
+    void tickAfterEachAnswer()
+    {
+        QFETCH(bool, soundOn);
+        QFETCH(QByteArray, tickFile);
+        QFETCH(bool, plays);
+        const TemporaryWorkingDirectory dir;
+        if (!tickFile.isEmpty())
+            dir.write(QString::fromLatin1(MediaFiles::measurementTick), tickFile);
+        const SoundSwitch sound(soundOn);
+        const ErrorRecorder errors;
+        MeasurementScreen screen;
+        screen.setFilePath(dir.filePath(QStringLiteral("m.csv")));
+        const bool fails = soundOn && !plays;
+        for (int run = 0; run < 2; ++run) {
+            screen.begin(11 + run);
+            QTest::keyClick(screen.View, Qt::Key_Up);
+            QTest::keyClick(screen.View, Qt::Key_Down);
+            QCOMPARE(screen.tickPlayer().playCount(), plays ? 2 + run * MeasurementSession::TotalTrials : 0);
+            playToTheEnd(screen);
+            QCOMPARE(screen.Pages->currentIndex(), 3);
+            QCOMPARE(screen.tickPlayer().playCount(), plays ? (run + 1) * MeasurementSession::TotalTrials : 0);
+            // Said on the first measurement's results only.
+            QCOMPARE(screen.Words->text().count(QString::fromLatin1(MediaFiles::measurementTick)),
+                     fails && run == 0 ? 1 : 0);
+        }
+        QCOMPARE(errors.texts, QStringList());
+        if (!soundOn)
+            QCOMPARE(screen.tickPlayer().openCount(), 0);
     }
 
     // A confusion line far above the others is named with care, never as a
