@@ -3,8 +3,8 @@
 # build/bench, starts a private Xvfb with a black root (and a PulseAudio null
 # sink, as a desktop would have a sound server), runs the benchmarks, stops
 # both again and prints the results (also kept in build/bench/bench-results.txt).
-#   scripts/bench.sh                  all seven
-#   scripts/bench.sh startup answer   some of: startup idle highscore answer instructions results package
+#   scripts/bench.sh                  all eight
+#   scripts/bench.sh startup answer   some of: startup idle highscore answer instructions results measurement package
 # BENCH_BUILD_DIR chooses another build directory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,7 +27,7 @@ if [[ ${#missing[@]} -gt 0 ]]; then
 fi
 
 benchmarks=("$@")
-[[ ${#benchmarks[@]} -eq 0 ]] && benchmarks=(startup idle highscore answer instructions results package)
+[[ ${#benchmarks[@]} -eq 0 ]] && benchmarks=(startup idle highscore answer instructions results measurement package)
 # The package's size is measured on the package itself, made by cpack from
 # the same optimised build; the others are programs of bench/.
 programs=()
