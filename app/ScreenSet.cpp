@@ -2,6 +2,7 @@
 
 #include "game/Farbabmiusterung1.h"
 #include "highscore/HighScore1.h"
+#include "measurement/MeasurementScreen.h"
 #include "platform/controls/FormWindow.h"
 #include "platform/runtime/ProgramIcon.h"
 #include "results/ResultsScreen.h"
@@ -31,6 +32,7 @@ const ScreenSet::Kind ScreenSet::kinds[] = {
     {"HighScore", &ScreenSet::create<HighScore>, false},
     {"NaechsterSpieler", &ScreenSet::create<NaechsterSpieler>, false},
     {"Auswertung", &ScreenSet::createResults, true},
+    {"Messung", &ScreenSet::createMeasurement, true},
 };
 
 ScreenSet::ScreenSet()
@@ -88,26 +90,35 @@ void ScreenSet::keep(std::unique_ptr<FormWindow> screen, std::function<void()> c
 void ScreenSet::createSetupScreen()
 {
     create<Spektrolino>();
-    connect(Spektrolino, &TSpektrolino::auswertungGewuenscht, this, &ScreenSet::openResults);
+    connect(Spektrolino, &TSpektrolino::auswertungGewuenscht, this, [this] { open(QStringLiteral("Auswertung")); });
 }
 
 // The results screen has no global pointer; it reads what the game screen
 // recorded.
 void ScreenSet::createResults()
 {
-    keep(std::make_unique<ResultsScreen>(Farbabmusterung->Aufzeichnung()), [] {});
+    auto results = std::make_unique<ResultsScreen>(Farbabmusterung->Aufzeichnung());
+    connect(results.get(), &ResultsScreen::measurementWanted, this, [this] { open(QStringLiteral("Messung")); });
+    keep(std::move(results), [] {});
 }
 
-// Inside the setup screen's handler: a screen that cannot be built is
-// reported as any failure of a handler, and the screens built stay.
-void ScreenSet::openResults()
+// The measurement beside the game, opened from the results screen.
+void ScreenSet::createMeasurement()
 {
-    for (std::size_t i = m_screens.size(); i < count(); ++i) {
+    keep(std::make_unique<MeasurementScreen>(), [] {});
+}
+
+// Inside the handler of the screen that asks for it: a screen built on first
+// use is built then (a screen that cannot be built is reported as any
+// failure of a handler, and the screens built stay), and opened.
+void ScreenSet::open(const QString &name)
+{
+    for (std::size_t i = m_screens.size(); i < count() && screen(name) == nullptr; ++i) {
         const auto create = kinds[i].create;
         (this->*create)();
     }
-    if (auto *results = qobject_cast<ResultsScreen *>(screen(QStringLiteral("Auswertung"))))
-        results->open();
+    if (FormWindow *found = screen(name))
+        found->open();
 }
 
 void ScreenSet::createHiddenScreens()

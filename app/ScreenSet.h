@@ -64,6 +64,10 @@ public:
     std::vector<FormWindow *> screens() const;
     // The screen of that name, once created.
     FormWindow *screen(const QString &name) const;
+    // Opens the screen of that name, building it first where it is built on
+    // first use.
+    void open(const QString &name);
+
     // The window the screens lie in.
     ScreenHost &host() { return m_host; }
 
@@ -83,8 +87,8 @@ private:
     void create();
     void createSetupScreen();
     void createResults();
+    void createMeasurement();
     void createUpTo(std::size_t end);
-    void openResults();
     void destroyDownTo(std::size_t count);
     void keep(std::unique_ptr<FormWindow> screen, std::function<void()> clearGlobal);
     void createHiddenScreensAfterFirstFrame();

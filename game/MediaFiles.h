@@ -16,13 +16,16 @@ inline constexpr char clockPicture[] = "SpektrolinoUhr.bmp";
 inline constexpr char rightAnswerCue[] = "SpektrolinoRichtig.wav";
 inline constexpr char wrongAnswerCue[] = "SpektrolinoFalsch.wav";
 inline constexpr char winCue[] = "SpektrolinoGewonnen.wav";
+// The measurement's neutral tick after each answer, the same whether right or wrong.
+inline constexpr char measurementTick[] = "SpektrolinoTick.wav";
 inline constexpr char instructions[] = "Spektrolino.rtf";
 // The instructions in a language besides German, %1 its ISO 639-1 code.
 inline constexpr char localizedInstructions[] = "Spektrolino_%1.rtf";
 
 inline constexpr const char *workingDirectoryFiles[] = {
-    revealClip, clockClip, clockPicture, rightAnswerCue, wrongAnswerCue, winCue, instructions,
+    revealClip, clockClip, clockPicture, rightAnswerCue, wrongAnswerCue, winCue, measurementTick, instructions,
 };
+// The game's cues; the measurement's tick is not among them.
 inline constexpr const char *cues[] = {rightAnswerCue, wrongAnswerCue, winCue};
 
 // The instructions for a language: German's, the source's, are "Spektrolino.rtf"

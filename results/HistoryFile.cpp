@@ -73,6 +73,11 @@ void HistoryFile::appendToHistory(const QByteArray &lines)
 
 void HistoryFile::append(const QString &path, const QByteArray &lines)
 {
+    append(path, HistoryCsv::Header, lines);
+}
+
+void HistoryFile::append(const QString &path, QLatin1StringView header, const QByteArray &lines)
+{
     RegularFile::Descriptor file = openForAppending(path);
     if (!file.isOpen())
         throw PlatformError(cannotWrite(path));
@@ -88,7 +93,7 @@ void HistoryFile::append(const QString &path, const QByteArray &lines)
 
     QByteArray bytes;
     if (status.st_size == 0)
-        bytes = QByteArray(HistoryCsv::Header.data(), HistoryCsv::Header.size()) + '\n';
+        bytes = QByteArray(header.data(), header.size()) + '\n';
     else if (endsInTornLine(path, status))
         bytes = "\n";
     bytes += lines;

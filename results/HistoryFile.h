@@ -29,6 +29,9 @@ public:
     // lock another copy holds beyond the patience, a failing write (the file
     // is then cut back to its former length where it allows that).
     static void append(const QString &path, const QByteArray &lines);
+    // The same for another file of lines that follows these rules, with
+    // its own header line (without its line end).
+    static void append(const QString &path, QLatin1StringView header, const QByteArray &lines);
     // The same at path(), making the state directory first as the high
     // score file's first write does.
     static void appendToHistory(const QByteArray &lines);

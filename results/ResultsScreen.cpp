@@ -35,6 +35,10 @@ ResultsScreen::ResultsScreen(const GameRecorder &recorder, QWidget *parent)
     Note = makeLabel(Panel1, {15, 444, 690, 58}, QString(), Qt::AlignLeft, true);
     Ok = makeButton(Panel1, {720, 455, 75, 25}, tr("Ok"), true);
     Ok->setFocus();
+    Measure = makeButton(Panel1, {720, 420, 75, 25},
+                         //: Opens the measurement screen
+                         tr("Messung"));
+    connect(Measure, &QPushButton::clicked, this, guarded([this] { emit measurementWanted(); }));
     connect(Ok, &QPushButton::clicked, this, guarded([this] { close(); }));
 }
 

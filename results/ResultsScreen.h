@@ -29,12 +29,17 @@ public:
     QLabel *NoGame = nullptr;
     QLabel *Note = nullptr;
     QPushButton *Ok = nullptr;
+    QPushButton *Measure = nullptr;
 
     // Reads the history file anew, computes the figures and shows the screen.
-    void open();
+    void open() override;
     // Fills the screen with figures computed elsewhere.
     void showSummary(ResultsSummary summary);
     const ResultsSummary &summary() const { return m_summary; }
+
+signals:
+    // The player asks for the measurement beside the game.
+    void measurementWanted();
 
 private:
     QString noteText() const;

@@ -4,8 +4,8 @@
 # sink, as a desktop would have a sound server), runs the benchmarks, stops
 # both again and prints the results (also kept in build/bench/bench-results.txt).
 # Each benchmark's output also goes into its section of docs/benchmarks.md.
-#   scripts/bench.sh                  all seven
-#   scripts/bench.sh startup answer   some of: startup idle highscore answer instructions results package
+#   scripts/bench.sh                  all eight
+#   scripts/bench.sh startup answer   some of: startup idle highscore answer instructions results measurement package
 # BENCH_BUILD_DIR chooses another build directory; BENCH_DOC another page to
 # write, or none.
 set -euo pipefail
@@ -29,7 +29,7 @@ if [[ ${#missing[@]} -gt 0 ]]; then
 fi
 
 benchmarks=("$@")
-[[ ${#benchmarks[@]} -eq 0 ]] && benchmarks=(startup idle highscore answer instructions results package)
+[[ ${#benchmarks[@]} -eq 0 ]] && benchmarks=(startup idle highscore answer instructions results measurement package)
 # The package's size is measured on the package itself, made by cpack from
 # the same optimised build; the others are programs of bench/.
 programs=()

@@ -244,13 +244,13 @@
 <context>
     <name>HistoryFile</name>
     <message>
-        <location filename="../results/HistoryFile.cpp" line="+84"/>
+        <location filename="../results/HistoryFile.cpp" line="+63"/>
         <source>Die Auswertung dieses Spiels lässt sich nicht in %1 schreiben.</source>
         <extracomment>%1 is the history file&apos;s path</extracomment>
         <translation>This game&apos;s results cannot be written to %1.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>Die Auswertung dieses Spiels lässt sich nicht in %1 schreiben: ein anderes Spektrolino hält die Datei.</source>
         <extracomment>%1 is the history file&apos;s path</extracomment>
         <translation>This game&apos;s results cannot be written to %1: another Spektrolino holds the file.</translation>
@@ -416,6 +416,128 @@
         <source>%1: kann %2 nicht starten: %3</source>
         <extracomment>%1 is the command, %2 the program, %3 the system&apos;s reason</extracomment>
         <translation>%1: cannot start %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementFile</name>
+    <message>
+        <location filename="../measurement/MeasurementFile.cpp" line="+24"/>
+        <source>Die Messung lässt sich nicht in %1 schreiben.</source>
+        <extracomment>%1 is the measurements file&apos;s path</extracomment>
+        <translation>The measurement cannot be written to %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementScreen</name>
+    <message>
+        <location filename="../measurement/MeasurementScreen.cpp" line="+47"/>
+        <source>Messung</source>
+        <extracomment>The measurement screen&apos;s caption: a test of colour discrimination beside the game</extracomment>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Ein Spiel, kein medizinischer Test</source>
+        <translation>A game, not a medical test</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Vier Farbfelder erscheinen, drei gleich und eines anders. Zeigen Sie auf das andere: mit der Maus oder mit der Pfeiltaste in seine Richtung. Raten Sie, wenn Sie es nicht sehen. Die Messung sucht so, wie fein Sie Helligkeit und Farbtöne entlang dreier Richtungen unterscheiden. Sie dauert etwa acht Minuten, mit drei Pausen.</source>
+        <extracomment>The measurement&apos;s introduction</extracomment>
+        <translation>Four colour patches appear, three alike and one different. Point at the different one: with the mouse or with the arrow key pointing at it. Guess when you cannot see it. This way the measurement finds how finely you tell lightness and hues apart along three directions. It takes about eight minutes, with three pauses.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Messung beginnen</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Pause. %1 von %2 Teilen geschafft. Weiter, wenn Sie bereit sind.</source>
+        <extracomment>%1 blocks done of %2</extracomment>
+        <translation>Pause. %1 of %2 parts done. Continue when you are ready.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Helligkeit</source>
+        <translation>Lightness</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Protan-Linie (Rot)</source>
+        <translation>Protan line (red)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deutan-Linie (Grün)</source>
+        <translation>Deutan line (green)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tritan-Linie (Blau)</source>
+        <translation>Tritan line (blue)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schwellen in ΔE00 (95-%-Bereich):</source>
+        <translation>Thresholds in ΔE00 (95 % range):</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2 (%3 bis %4)</source>
+        <extracomment>One axis&apos;s threshold: name, value, interval</extracomment>
+        <translation>%1: %2 (%3 to %4)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Frühere Messungen sind grau gezeichnet.</source>
+        <translation>Earlier measurements are drawn in grey.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Eine Schwelle ist der Farbabstand, bei dem Sie das andere Feld in etwa sieben von zehn Fällen fanden: je kleiner, desto feiner unterscheiden Sie in dieser Richtung. Die Figur zeigt sie um das Grau herum; der Balken daneben die Helligkeit.</source>
+        <extracomment>What the measurement&apos;s figures mean</extracomment>
+        <translation>A threshold is the colour difference at which you found the different patch about seven times in ten: the smaller, the finer you tell colours apart in that direction. The figure shows them around the grey; the bar beside it shows lightness.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Ihre Schwelle auf der Protan-Linie ist mehrfach so groß wie auf den anderen. Ein solches Muster ist typisch für eine Rot-Schwäche (Protan-Typ).</source>
+        <translation>Your threshold on the protan line is several times those on the others. Such a pattern is typical of a red weakness (protan type).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ihre Schwelle auf der Deutan-Linie ist mehrfach so groß wie auf den anderen. Ein solches Muster ist typisch für eine Grün-Schwäche (Deutan-Typ).</source>
+        <translation>Your threshold on the deutan line is several times those on the others. Such a pattern is typical of a green weakness (deutan type).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ihre Schwelle auf der Tritan-Linie ist mehrfach so groß wie auf den anderen. Ein solches Muster ist typisch für eine Blau-Schwäche (Tritan-Typ).</source>
+        <translation>Your threshold on the tritan line is several times those on the others. Such a pattern is typical of a blue weakness (tritan type).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ob eine Farbsehschwäche vorliegt, kann nur eine Augenärztin oder ein Augenarzt prüfen; diese Messung ist keine Diagnose.</source>
+        <translation>Only an eye-care professional can test whether you have a colour vision deficiency; this measurement is no diagnosis.</translation>
     </message>
 </context>
 <context>
@@ -599,6 +721,12 @@
         <location line="+5"/>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Messung</source>
+        <extracomment>Opens the measurement screen</extracomment>
+        <translation>Measurement</translation>
     </message>
     <message>
         <location line="+32"/>

@@ -244,13 +244,13 @@
 <context>
     <name>HistoryFile</name>
     <message>
-        <location filename="../results/HistoryFile.cpp" line="+84"/>
+        <location filename="../results/HistoryFile.cpp" line="+63"/>
         <source>Die Auswertung dieses Spiels lässt sich nicht in %1 schreiben.</source>
         <extracomment>%1 is the history file&apos;s path</extracomment>
         <translation>Les résultats de cette partie ne peuvent pas être enregistrés dans %1.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>Die Auswertung dieses Spiels lässt sich nicht in %1 schreiben: ein anderes Spektrolino hält die Datei.</source>
         <extracomment>%1 is the history file&apos;s path</extracomment>
         <translation>Les résultats de cette partie ne peuvent pas être enregistrés dans %1&#xa0;: un autre Spektrolino tient le fichier.</translation>
@@ -416,6 +416,128 @@
         <source>%1: kann %2 nicht starten: %3</source>
         <extracomment>%1 is the command, %2 the program, %3 the system&apos;s reason</extracomment>
         <translation>%1&#xa0;: impossible de lancer %2&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementFile</name>
+    <message>
+        <location filename="../measurement/MeasurementFile.cpp" line="+24"/>
+        <source>Die Messung lässt sich nicht in %1 schreiben.</source>
+        <extracomment>%1 is the measurements file&apos;s path</extracomment>
+        <translation>Impossible d&apos;écrire la mesure dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementScreen</name>
+    <message>
+        <location filename="../measurement/MeasurementScreen.cpp" line="+47"/>
+        <source>Messung</source>
+        <extracomment>The measurement screen&apos;s caption: a test of colour discrimination beside the game</extracomment>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Ein Spiel, kein medizinischer Test</source>
+        <translation>Un jeu, pas un test médical</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Vier Farbfelder erscheinen, drei gleich und eines anders. Zeigen Sie auf das andere: mit der Maus oder mit der Pfeiltaste in seine Richtung. Raten Sie, wenn Sie es nicht sehen. Die Messung sucht so, wie fein Sie Helligkeit und Farbtöne entlang dreier Richtungen unterscheiden. Sie dauert etwa acht Minuten, mit drei Pausen.</source>
+        <extracomment>The measurement&apos;s introduction</extracomment>
+        <translation>Quatre plages de couleur apparaissent, trois pareilles et une différente. Désignez la différente : avec la souris ou avec la flèche qui pointe vers elle. Devinez si vous ne la voyez pas. La mesure trouve ainsi avec quelle finesse vous distinguez la clarté et les teintes selon trois directions. Elle dure environ huit minutes, avec trois pauses.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Messung beginnen</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zurück</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Weiter</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Pause. %1 von %2 Teilen geschafft. Weiter, wenn Sie bereit sind.</source>
+        <extracomment>%1 blocks done of %2</extracomment>
+        <translation>Pause. %1 parties sur %2 faites. Continuez quand vous êtes prêt.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Helligkeit</source>
+        <translation>Clarté</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Protan-Linie (Rot)</source>
+        <translation>Ligne protan (rouge)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deutan-Linie (Grün)</source>
+        <translation>Ligne deutan (vert)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tritan-Linie (Blau)</source>
+        <translation>Ligne tritan (bleu)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schwellen in ΔE00 (95-%-Bereich):</source>
+        <translation>Seuils en ΔE00 (intervalle à 95 %) :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2 (%3 bis %4)</source>
+        <extracomment>One axis&apos;s threshold: name, value, interval</extracomment>
+        <translation>%1 : %2 (%3 à %4)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Frühere Messungen sind grau gezeichnet.</source>
+        <translation>Les mesures antérieures sont en gris.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Eine Schwelle ist der Farbabstand, bei dem Sie das andere Feld in etwa sieben von zehn Fällen fanden: je kleiner, desto feiner unterscheiden Sie in dieser Richtung. Die Figur zeigt sie um das Grau herum; der Balken daneben die Helligkeit.</source>
+        <extracomment>What the measurement&apos;s figures mean</extracomment>
+        <translation>Un seuil est l&apos;écart de couleur auquel vous avez trouvé la plage différente environ sept fois sur dix : plus il est petit, plus vous distinguez finement dans cette direction. La figure les montre autour du gris ; la barre à côté montre la clarté.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Ihre Schwelle auf der Protan-Linie ist mehrfach so groß wie auf den anderen. Ein solches Muster ist typisch für eine Rot-Schwäche (Protan-Typ).</source>
+        <translation>Votre seuil sur la ligne protan est plusieurs fois celui des autres. Un tel profil est typique d&apos;une faiblesse du rouge (type protan).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ihre Schwelle auf der Deutan-Linie ist mehrfach so groß wie auf den anderen. Ein solches Muster ist typisch für eine Grün-Schwäche (Deutan-Typ).</source>
+        <translation>Votre seuil sur la ligne deutan est plusieurs fois celui des autres. Un tel profil est typique d&apos;une faiblesse du vert (type deutan).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ihre Schwelle auf der Tritan-Linie ist mehrfach so groß wie auf den anderen. Ein solches Muster ist typisch für eine Blau-Schwäche (Tritan-Typ).</source>
+        <translation>Votre seuil sur la ligne tritan est plusieurs fois celui des autres. Un tel profil est typique d&apos;une faiblesse du bleu (type tritan).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ob eine Farbsehschwäche vorliegt, kann nur eine Augenärztin oder ein Augenarzt prüfen; diese Messung ist keine Diagnose.</source>
+        <translation>Seul un professionnel de la vue peut vérifier si vous avez un trouble de la vision des couleurs ; cette mesure n&apos;est pas un diagnostic.</translation>
     </message>
 </context>
 <context>
@@ -599,6 +721,12 @@
         <location line="+5"/>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Messung</source>
+        <extracomment>Opens the measurement screen</extracomment>
+        <translation>Mesure</translation>
     </message>
     <message>
         <location line="+32"/>

@@ -60,13 +60,13 @@ public:
         }
     }
 
-    // Scales the peak to -3 dBFS, fades both ends and rounds to 16 bits.
-    QList<qint16> finish() const
+    // Scales the peak to peakDb dBFS, fades both ends and rounds to 16 bits.
+    QList<qint16> finish(double peakDb = -3) const
     {
         double peak = 0;
         for (const double sample : m_samples)
             peak = std::max(peak, std::abs(sample));
-        const double scale = peak > 0 ? 32767.0 * std::pow(10.0, -3.0 / 20) / peak : 0;
+        const double scale = peak > 0 ? 32767.0 * std::pow(10.0, peakDb / 20) / peak : 0;
         const size_t fade = size_t(0.004 * Sounds::sampleRate);
         QList<qint16> result;
         result.reserve(qsizetype(m_samples.size()));
@@ -102,6 +102,8 @@ const std::vector<Partial> buzz = {{1, 1}, {2, 0.45}, {3, 0.38}, {4, 0.18}, {5, 
 const std::vector<Partial> thump = {{1, 1}};
 // Brass-like: many partials falling off gently.
 const std::vector<Partial> brass = {{1, 1}, {2, 0.62}, {3, 0.44}, {4, 0.28}, {5, 0.18}, {6, 0.1}, {7, 0.05}};
+// Wood: one inharmonic overtone, as a small block struck.
+const std::vector<Partial> wood = {{1, 1}, {2.7, 0.18}};
 
 } // namespace
 
@@ -175,12 +177,26 @@ QList<qint16> win()
     return mix.finish();
 }
 
+QList<qint16> tick()
+{
+    // A muted wooden tap: a mid tone that dies within a few hundredths of a
+    // second, well below the cues, heard hundreds of times without tiring.
+    Mix mix(0.06);
+    Note tap{.start = 0, .length = 0.06, .frequency = 740};
+    tap.attack = 0.002;
+    tap.decay = 70;
+    tap.release = 0.02;
+    mix.add(tap, wood);
+    return mix.finish(-12);
+}
+
 QList<MediaFile> files()
 {
     return {
         {MediaFiles::rightAnswerCue, writeWav(rightAnswer(), sampleRate)},
         {MediaFiles::wrongAnswerCue, writeWav(wrongAnswer(), sampleRate)},
         {MediaFiles::winCue, writeWav(win(), sampleRate)},
+        {MediaFiles::measurementTick, writeWav(tick(), sampleRate)},
     };
 }
 

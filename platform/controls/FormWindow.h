@@ -30,6 +30,9 @@ public:
 
     // Shows the screen without waiting and brings it to the front.
     void showModeless();
+    // Opens the screen when another asks for it: a screen that reads what it
+    // shows anew at each opening does so here; shown modeless.
+    virtual void open() { showModeless(); }
     // Shows the screen modally and returns when it is closed: until then no
     // other screen takes input. The clock's notifications go on being
     // handled meanwhile (HandlerGuard::ModalScope).

@@ -330,9 +330,13 @@ void GeneratedMediaTest::soundCuesArePlayablePcmWithSoftEnds_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("shortest");
     QTest::addColumn<double>("longest");
-    QTest::newRow("right") << MediaFiles::rightAnswerCue << 0.25 << 0.45;
-    QTest::newRow("wrong") << MediaFiles::wrongAnswerCue << 0.15 << 0.35;
-    QTest::newRow("win") << MediaFiles::winCue << 1.4 << 2.2;
+    QTest::addColumn<int>("lowestPeak");
+    QTest::addColumn<int>("highestPeak");
+    QTest::newRow("right") << MediaFiles::rightAnswerCue << 0.25 << 0.45 << 12000 << 29000;
+    QTest::newRow("wrong") << MediaFiles::wrongAnswerCue << 0.15 << 0.35 << 12000 << 29000;
+    QTest::newRow("win") << MediaFiles::winCue << 1.4 << 2.2 << 12000 << 29000;
+    // Heard after every answer of a measurement: short and well below the cues.
+    QTest::newRow("tick") << MediaFiles::measurementTick << 0.03 << 0.1 << 4000 << 10000;
 }
 
 // 16-bit mono PCM at 44100 Hz, clearly audible but below full scale, and
@@ -342,6 +346,8 @@ void GeneratedMediaTest::soundCuesArePlayablePcmWithSoftEnds()
     QFETCH(QString, name);
     QFETCH(double, shortest);
     QFETCH(double, longest);
+    QFETCH(int, lowestPeak);
+    QFETCH(int, highestPeak);
     const WavFile wav = parseWav(readAll(runFile(name)));
     QCOMPARE(wav.format, quint16(1));
     QCOMPARE(wav.channels, quint16(1));
@@ -352,7 +358,7 @@ void GeneratedMediaTest::soundCuesArePlayablePcmWithSoftEnds()
     int peak = 0;
     for (const qint16 sample : wav.samples)
         peak = std::max(peak, std::abs(int(sample)));
-    QVERIFY2(peak < 29000 && peak > 12000, qPrintable(QString::number(peak)));
+    QVERIFY2(peak < highestPeak && peak > lowestPeak, qPrintable(QString::number(peak)));
     for (int i = 0; i < 8; ++i) {
         QVERIFY(std::abs(int(wav.samples[i])) < 500);
         QVERIFY(std::abs(int(wav.samples[wav.samples.size() - 1 - i])) < 500);
@@ -631,10 +637,10 @@ void GeneratedMediaTest::generatorMakesTheSameBytesEveryTime()
             ++compared;
         }
     }
-    // Seven run files, six pictures at two sizes, seven sizes of the icon as PNG
+    // Eight run files, six pictures at two sizes, seven sizes of the icon as PNG
     // and bitmap; for each further language its instructions and five
     // pictures with words at two sizes.
-    QCOMPARE(compared, 33 + int(buildLanguages().size()) * (1 + 5 * 2));
+    QCOMPARE(compared, 34 + int(buildLanguages().size()) * (1 + 5 * 2));
 }
 
 QTEST_MAIN(GeneratedMediaTest)

@@ -32,10 +32,12 @@ private slots:
         QCOMPARE(QString::fromLatin1(MediaFiles::rightAnswerCue), QStringLiteral("SpektrolinoRichtig.wav"));
         QCOMPARE(QString::fromLatin1(MediaFiles::wrongAnswerCue), QStringLiteral("SpektrolinoFalsch.wav"));
         QCOMPARE(QString::fromLatin1(MediaFiles::winCue), QStringLiteral("SpektrolinoGewonnen.wav"));
+        QCOMPARE(QString::fromLatin1(MediaFiles::measurementTick), QStringLiteral("SpektrolinoTick.wav"));
         QCOMPARE(QString::fromLatin1(MediaFiles::instructions), QStringLiteral("Spektrolino.rtf"));
         QCOMPARE(names(MediaFiles::workingDirectoryFiles),
                  QStringList({"Spektrolino.avi", "SpektrolinoUhr.avi", "SpektrolinoUhr.bmp", "SpektrolinoRichtig.wav",
-                              "SpektrolinoFalsch.wav", "SpektrolinoGewonnen.wav", "Spektrolino.rtf"}));
+                              "SpektrolinoFalsch.wav", "SpektrolinoGewonnen.wav", "SpektrolinoTick.wav",
+                              "Spektrolino.rtf"}));
         QCOMPARE(names(MediaFiles::cues),
                  QStringList({"SpektrolinoRichtig.wav", "SpektrolinoFalsch.wav", "SpektrolinoGewonnen.wav"}));
     }

@@ -23,7 +23,7 @@ mkdir -p "$work"
 
 # The instructions in German and in each language of the build.
 media=(Spektrolino.avi SpektrolinoUhr.avi SpektrolinoUhr.bmp SpektrolinoRichtig.wav SpektrolinoFalsch.wav
-       SpektrolinoGewonnen.wav Spektrolino.rtf)
+       SpektrolinoGewonnen.wav SpektrolinoTick.wav Spektrolino.rtf)
 for code in "${languages[@]}"; do media+=("Spektrolino_$code.rtf"); done
 # The manual pages: English, and each other language in <language>/.
 man_pages=(man6/spektrolino.6.gz)

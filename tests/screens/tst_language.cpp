@@ -207,7 +207,7 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QStringList>("expected");
         const QStringList english{
-            "Spektrolino", "Spektrolino", "Colour matching", "Winner", "#", "Next player", "Results", "Start",
+            "Spektrolino", "Spektrolino", "Colour matching", "Winner", "#", "Next player", "Results", "Measurement", "Start",
             " Number of players", " Enter the players' names", " Difficulty", " Instructions", "1 player",
             "2 players", "Player 1", "Player 2", "Player 1", "Player 2", "Very easy", "Easy", "Medium", "Hard",
             "Very hard", "High scores", "Results", "Sound off", "Instructions", "Quit", "OK",
@@ -216,7 +216,7 @@ private slots:
             "Who is the best?", " Points                      Name", "Clear", "OK", "OK", "It's Player 2's turn ",
             "Level 1:", "Level 10:", "Errors ", "Points", "Mode #      ", "Sound on"};
         const QStringList german{
-            "SpektrolinoStart", "Spektrolino", "Farbabmusterung", "Gewonnen", "#", "NaechsterSpieler", "Auswertung", "Start",
+            "SpektrolinoStart", "Spektrolino", "Farbabmusterung", "Gewonnen", "#", "NaechsterSpieler", "Auswertung", "Messung", "Start",
             " Anzahl Spieler", " Geben Sie den Namen der Spieler ein", " Schwierigkeitsstufe", " Spielanleitung",
             "1 Spieler", "2 Spieler", "Spieler 1", "Spieler 2", "Spieler 1", "Spieler 2", "Sehr leicht", "Leicht",
             "Mittel", "Schwer", "Sehr schwer", "Highscoreliste", "Auswertung", "Ton aus", "Anleitung", "Ende", "Ok",
@@ -227,7 +227,7 @@ private slots:
             "Modus #      ", "Ton ein"};
         const QString n = QStringLiteral("\u00a0"); // French puts it before a colon or a question mark
         const QStringList french{
-            "Spektrolino", "Spektrolino", "Comparaison des couleurs", "Victoire", "#", "Joueur suivant", "Résultats", "Jouer",
+            "Spektrolino", "Spektrolino", "Comparaison des couleurs", "Victoire", "#", "Joueur suivant", "Résultats", "Mesure", "Jouer",
             " Nombre de joueurs", " Saisissez le nom des joueurs", " Difficulté", " Règles du jeu", "1 joueur",
             "2 joueurs", "Joueur 1", "Joueur 2", "Joueur 1", "Joueur 2", "Très facile", "Facile", "Moyen", "Difficile",
             "Très difficile", "Palmarès", "Résultats", "Couper le son", "Règles", "Quitter", "OK",

@@ -10,7 +10,7 @@ cmake_minimum_required(VERSION 3.25)
 # A room is a folder, or a library of its own inside a folder, named here as
 # <folder>/<part>. A file belongs to the room of its library if it has one of
 # those, otherwise to the room of the longest folder that holds it.
-set(library_rooms platform/language highscore/file results/model)
+set(library_rooms platform/language highscore/file results/model measurement/model)
 
 # Each room with what it may include besides itself: rooms, single headers,
 # or * for anything. The platform rooms below everything, the game's above.
@@ -24,9 +24,11 @@ set(rooms
   platform/controls
   highscore/file
   results/model
+  measurement/model
   game
   highscore
   results
+  measurement
   screens
   app
   app/launcher
@@ -53,7 +55,12 @@ set(allowed_game results/model ${platform_all})
 set(allowed_highscore highscore/file game/MediaFiles.h screens/ScreenLayout.h ${platform_all})
 set(allowed_results results/model game/MediaFiles.h screens/ScreenLayout.h ${platform_all})
 set(allowed_screens game highscore highscore/file ${platform_all})
-set(allowed_app game screens highscore highscore/file results results/model ${platform_all})
+# The measurement's model keeps its file beside the history file.
+set(allowed_measurement/model results/model highscore/file platform/files platform/runtime platform/language)
+set(allowed_measurement measurement/model results/model game/MediaFiles.h game/Hardware1.h screens/ScreenLayout.h
+    ${platform_all})
+set(allowed_app game screens highscore highscore/file results results/model measurement measurement/model
+    ${platform_all})
 set(allowed_app/launcher platform/language)
 # The generator runs before the game's library is built: the fact headers only.
 set(allowed_media/writers "")
