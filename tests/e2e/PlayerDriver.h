@@ -33,6 +33,7 @@ public:
     // language), unless changed before start().
     QProcessEnvironment &environment() { return m_environment; }
     bool isRunning() const;
+    qint64 processId() const { return m_program.processId(); }
     // Waits for the program to end by itself; returns its exit code or -1.
     int waitForExit(int milliseconds);
     QString output() const;
