@@ -193,9 +193,11 @@ void RichTextBuilder::append(QStringView text, int format)
     countScriptRuns(text);
 }
 
-// Letters of another script and letters or digits of another writing
-// direction begin a run of their own for Qt's shaping; marks, blanks and
-// punctuation go with the run around them.
+// Letters of another script and letters of another writing direction begin
+// a run of their own for Qt's shaping; marks, blanks and punctuation go with
+// the run around them, and so do digits after left-to-right letters, which
+// the layout gives their direction (after right-to-left ones or none they
+// are a run of their own).
 void RichTextBuilder::countScriptRuns(QStringView text)
 {
     for (const char32_t c : text.toUcs4()) {
@@ -209,12 +211,16 @@ void RichTextBuilder::countScriptRuns(QStringView text)
         switch (QChar::direction(c)) {
         case QChar::DirL:
             direction = 0;
+            m_afterLeftToRight = true;
             break;
         case QChar::DirR:
         case QChar::DirAL:
             direction = 1;
+            m_afterLeftToRight = false;
             break;
         case QChar::DirEN:
+            direction = m_afterLeftToRight ? 0 : 2;
+            break;
         case QChar::DirAN:
             direction = 2;
             break;
@@ -255,6 +261,22 @@ void RichTextBuilder::truncateParagraph(qsizetype length)
     paragraph.runs.resize(kept);
 }
 
+RichParagraph RichTextBuilder::setParagraphAside()
+{
+    RichParagraph paragraph = std::move(m_paragraph);
+    m_paragraph = RichParagraph();
+    m_script = -1;
+    m_direction = -1;
+    return paragraph;
+}
+
+void RichTextBuilder::resumeParagraph(RichParagraph paragraph)
+{
+    m_paragraph = std::move(paragraph);
+    m_script = -1;
+    m_direction = -1;
+}
+
 RichParagraph RichTextBuilder::takeParagraph(const QTextBlockFormat &format, int markFormat)
 {
     RichParagraph paragraph = std::move(m_paragraph);
@@ -265,6 +287,7 @@ RichParagraph RichTextBuilder::takeParagraph(const QTextBlockFormat &format, int
     m_work += paragraphWork;
     m_script = -1;
     m_direction = -1;
+    m_afterLeftToRight = false;
     return paragraph;
 }
 

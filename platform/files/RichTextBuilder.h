@@ -41,7 +41,8 @@ public:
     static constexpr qint64 cellWork = 128;
     static constexpr qint64 maximumWork = qint64(1) << 18;
     static constexpr int maximumPictures = 256;
-    static constexpr qint64 maximumPicturePixels = qint64(32) * 1000 * 1000; // all pictures, as their files give them
+    // The work of decoding all pictures (RtfPicture::decodingWork).
+    static constexpr qint64 maximumPictureWork = qint64(96) * 1000 * 1000;
 
     // Writes into the document, whose content it replaces; nothing is laid
     // out before the builder is done.
@@ -66,11 +67,15 @@ public:
     void truncateParagraph(qsizetype length);
     // Ends it: its long words broken, counted.
     RichParagraph takeParagraph(const QTextBlockFormat &format, int markFormat);
+    // Puts it aside for a while (a footnote's text comes between), and takes
+    // it up again.
+    RichParagraph setParagraphAside();
+    void resumeParagraph(RichParagraph paragraph);
     // A table cell read at a nesting level (1 the outermost), counted.
     void countCell(int level);
 
-    qint64 picturePixelsLeft() const { return maximumPicturePixels - m_picturePixels; }
-    void countPicturePixels(qint64 pixels) { m_picturePixels += pixels; }
+    qint64 pictureWorkLeft() const { return maximumPictureWork - m_pictureWork; }
+    void countPictureWork(qint64 work) { m_pictureWork += work; }
     bool canShowPicture() const { return m_pictures < maximumPictures; }
     // Whether a budget is spent: what follows is cut off.
     bool isFull() const;
@@ -96,8 +101,9 @@ private:
 
     qint64 m_work = 0;
     int m_script = -1;    // of the paragraph's last letter
-    int m_direction = -1; // of its last letter or digit
+    int m_direction = -1; // of its last letter or digit, as the layout resolves it
+    bool m_afterLeftToRight = false; // the last strong letter was left-to-right
     int m_pictures = 0;
-    qint64 m_picturePixels = 0;
+    qint64 m_pictureWork = 0;
     bool m_cut = false;
 };

@@ -72,11 +72,11 @@ const QByteArray header = "{\\rtf1\\ansi\\ansicpg1252\\deff0"
                           "{\\f2\\fnil MS Sans Serif;}}\r\n"
                           "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue255;}\r\n";
 
-// A file of zero bytes that takes no room on the disk.
-bool writeSparse(const QString &path, qint64 size)
+// A file of zero bytes that takes no room on the disk, after its beginning.
+bool writeSparse(const QString &path, qint64 size, const QByteArray &beginning = {})
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.resize(size);
+    return file.open(QIODevice::WriteOnly) && file.write(beginning) == beginning.size() && file.resize(size);
 }
 
 // A picture as RTF writes it: its PNG or JPEG bytes in hexadecimal.
@@ -192,8 +192,10 @@ private slots:
         QTest::newRow("missing") << "Spektrolino.rtf" << "Datei Spektrolino.rtf kann nicht geöffnet werden";
         QTest::newRow("directory") << "Ordner.rtf" << "Datei Ordner.rtf kann nicht geöffnet werden";
         QTest::newRow("pipe") << "Rohr.rtf" << "Datei Rohr.rtf kann nicht geöffnet werden";
-        QTest::newRow("16 MiB and one byte")
-            << "Riesig.rtf" << "Datei Riesig.rtf ist zu groß: Eine Anleitung darf höchstens 16 MiB haben";
+        QTest::newRow("plain text of 16 MiB and one byte")
+            << "Riesig.txt" << "Datei Riesig.txt ist zu groß: Eine Anleitung darf höchstens 16 MiB haben";
+        QTest::newRow("RTF of 2 GiB and one byte")
+            << "Riesig.rtf" << "Datei Riesig.rtf ist zu groß: Eine Anleitung darf höchstens 2048 MiB haben";
     }
     void unopenableFileThrowsAndKeepsTheDocument()
     {
@@ -202,7 +204,8 @@ private slots:
         TemporaryWorkingDirectory directory;
         QVERIFY(QDir(directory.path()).mkdir("Ordner.rtf"));
         QCOMPARE(mkfifo(QFile::encodeName(directory.filePath("Rohr.rtf")).constData(), 0600), 0);
-        QVERIFY(writeSparse(directory.filePath("Riesig.rtf"), largestRichTextFile + 1));
+        QVERIFY(writeSparse(directory.filePath("Riesig.txt"), largestPlainTextFile + 1));
+        QVERIFY(writeSparse(directory.filePath("Riesig.rtf"), largestRichTextFile + 1, "{\\rtf1 "));
         QTextDocument document;
         document.setPlainText("InhaltAnleitung");
 
@@ -215,11 +218,12 @@ private slots:
         QCOMPARE(document.toPlainText(), QStringLiteral("InhaltAnleitung"));
     }
 
-    // The largest file read is 16 MiB.
+    // The largest plain text read is 16 MiB (the largest RTF file, which
+    // streams past, is read by the benchmark).
     void fileOfTheLargestSizeIsRead()
     {
         TemporaryWorkingDirectory directory;
-        QVERIFY(writeSparse(directory.filePath("Spektrolino.rtf"), largestRichTextFile));
+        QVERIFY(writeSparse(directory.filePath("Spektrolino.rtf"), largestPlainTextFile));
         QTextDocument document;
         document.setPlainText("InhaltAnleitung");
         loadRichText(document, "Spektrolino.rtf");
@@ -303,7 +307,7 @@ private slots:
             << QByteArray("{\\rtf1 A{\\*\\unbekannt geheim {innen \\par geheim}}B}") << QString("AB");
         QTest::newRow("non-text destinations")
             << QByteArray("{\\rtf1{\\stylesheet{\\s0 Normal;}}{\\info{\\title Titel}{\\author Autor}}"
-                          "{\\header Kopf}{\\footer Fuss}{\\pict\\wmetafile8 0123abcd}"
+                          "{\\header Kopf}{\\footer Fuss}{\\nonshppict{\\pict\\wmetafile8 0123abcd}}"
                           "{\\*\\listtable{\\list Liste}}{\\listoverridetable x}Text}")
             << QString("Text");
         QTest::newRow("font and colour tables") << header + "Text}" << QString("Text");
@@ -376,7 +380,7 @@ private slots:
         QTest::newRow("font entry without semicolon")
             << QByteArray("{\\rtf1{\\fonttbl{\\f3 Courier New}}\\f3 X}") << "X" << false << false << false << 12.0 << "Courier New" << none;
         QTest::newRow("font table without inner groups")
-            << QByteArray("{\\rtf1{\\fonttbl\\f0 Arial;\\f1 Symbol;}\\f1 X}") << "X" << false << false << false << 12.0 << "Symbol" << none;
+            << QByteArray("{\\rtf1{\\fonttbl\\f0 Arial;\\f1 Courier;}\\f1 X}") << "X" << false << false << false << 12.0 << "Courier" << none;
     }
     void formatsCharacters()
     {
@@ -404,13 +408,13 @@ private slots:
         QTest::addColumn<int>("alignment");
         const QByteArray four = "{\\rtf1\\qc Mitte\\par\\pard Links\\par\\qr Rechts\\par\\qj Block}";
         QTest::newRow("centred") << four << 0 << int(Qt::AlignHCenter);
-        QTest::newRow("\\pard resets") << four << 1 << int(Qt::AlignLeft);
-        QTest::newRow("right") << four << 2 << int(Qt::AlignRight);
+        QTest::newRow("\\pard resets") << four << 1 << int(Qt::AlignLeft | Qt::AlignAbsolute);
+        QTest::newRow("right") << four << 2 << int(Qt::AlignRight | Qt::AlignAbsolute);
         QTest::newRow("justified") << four << 3 << int(Qt::AlignJustify);
         QTest::newRow("last paragraph in a closed group") << QByteArray("{\\rtf1 {\\qc Mitte}}") << 0 << int(Qt::AlignHCenter);
-        QTest::newRow("closing mark") << QByteArray("{\\rtf1\\qr Rechts\\par}") << 0 << int(Qt::AlignRight);
+        QTest::newRow("closing mark") << QByteArray("{\\rtf1\\qr Rechts\\par}") << 0 << int(Qt::AlignRight | Qt::AlignAbsolute);
         QTest::newRow("after a closing mark")
-            << QByteArray("{\\rtf1{\\qc Mitte\\par}Links}") << 1 << int(Qt::AlignLeft);
+            << QByteArray("{\\rtf1{\\qc Mitte\\par}Links}") << 1 << int(Qt::AlignLeft | Qt::AlignAbsolute);
     }
     void formatsParagraphs()
     {
@@ -589,52 +593,54 @@ private slots:
         QTest::addColumn<QByteArray>("rtf");
         QTest::addColumn<QSize>("pixels");
         QTest::addColumn<QSizeF>("shown");
+        QTest::addColumn<QString>("placeholder"); // between A and B
         const QImage picture = ramp(40, 20);
         const QByteArray png = pictureHex(picture, "PNG");
         const QByteArray jpeg = pictureHex(picture, "JPEG");
         const QSize none;
         QTest::newRow("PNG, goal size") << "{\\rtf1 A{\\pict\\pngblip\\picw40\\pich20\\picwgoal1200\\pichgoal600 " + png + "}B}"
-                                        << QSize(40, 20) << QSizeF(80, 40);
+                                        << QSize(40, 20) << QSizeF(80, 40) << QString("");
         QTest::newRow("PNG, scaled")
             << "{\\rtf1 A{\\pict\\pngblip\\picwgoal1200\\pichgoal600\\picscalex50\\picscaley200 " + png + "}B}"
-            << QSize(40, 20) << QSizeF(40, 80);
+            << QSize(40, 20) << QSizeF(40, 80) << QString("");
         QTest::newRow("PNG, pixels") << "{\\rtf1 A{\\pict\\pngblip\\picw40\\pich20 " + png + "}B}" << QSize(40, 20)
-                                     << QSizeF(40, 20);
+                                     << QSizeF(40, 20) << QString("");
         QTest::newRow("PNG, size from the data") << "{\\rtf1 A{\\pict\\pngblip " + png + "}B}" << QSize(40, 20)
-                                                 << QSizeF(40, 20);
+                                                 << QSizeF(40, 20) << QString("");
         QTest::newRow("JPEG") << "{\\rtf1 A{\\pict\\jpegblip\\picw40\\pich20 " + jpeg + "}B}" << QSize(40, 20)
-                              << QSizeF(40, 20);
+                              << QSizeF(40, 20) << QString("");
         QTest::newRow("in \\shppict, its fallback skipped")
             << "{\\rtf1 A{\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn x}{\\sv y}}}\\pngblip " + png
                    + "}}{\\nonshppict{\\pict\\wmetafile8 " + png + "}}B}"
-            << QSize(40, 20) << QSizeF(40, 20);
+            << QSize(40, 20) << QSizeF(40, 20) << QString("");
         QTest::newRow("a shape's picture (LibreOffice's anchored pictures)")
             << "{\\rtf1 A{\\shp{\\*\\shpinst\\shpleft0\\shpright600{\\sp{\\sn shapeType}{\\sv 75}}"
                "{\\sp{\\sn pib}{\\sv {\\pict\\pngblip\\picw40\\pich20 " + png + "}}}}{\\shprslt{\\pict\\pngblip " + png + "}}}B}"
-            << QSize(40, 20) << QSizeF(40, 20);
+            << QSize(40, 20) << QSizeF(40, 20) << QString("");
         QTest::newRow("a shape's other pictures")
             << "{\\rtf1 A{\\shp{\\*\\shpinst{\\sp{\\sn fillBlip}{\\sv {\\pict\\pngblip " + png + "}}}}}B}" << none
-            << QSizeF();
+            << QSizeF() << QString("");
         QTest::newRow("raw data") << "{\\rtf1 A{\\pict\\pngblip\\bin" + QByteArray::number(png.size() / 2) + " "
                                          + QByteArray::fromHex(png) + "}B}"
-                                  << QSize(40, 20) << QSizeF(40, 20);
-        QTest::newRow("metafile") << "{\\rtf1 A{\\pict\\wmetafile8\\picw40\\pich20 " + png + "}B}" << none << QSizeF();
-        QTest::newRow("EMF") << "{\\rtf1 A{\\pict\\emfblip " + png + "}B}" << none << QSizeF();
-        QTest::newRow("no kind") << "{\\rtf1 A{\\pict " + png + "}B}" << none << QSizeF();
-        QTest::newRow("JPEG named PNG") << "{\\rtf1 A{\\pict\\pngblip " + jpeg + "}B}" << none << QSizeF();
+                                  << QSize(40, 20) << QSizeF(40, 20) << QString("");
+        QTest::newRow("metafile") << "{\\rtf1 A{\\pict\\wmetafile8\\picw1058\\pich529 " + png + "}B}" << none << QSizeF() << QString("[Bild: WMF, 40 × 20 Pixel, hier nicht darstellbar]");
+        QTest::newRow("EMF") << "{\\rtf1 A{\\pict\\emfblip " + png + "}B}" << none << QSizeF() << QString("[Bild: EMF, hier nicht darstellbar]");
+        QTest::newRow("no kind") << "{\\rtf1 A{\\pict " + png + "}B}" << none << QSizeF() << QString("");
+        QTest::newRow("JPEG named PNG") << "{\\rtf1 A{\\pict\\pngblip " + jpeg + "}B}" << none << QSizeF() << QString("[Bild: PNG, hier nicht darstellbar]");
         QTest::newRow("cut short") << "{\\rtf1 A{\\pict\\pngblip " + png.left(png.size() / 2) + "}B}" << none
-                                   << QSizeF();
-        QTest::newRow("hidden") << "{\\rtf1 A{\\v{\\pict\\pngblip " + png + "}}B}" << none << QSizeF();
+                                   << QSizeF() << QString("[Bild: PNG, 40 × 20 Pixel, hier nicht darstellbar]");
+        QTest::newRow("hidden") << "{\\rtf1 A{\\v{\\pict\\pngblip " + png + "}}B}" << none << QSizeF() << QString("");
     }
     void readsPictures()
     {
         QFETCH(QByteArray, rtf);
         QFETCH(QSize, pixels);
         QFETCH(QSizeF, shown);
+        QFETCH(QString, placeholder);
         QTextDocument document;
         parseRichText(document, rtf);
         const std::vector<Picture> pictures = picturesOf(document);
-        QCOMPARE(document.toPlainText().remove(QChar::ObjectReplacementCharacter), QStringLiteral("AB"));
+        QCOMPARE(document.toPlainText().remove(QChar::ObjectReplacementCharacter), "A" + placeholder + "B");
         QCOMPARE(pictures.size(), std::size_t(pixels.isValid() ? 1 : 0));
         if (pictures.empty())
             return;
