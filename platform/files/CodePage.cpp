@@ -81,6 +81,20 @@ std::pair<std::array<char32_t, 2>, int> convert(UConverter *converter, const cha
     return result;
 }
 
+// Whether the converter keeps the byte for the one after it: a lead byte.
+bool waitsForMore(UConverter *converter, char byte)
+{
+    ucnv_resetToUnicode(converter);
+    std::array<UChar, 4> units{};
+    UChar *target = units.data();
+    const char *source = &byte;
+    UErrorCode error = U_ZERO_ERROR;
+    ucnv_toUnicode(converter, &target, units.data() + units.size(), &source, &byte + 1, nullptr, false, &error);
+    const bool waits = U_SUCCESS(error) && target == units.data();
+    ucnv_resetToUnicode(converter);
+    return waits;
+}
+
 } // namespace
 
 CodePage::CodePage(int number)
@@ -97,11 +111,13 @@ CodePage::CodePage(int number)
     const bool doubleByte = ucnv_getMaxCharSize(m_converter) > 1;
     for (int byte = 0; byte < 256; ++byte) {
         const char c = char(byte);
+        if (doubleByte && waitsForMore(m_converter, c)) {
+            m_single[std::size_t(byte)] = leadMark;
+            continue;
+        }
         UErrorCode error = U_ZERO_ERROR;
         const auto [characters, count] = convert(m_converter, &c, 1, error);
-        if (doubleByte && error == U_TRUNCATED_CHAR_FOUND)
-            m_single[std::size_t(byte)] = leadMark;
-        else if (count == 1 && !(characters[0] == 0x1A && byte != 0x1A))
+        if (count == 1 && !(characters[0] == 0x1A && byte != 0x1A))
             m_single[std::size_t(byte)] = characters[0];
         else
             m_single[std::size_t(byte)] = replacement;

@@ -313,6 +313,10 @@ private slots:
         QTest::newRow("font and colour tables") << header + "Text}" << QString("Text");
         QTest::newRow("field shows its result")
             << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt Verweis}}}") << QString("Verweis");
+        QTest::newRow("field result behind \\* (AbiWord)")
+            << QByteArray("{\\rtf1 Mehr im {\\field{\\*\\fldinst HYPERLINK \"https://example.org\"}"
+                          "{\\*\\fldrslt {\\ul Netz}}} und bei {\\field{\\*\\fldinst PAGE}{\\*\\fldrslt 3}}.}")
+            << QString("Mehr im Netz und bei 3.");
         QTest::newRow("binary data may hold braces")
             << QByteArray("{\\rtf1 A{\\*\\blipuid x}{\\pict\\bin4 }{}\\}B}") << QString("AB");
         QTest::newRow("escaped braces and backslash") << QByteArray("{\\rtf1 \\{a\\}\\\\}") << QString("{a}\\");
@@ -379,6 +383,9 @@ private slots:
             << QByteArray("{\\rtf1{\\colortbl\\red0\\green0\\blue255;}\\cf0 X}") << "X" << false << false << false << 12.0 << "" << QColor(0, 0, 255);
         QTest::newRow("font entry without semicolon")
             << QByteArray("{\\rtf1{\\fonttbl{\\f3 Courier New}}\\f3 X}") << "X" << false << false << false << 12.0 << "Courier New" << none;
+        QTest::newRow("font name in its font's code page")
+            << QByteArray("{\\rtf1{\\fonttbl{\\f1\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\\f1 X}") << "X" << false << false
+            << false << 12.0 << QString::fromUtf16(u"宋体") << none;
         QTest::newRow("font table without inner groups")
             << QByteArray("{\\rtf1{\\fonttbl\\f0 Arial;\\f1 Courier;}\\f1 X}") << "X" << false << false << false << 12.0 << "Courier" << none;
     }
@@ -460,6 +467,11 @@ private slots:
         QTest::newRow("ends with its group") << blackFirst + "{\\cb1 A}X}" << none << none;
         QTest::newRow("\\plain") << blackFirst + "\\cb1\\cf1\\plain X}" << none << none;
         QTest::newRow("\\cf0 asks for the first") << blackFirst + "\\cf0 X}" << none << QColor(Qt::black);
+        // TextEdit gives all text a white background on its white page.
+        QTest::newRow("TextEdit's white \\cb")
+            << QByteArray("{\\rtf1\\ansi\\ansicpg1252\\cocoartf2639{\\colortbl;\\red255\\green255\\blue255;}"
+                          "{\\*\\expandedcolortbl;;}\\pard\\cf0 \\cb1 X}")
+            << none << none;
     }
     void paintsColoursOnlyWhereGiven()
     {
@@ -727,6 +739,153 @@ private slots:
         QVERIFY(line.cursorToX(0) >= 0);
         if (textStart >= 0)
             QCOMPARE(line.cursorToX(int(block.text().indexOf(u'\t')) + 1), textStart);
+    }
+
+    // Bytes of text in the code page of their font (\\fcharset, \\cpg) or of the
+    // document (\\ansicpg, \\mac), two-byte characters joined, whether their
+    // second byte is escaped or not; symbol fonts' codes as their symbols.
+    void readsCodePages_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("text");
+        const auto font = [](const char *characterSet, const QByteArray &text) {
+            return "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fnil\\fcharset"
+                   + QByteArray(characterSet) + " Schrift;}}\\f1 " + text + "}";
+        };
+        QTest::newRow("Russian by \\ansicpg (WordPad)")
+            << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'ca\\'e0\\'ea\\'ee\\'e5 \\'ef\\'ee\\'eb\\'e5 "
+                          "\\'f1\\'e2\\'e5\\'f2\\'eb\\'e5\\'e5?}")
+            << QString::fromUtf16(u"Какое поле светлее?");
+        QTest::newRow("Polish by \\fcharset238")
+            << font("238", "Kt\\'f3re pole jest ja\\'9cniejsze? \\'a3\\'f3d\\'9f")
+            << QString::fromUtf16(u"Które pole jest jaśniejsze? Łódź");
+        QTest::newRow("Czech by \\fcharset238") << font("238", "Kter\\'e9 pole je sv\\'ectlej\\'9a\\'ed?")
+                                             << QString::fromUtf16(u"Které pole je světlejší?");
+        QTest::newRow("Greek by \\fcharset161")
+            << font("161", "\\'d0\\'ef\\'e9\\'ef \\'f0\\'e5\\'e4\\'df\\'ef") << QString::fromUtf16(u"Ποιο πεδίο");
+        QTest::newRow("Turkish by \\fcharset162") << font("162", "I\\'fe\\'fdk") << QString::fromUtf16(u"Işık");
+        QTest::newRow("Arabic by \\fcharset178") << font("178", "\\'c3\\'ed \\'cd\\'de\\'e1 \\'c3\\'dd\\'ca\\'cd\\'bf")
+                                              << QString::fromUtf16(u"أي حقل أفتح؟");
+        QTest::newRow("Chinese by \\fcharset134 (TextEdit)")
+            << font("134", "\\'c4\\'c4\\'b8\\'f6\\'c7\\'f8\\'d3\\'f2\\'b8\\'fc\\'c1\\'c1\\'a3\\'bf")
+            << QString::fromUtf16(u"哪个区域更亮？");
+        QTest::newRow("Japanese by \\fcharset128, a second byte as it is")
+            << font("128", "\\'82\\'c7\\'82\\'cc\\'90F\\'82\\'aa\\'96\\'be\\'82\\'e9\\'82\\'a2\\'81H")
+            << QString::fromUtf16(u"どの色が明るい？");
+        QTest::newRow("Korean by \\fcharset129")
+            << font("129", "\\'be\\'ee\\'b4\\'c0 \\'c4\\'ad\\'c0\\'cc") << QString::fromUtf16(u"어느 칸이");
+        QTest::newRow("Traditional Chinese by \\fcharset136")
+            << font("136", "\\'ad\\'fe\\'ad\\'d3\\'b0\\'cf\\'b0\\'ec\\'a7\\'f3\\'abG\\'a1H")
+            << QString::fromUtf16(u"哪個區域更亮？");
+        QTest::newRow("Mac Roman by \\mac") << QByteArray("{\\rtf1\\mac \\'80rger \\'9fber \\'85l}")
+                                         << QString::fromUtf16(u"Ärger über Öl");
+        QTest::newRow("\\cpg before \\fcharset")
+            << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset0\\cpg1251 Arial;}}\\f0 \\'ca}") << QString::fromUtf16(u"К");
+        QTest::newRow("\\fcharset1: the document's code page")
+            << QByteArray("{\\rtf1\\ansicpg1253{\\fonttbl{\\f0\\fcharset1 Arial;}}\\f0 \\'e1}") << QString::fromUtf16(u"α");
+        QTest::newRow("fonts change the code page")
+            << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset204 Arial;}}\\f0 \\'e4{\\f1 \\'e4}\\'e4}")
+            << QString::fromUtf16(u"äдä");
+        QTest::newRow("right-to-left text in its associated font")
+            << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset178 Arial;}}"
+                          "\\f0\\af1 \\'c7{\\rtlch \\'c7}}")
+            << QString::fromUtf16(u"Çا");
+        QTest::newRow("unknown code page: Windows-1252") << QByteArray("{\\rtf1\\ansicpg4711 \\'80}") << QString::fromUtf16(u"€");
+        QTest::newRow("\\u with a stand-in in the code page")
+            << QByteArray("{\\rtf1\\ansicpg1251\\uc1 \\u1050\\'ca\\'ca}") << QString::fromUtf16(u"КК");
+        QTest::newRow("\\uc2 stand-ins of two bytes")
+            << font("134", "\\uc2 \\u33394\\'c9\\'ab\\'c9\\'ab") << QString::fromUtf16(u"色色");
+        QTest::newRow("first byte without its second")
+            << font("134", "\\'c9\\par x\\'c9") << QString::fromUtf16(u"\uFFFD\nx\uFFFD");
+        QTest::newRow("Symbol's bullet and letters")
+            << QByteArray("{\\rtf1{\\fonttbl{\\f3\\fbidi \\froman\\fcharset2\\fprq2 Symbol;}}{\\f3 \\'b7 abg}}")
+            << QString::fromUtf16(u"• αβγ");
+        QTest::newRow("Wingdings' bullets")
+            << QByteArray("{\\rtf1{\\fonttbl{\\f2\\fnil\\fcharset2 Wingdings;}}{\\f2 \\'a7\\'d8\\'fc}}")
+            << QString::fromUtf16(u"▪➢✓");
+        QTest::newRow("Word's private-use symbols")
+            << QByteArray("{\\rtf1{\\fonttbl{\\f3\\fcharset2 Symbol;}}{\\f3 \\u61623\\'b7}}") << QString::fromUtf16(u"•");
+    }
+    void readsCodePages()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, text);
+        QCOMPARE(parsedText(rtf), text);
+    }
+
+    // Right-to-left paragraphs (\\rtlpar) as LibreOffice shows them: \\ql and
+    // \\qr are the sides of the box, left when none is given; other
+    // paragraphs are left-to-right.
+    void placesRightToLeftParagraphs_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<bool>("atTheRight");
+        QTest::addColumn<bool>("arabicFirst"); // on the line, from the left
+        const QByteArray text = "\\u1571?\\u1610? 1 ab}";
+        QTest::newRow("LibreOffice's Arabic paragraph") << "{\\rtf1\\pard\\qr\\rtlpar " + text << true << true << false;
+        QTest::newRow("right-to-left, left") << "{\\rtf1\\pard\\ql\\rtlpar " + text << true << false << false;
+        QTest::newRow("right-to-left, no alignment") << "{\\rtf1\\pard\\rtlpar " + text << true << false << false;
+        QTest::newRow("left-to-right, right") << "{\\rtf1\\pard\\qr " + text << false << true << true;
+        QTest::newRow("\\ltrpar") << "{\\rtf1\\pard\\rtlpar\\ltrpar " + text << false << false << true;
+        QTest::newRow("\\pard ends it") << "{\\rtf1\\rtlpar x\\par\\pard " + text << false << false << true;
+    }
+    void placesRightToLeftParagraphs()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(bool, rightToLeft);
+        QFETCH(bool, atTheRight);
+        QFETCH(bool, arabicFirst);
+        QTextDocument document;
+        parseRichText(document, rtf);
+        document.setTextWidth(400);
+        document.documentLayout()->documentSize();
+        const QTextBlock block = document.lastBlock();
+        QCOMPARE(block.blockFormat().layoutDirection() == Qt::RightToLeft, rightToLeft);
+        const QTextLine line = block.layout()->lineAt(0);
+        const QRectF rect = line.naturalTextRect();
+        QCOMPARE(rect.center().x() > 200, atTheRight);
+        const int arabic = int(block.text().indexOf(QChar(0x0623)));
+        const int latin = int(block.text().indexOf(u'a'));
+        QCOMPARE(line.cursorToX(arabic) < line.cursorToX(latin), arabicFirst);
+    }
+
+    // A footnote's or an endnote's mark stays where it stands, numbered; its
+    // text goes to the end of the document, below a rule, and the paragraph
+    // around the mark goes on.
+    void gathersNotesAtTheEnd_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a footnote")
+            << QByteArray("{\\rtf1 Feld{\\super\\chftn}{\\*\\footnote\\pard\\plain\\s21 {\\super\\chftn} "
+                          "Eine Anmerkung.} hell\\par Zwei\\par}")
+            << QString("Feld1 hell\nZwei\n\n1 Eine Anmerkung.");
+        QTest::newRow("endnotes and two paragraphs")
+            << QByteArray("{\\rtf1 A{\\super\\chftn}{\\footnote\\ftnalt\\pard{\\super\\chftn} Eins\\par Zwei}"
+                          " B{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} Drei}}")
+            << QString("A1 B2\n\n1 Eins\nZwei\n2 Drei");
+        QTest::newRow("a mark of its own") << QByteArray("{\\rtf1 A*{\\footnote * Stern}B}") << QString("A*B\n\n* Stern");
+        QTest::newRow("a note in a table cell")
+            << QByteArray("{\\rtf1\\trowd\\cellx2000\\intbl X{\\footnote\\pard Notiz\\par}Y\\cell\\row\\pard Z}")
+            << QString::fromUtf16(u"\uFDD0XY\uFDD1Z\n\nNotiz");
+        QTest::newRow("cut short in a note") << QByteArray("{\\rtf1 A{\\footnote Notiz") << QString("A\n\nNotiz");
+    }
+    void gathersNotesAtTheEnd()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, text);
+        QTextDocument document;
+        parseRichText(document, rtf);
+        QCOMPARE(textOf(document), text);
+        QTextBlock rule = document.begin();
+        while (rule.isValid() && !rule.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+            rule = rule.next();
+        QVERIFY(rule.isValid());
+        QVERIFY(rule.text().isEmpty());
+        QCOMPARE(rule.next().text(), text.section("\n\n", 1).section(u'\n', 0, 0));
+        if (const int mark = int(text.indexOf(u'1')); mark >= 0)
+            QCOMPARE(formatAt(document, mark).verticalAlignment(), QTextCharFormat::AlignSuperScript);
     }
 
     // Laying a document out costs time for every character, run, paragraph
