@@ -1,3 +1,4 @@
+#include "platform/files/PlainTextReader.h"
 #include "platform/files/RichTextReader.h"
 #include "platform/runtime/PlatformError.h"
 #include "tests/support/TestSupport.h"
@@ -273,6 +274,57 @@ private slots:
         QCOMPARE(document.toPlainText(), text);
         if (!text.isEmpty())
             QCOMPARE(formatAt(document, 0).fontWeight() == QFont::Bold, bold);
+    }
+
+    // Plain text in the encodings editors save: UTF-8 and UTF-16 by their
+    // byte-order marks, UTF-8 where it is valid, UTF-16 without a mark where
+    // every other byte is zero, else the Windows code page of the desktop's
+    // language, and for the languages of Windows-1252 ISO-8859-15 where only
+    // it makes sense of the bytes.
+    void readsPlainTextEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        const QString german = QString::fromUtf16(u"Spektrolino – Grüße");
+        const auto utf16 = [](const QString &text, bool littleEndian) {
+            QByteArray bytes;
+            for (const QChar c : text) {
+                const char high = char(c.unicode() >> 8);
+                const char low = char(c.unicode() & 0xFF);
+                bytes.append(littleEndian ? low : high);
+                bytes.append(littleEndian ? high : low);
+            }
+            return bytes;
+        };
+        QTest::newRow("UTF-16 LE with its mark (Notepad's Unicode)")
+            << "\xFF\xFE" + utf16(german, true) << "de_DE" << german;
+        QTest::newRow("UTF-16 BE with its mark") << "\xFE\xFF" + utf16(german, false) << "de_DE" << german;
+        QTest::newRow("UTF-16 LE of Cyrillic with its mark")
+            << "\xFF\xFE" + utf16(QString::fromUtf16(u"Поле"), true) << "de_DE" << QString::fromUtf16(u"Поле");
+        QTest::newRow("UTF-16 LE without a mark") << utf16(german, true) << "de_DE" << german;
+        QTest::newRow("UTF-16 BE without a mark") << utf16(german, false) << "de_DE" << german;
+        QTest::newRow("UTF-8 in a Russian desktop") << german.toUtf8() << "ru_RU" << german;
+        QTest::newRow("ISO-8859-15: the euro sign and oe")
+            << QByteArray("5 \xA4 f\xFCr c\xBDur") << "fr_FR" << QString::fromUtf16(u"5 € für cœur");
+        QTest::newRow("Windows-1252: its quotes")
+            << QByteArray("\x84Gr\xFC\xDF\x93 \xA4") << "de_DE" << QString::fromUtf16(u"„Grüß“ ¤");
+        QTest::newRow("Windows-1252: a half after a digit")
+            << QByteArray("1\xBD Tassen f\xFCr geht\xB4s") << "de_DE" << QString::fromUtf16(u"1½ Tassen für geht´s");
+        QTest::newRow("Windows-1251 in a Russian desktop")
+            << QByteArray("\xCA\xE0\xEA\xEE\xE5 \xEF\xEE\xEB\xE5?") << "ru_RU" << QString::fromUtf16(u"Какое поле?");
+        QTest::newRow("Windows-1250 in a Polish desktop")
+            << QByteArray("ja\x9Cniejsze \xA3\xF3" "d\x9F") << "pl_PL" << QString::fromUtf16(u"jaśniejsze Łódź");
+        QTest::newRow("Shift-JIS in a Japanese desktop")
+            << QByteArray("\x82\xC7\x82\xCC\x90" "F") << "ja_JP" << QString::fromUtf16(u"どの色");
+        QTest::newRow("Big5 in a Taiwanese desktop") << QByteArray("\xC3\x43\xA6\xE2") << "zh_TW"
+                                                      << QString::fromUtf16(u"顏色");
+    }
+    void readsPlainTextEncodings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, locale);
+        QTEST(plainText(bytes, QLocale(locale)), "text");
     }
 
     // What the text of a document reads as.
