@@ -79,6 +79,8 @@ public:
     bool canShowPicture() const { return m_pictures < maximumPictures; }
     // Whether a budget is spent: what follows is cut off.
     bool isFull() const;
+    // The reader stops early: the document says that it was cut off.
+    void cutOff() { m_cut = true; }
 
     // Into the document, after what it holds.
     void insert(const RichParagraph &paragraph);

@@ -44,6 +44,10 @@ constexpr int defaultTabTwips = 720;
 constexpr double twipsPerPixel = 15.0; // 1440 twips per inch at 96 dpi
 constexpr char32_t replacementCharacter = 0xFFFD;
 constexpr qint64 rtfHead = 4096; // where a file must show that it is RTF
+// Control words, groups and bytes read, shown or not: a large file of nothing
+// but them would take long to read (data that is not text streams past
+// apart from them).
+constexpr qint64 maximumTokens = qint64(1) << 25;
 
 // The places a group's bytes and words go to. A shape's instructions show
 // nothing but the picture of its property pib.
@@ -161,6 +165,7 @@ private:
     int m_leadByte = -1;                       // of a two-byte character, waiting for its trail
 
     std::vector<GroupState> m_groups;
+    qint64 m_tokensRead = 0;
     int m_overflowDepth = 0;     // groups opened beyond the stack's limit
     int m_overflowSkipDepth = 0; // such a group that began a skipped destination
     bool m_finished = false;
@@ -203,6 +208,10 @@ void RtfReader::read()
         const RtfToken token = m_tokens.next();
         if (token.kind == RtfToken::Kind::End)
             break;
+        if (++m_tokensRead > maximumTokens) {
+            m_builder.cutOff();
+            break;
+        }
         onToken(token);
     }
     finish();
