@@ -1116,7 +1116,7 @@ void loadRichText(QTextDocument &document, const QString &fileName)
         }
     }
     if (!content && !window && problem == RegularFile::Problem::TooLarge) {
-        //: %1 is the instructions file, %2 the largest size read, in mebibytes (16)
+        //: %1 is the instructions file, %2 the largest size read, in mebibytes (16 for plain text, 2048 for RTF)
         throw PlatformError(QCoreApplication::translate(
                                 "RichTextReader", "Datei %1 ist zu groß: Eine Anleitung darf höchstens %2 MiB haben")
                                 .arg(fileName)
