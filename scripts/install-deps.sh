@@ -12,8 +12,10 @@ packages=(build-essential cmake ninja-build pkg-config file qt6-base-dev libpuls
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n liblcms2-dev libicu-dev)
 if [[ "${1:-}" == "test" ]]; then
     # openbox: a real window manager for the tests of activation and Alt-Tab.
+    # fonts-wqy-microhei: Chinese, Japanese and Korean for the instructions'
+    # tests (DejaVu has the Arabic).
     packages+=(xvfb xdotool x11-utils imagemagick pulseaudio pulseaudio-utils tesseract-ocr
-               lintian desktop-file-utils appstream qt6-wayland openbox man-db)
+               lintian desktop-file-utils appstream qt6-wayland openbox man-db fonts-wqy-microhei)
 fi
 
 missing=()
