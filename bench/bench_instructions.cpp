@@ -236,7 +236,7 @@ struct Case
     std::string label;
     std::string content;
     // For files too large to hold: writes them in pieces.
-    std::function<void(std::ostream &)> stream;
+    std::function<void(std::ostream &)> stream = nullptr;
 };
 
 // The cases as large as the reader accepts: formatting that changes within a

@@ -185,8 +185,10 @@ void RichTextBuilder::append(QStringView text, int format)
     if (!runs.empty() && runs.back().format == format) {
         runs.back().length += text.size();
     } else {
+        // The paragraph's first run is counted with the paragraph.
+        if (!runs.empty())
+            m_work += runWork;
         runs.push_back({text.size(), format});
-        m_work += runWork;
     }
     m_paragraph.text.append(text);
     m_work += characterWork * text.size();

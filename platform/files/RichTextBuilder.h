@@ -30,16 +30,17 @@ class RichTextBuilder
     Q_DECLARE_TR_FUNCTIONS(RichTextBuilder)
 
 public:
-    // The work of laying out a character, a run, a paragraph and a table
-    // cell (twice that in a nested table for each level, as Qt lays it out
-    // again for every pass over the table around it), and what a document
-    // may cost: 256 Ki characters, or 16 Ki runs or paragraphs, or 2 Ki
-    // table cells, or a mixture.
+    // The work of laying out a character, a run, a paragraph (with its first
+    // run) and a table cell (twice that in a nested table for each level, as
+    // Qt lays it out again for every pass over the table around it), and
+    // what a document may cost: 1.5 Mi characters (1 MiB of plain text in
+    // lines of 60 characters and more), or 16 Ki runs, or 64 Ki paragraphs,
+    // or 2 Ki table cells, or a mixture.
     static constexpr qint64 characterWork = 1;
-    static constexpr qint64 runWork = 16;
-    static constexpr qint64 paragraphWork = 16;
-    static constexpr qint64 cellWork = 128;
-    static constexpr qint64 maximumWork = qint64(1) << 18;
+    static constexpr qint64 runWork = 96;
+    static constexpr qint64 paragraphWork = 24;
+    static constexpr qint64 cellWork = 768;
+    static constexpr qint64 maximumWork = qint64(3) << 19;
     static constexpr int maximumPictures = 256;
     // The work of decoding all pictures (RtfPicture::decodingWork).
     static constexpr qint64 maximumPictureWork = qint64(96) * 1000 * 1000;

@@ -948,18 +948,22 @@ private slots:
         QTest::addColumn<QByteArray>("rtf");
         QTest::addColumn<QString>("beginning");
         QTest::addColumn<bool>("cut");
-        QTest::newRow("characters") << "{\\rtf1 " + QByteArray("Farbe ").repeated(50000) + "}"
+        QTest::newRow("characters") << "{\\rtf1 " + QByteArray("Farbe ").repeated(300000) + "}"
                                     << QString("Farbe ").repeated(1000) << true;
-        QTest::newRow("paragraphs") << "{\\rtf1 " + QByteArray("x\\par ").repeated(20000) + "}"
+        QTest::newRow("paragraphs") << "{\\rtf1 " + QByteArray("x\\par ").repeated(100000) + "}"
                                     << QString("x\n").repeated(1000) << true;
         QTest::newRow("runs") << "{\\rtf1 " + QByteArray("\\b x\\b0 y ").repeated(10000) + "}"
                               << QString("xy ").repeated(1000) << true;
         QTest::newRow("table cells") << "{\\rtf1 " + QByteArray("\\intbl x\\cell\\row ").repeated(3000) + "}"
                                      << QString("\nx").repeated(1000) << true;
-        QTest::newRow("plain text") << QString("Farbe\r\n").repeated(40000).toLatin1() << QString("Farbe\n").repeated(1000)
+        QTest::newRow("plain text") << QString("Farbe\r\n").repeated(80000).toLatin1() << QString("Farbe\n").repeated(1000)
                                     << true;
-        QTest::newRow("plain text in one line") << QByteArray("Farbe ").repeated(50000) << QString("Farbe ").repeated(1000)
+        QTest::newRow("plain text in one line") << QByteArray("Farbe ").repeated(300000) << QString("Farbe ").repeated(1000)
                                                 << true;
+        // Digits after letters are no runs of their own.
+        const QByteArray line = QByteArray("Feld 12 ist heller als Feld 345, sagt Spieler 6. ").repeated(4) + "\n";
+        const QByteArray mebibyte = line.repeated(1024 * 1024 / line.size() + 1);
+        QTest::newRow("plain text of words and numbers, 1 MiB") << mebibyte << QString::fromLatin1(mebibyte) << false;
         QTest::newRow("within the budget") << "{\\rtf1 " + QByteArray("\\b x\\b0 y\\par ").repeated(1000) + "}"
                                            << QString("xy\n").repeated(999) + "xy" << false;
     }
@@ -974,8 +978,10 @@ private slots:
         const QString text = document.toPlainText();
         QVERIFY(text.startsWith(beginning));
         QCOMPARE(document.lastBlock().text() == note, cut);
-        QVERIFY(text.size() < rtf.size());
-        if (!cut)
+        QVERIFY(text.size() <= rtf.size());
+        if (cut)
+            QVERIFY(text.size() < rtf.size());
+        else
             QCOMPARE(text, beginning);
     }
 
