@@ -16,6 +16,8 @@
 namespace {
 
 constexpr qsizetype maximumUnbrokenLength = 256; // characters between two line break opportunities
+constexpr qsizetype longParagraph = 4096;         // characters beyond it count twice
+constexpr qint64 brokenWordWork = 128;            // each zero-width space put into a long word
 constexpr char16_t zeroWidthSpace = 0x200B;
 constexpr double cellPadding = 2; // pixels
 
@@ -190,8 +192,11 @@ void RichTextBuilder::append(QStringView text, int format)
             m_work += runWork;
         runs.push_back({text.size(), format});
     }
+    // Characters of a long paragraph cost the layout more each.
+    const qsizetype before = m_paragraph.text.size();
     m_paragraph.text.append(text);
     m_work += characterWork * text.size();
+    m_work += characterWork * std::max<qsizetype>(0, m_paragraph.text.size() - std::max(before, longParagraph));
     countScriptRuns(text);
 }
 
@@ -237,10 +242,11 @@ void RichTextBuilder::countScriptRuns(QStringView text)
     }
 }
 
-void RichTextBuilder::appendPicture(const QImage &image, QSizeF shownSize)
+void RichTextBuilder::appendPicture(QByteArray data, const QByteArray &kind, QSizeF shownSize)
 {
-    const QString name = QStringLiteral("rtfpicture:%1").arg(m_pictures++);
-    m_document.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    const QString name = QStringLiteral("rtfpicture:%1.%2").arg(m_pictures++).arg(QString::fromLatin1(kind));
+    m_pictureData += data.size();
+    m_document.addResource(QTextDocument::ImageResource, QUrl(name), data);
     QTextImageFormat format;
     format.setName(name);
     format.setWidth(shownSize.width());
@@ -285,7 +291,10 @@ RichParagraph RichTextBuilder::takeParagraph(const QTextBlockFormat &format, int
     m_paragraph = RichParagraph();
     paragraph.format = format;
     paragraph.markFormat = markFormat;
+    const qsizetype length = paragraph.text.size();
     breakLongWords(paragraph);
+    // A long word, broken by zero-width spaces, costs more than words.
+    m_work += (paragraph.text.size() - length) * brokenWordWork;
     m_work += paragraphWork;
     m_script = -1;
     m_direction = -1;

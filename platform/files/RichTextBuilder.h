@@ -35,7 +35,10 @@ public:
     // Qt lays it out again for every pass over the table around it), and
     // what a document may cost: 1.5 Mi characters (1 MiB of plain text in
     // lines of 60 characters and more), or 16 Ki runs, or 64 Ki paragraphs,
-    // or 2 Ki table cells, or a mixture.
+    // or 2 Ki table cells, or a mixture. A character beyond the first 4096 of
+    // a paragraph counts twice, and a long word's zero-width spaces 128 each
+    // (half a character more for each of its characters): Qt takes longer
+    // for each character of a long paragraph, and longer still of a long word.
     static constexpr qint64 characterWork = 1;
     static constexpr qint64 runWork = 96;
     static constexpr qint64 paragraphWork = 24;
@@ -44,6 +47,8 @@ public:
     static constexpr int maximumPictures = 256;
     // The work of decoding all pictures (RtfPicture::decodingWork).
     static constexpr qint64 maximumPictureWork = qint64(96) * 1000 * 1000;
+    // The data of all pictures kept until they are drawn.
+    static constexpr qint64 maximumPictureData = qint64(256) * 1024 * 1024;
 
     // Writes into the document, whose content it replaces; nothing is laid
     // out before the builder is done.
@@ -62,7 +67,10 @@ public:
 
     // The paragraph being read.
     void append(QStringView text, int format);
-    void appendPicture(const QImage &image, QSizeF shownSize);
+    // A picture's data, of a kind Qt reads ("png", "jpeg"), decoded when it
+    // is first drawn (FittingImageHandler): laying the document out needs
+    // only its size.
+    void appendPicture(QByteArray data, const QByteArray &kind, QSizeF shownSize);
     const QString &paragraphText() const { return m_paragraph.text; }
     qsizetype paragraphLength() const { return m_paragraph.text.size(); }
     void truncateParagraph(qsizetype length);
@@ -77,6 +85,7 @@ public:
 
     qint64 pictureWorkLeft() const { return maximumPictureWork - m_pictureWork; }
     void countPictureWork(qint64 work) { m_pictureWork += work; }
+    qint64 pictureDataLeft() const { return maximumPictureData - m_pictureData; }
     bool canShowPicture() const { return m_pictures < maximumPictures; }
     // Whether a budget is spent: what follows is cut off.
     bool isFull() const;
@@ -108,5 +117,6 @@ private:
     bool m_afterLeftToRight = false; // the last strong letter was left-to-right
     int m_pictures = 0;
     qint64 m_pictureWork = 0;
+    qint64 m_pictureData = 0;
     bool m_cut = false;
 };

@@ -795,15 +795,16 @@ void RtfReader::endPicture()
 {
     if (state().character.hidden || !m_picture.hasKind())
         return;
-    QSize size;
-    if (m_picture.isShown() && m_builder.canShowPicture()) {
-        const QImage image = m_picture.decode(m_builder.pictureWorkLeft(), size);
-        m_builder.countPictureWork(m_picture.decodingWork(size));
-        if (!image.isNull()) {
-            m_builder.appendPicture(image, m_picture.shownSize(size));
-            m_paragraphAtText = state().paragraph;
-            return;
-        }
+    const QSize size = m_picture.probe();
+    const qint64 work = m_picture.decodingWork(size);
+    if (size.isValid() && m_builder.canShowPicture() && work <= m_builder.pictureWorkLeft()
+        && m_picture.dataSize() <= m_builder.pictureDataLeft()) {
+        m_builder.countPictureWork(work);
+        const QSizeF shown = m_picture.shownSize(size);
+        const QByteArray format = m_picture.formatName();
+        m_builder.appendPicture(m_picture.takeData(), format, shown);
+        m_paragraphAtText = state().paragraph;
+        return;
     }
     appendPicturePlaceholder(m_picture.shownSize(size));
 }

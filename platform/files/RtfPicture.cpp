@@ -157,22 +157,39 @@ qint64 RtfPicture::decodingWork(QSize size) const
     return pixels / (qint64(scale) * scale) + m_data.size();
 }
 
-// Only the decoder of the kind the file names reads the data, and only
-// after its header gave a size within the limits.
-QImage RtfPicture::decode(qint64 workLeft, QSize &size) const
+namespace {
+
+qint64 largestPixelsOf(const QByteArray &format)
 {
-    size = QSize();
+    return format == "jpeg" ? RtfPicture::largestJpegPixels : RtfPicture::largestPixels;
+}
+
+} // namespace
+
+QSize RtfPicture::probe() const
+{
     if (!isShown() || m_data.isEmpty())
         return {};
     QBuffer buffer;
     buffer.setData(m_data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, m_kind == Kind::Png ? "png" : "jpeg");
-    size = reader.size();
-    if (!size.isValid() || size.isEmpty())
+    QImageReader reader(&buffer, formatName());
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > largestPixelsOf(formatName()))
         return {};
-    const qint64 pixels = qint64(size.width()) * size.height();
-    if (pixels > (m_kind == Kind::Jpeg ? largestJpegPixels : largestPixels) || decodingWork(size) > workLeft)
+    return size;
+}
+
+// Only the decoder of the kind the file names reads the data, and only
+// after its header gave a size within the limits.
+QImage RtfPicture::decode(const QByteArray &data, const QByteArray &format)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > largestPixelsOf(format))
         return {};
     reader.setAllocationLimit(int(largestPixels * 4 / (1024 * 1024)) + 1);
     if (size.width() > widestKept)

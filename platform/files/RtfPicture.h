@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <string_view>
+#include <utility>
 
 // A picture of an RTF document (\pict): its kind and sizes as written, and
 // its data, given as hexadecimal digits or raw (\bin). Only PNG and JPEG
@@ -43,11 +44,20 @@ public:
     void appendHexDigits(std::string_view bytes);
     void appendBinary(std::string_view bytes);
 
-    // The picture, of at most largestPixels, kept at most widestKept pixels
-    // wide, when decoding it costs at most workLeft (see decodingWork); a
-    // null image when it is not shown or cannot be read. size: as the file
-    // gives it.
-    QImage decode(qint64 workLeft, QSize &size) const;
+    // Its size as its data's header gives it, when its kind is shown, the
+    // header can be read and it has at most largestPixels (largestJpegPixels
+    // for a JPEG); else an invalid size. Reads nothing but the header.
+    QSize probe() const;
+    // Its data, given away, and the name of its format for Qt's readers.
+    QByteArray takeData() { return std::exchange(m_data, QByteArray()); }
+    QByteArray formatName() const { return m_kind == Kind::Png ? "png" : "jpeg"; }
+    qsizetype dataSize() const { return m_data.size(); }
+
+    // A picture's data decoded by the reader of its format only, when its
+    // header gives a size within the limits, kept at most widestKept pixels
+    // wide; a null image when it cannot be read.
+    static QImage decode(const QByteArray &data, const QByteArray &format);
+
     // The work of decoding it, of the size the file gives, in pixels: a PNG
     // all of them; a JPEG those of the eighths of its size the decoder
     // produces for the width kept, and its data.

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -219,6 +220,11 @@ private slots:
         }
         QCOMPARE(pictures.size(), std::size_t(1));
         const QTextImageFormat &format = pictures.front().second;
+        QTextObjectInterface *handler = document.documentLayout()->handlerForObject(QTextFormat::ImageObject);
+        QImage canvas(64, 64, QImage::Format_RGB32);
+        QPainter painter(&canvas);
+        // Decoded when it is first drawn.
+        handler->drawObject(&painter, QRectF(0, 0, 64, 64), &document, pictures.front().first, format);
         const QImage image = document.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
         const QImage source(fixtures + "bild.png");
         QCOMPARE(image.size(), source.size());
