@@ -1033,8 +1033,13 @@ void RtfReader::commitFont()
     const int codePage = m_fontCodePage > 0 ? m_fontCodePage : CodePage::ofCharacterSet(m_fontCharacterSet);
     if (codePage > 0 && (m_fontCodePages.size() < maximumFonts || m_fontCodePages.contains(m_fontNumber)))
         m_fontCodePages.insert(m_fontNumber, codePage);
-    if (const SymbolFont symbols = symbolFontNamed(name); symbols != SymbolFont::None && m_symbolFonts.size() < maximumFonts)
-        m_symbolFonts.insert(m_fontNumber, symbols);
+    // A symbol font's characters are mapped to Unicode, which the box's
+    // font shows: fontconfig's stand-in for Symbol draws nothing for them.
+    if (const SymbolFont symbols = symbolFontNamed(name); symbols != SymbolFont::None) {
+        if (m_symbolFonts.size() < maximumFonts)
+            m_symbolFonts.insert(m_fontNumber, symbols);
+        return;
+    }
     if (!name.isEmpty())
         m_formats.addFont(m_fontNumber, name);
 }
