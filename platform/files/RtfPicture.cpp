@@ -6,6 +6,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -96,19 +97,40 @@ void RtfPicture::appendHexDigits(std::string_view bytes)
 {
     if (!isShown())
         return;
+    // The values of the digits, 16 for other bytes (line ends, blanks).
+    static const std::array<unsigned char, 256> values = [] {
+        std::array<unsigned char, 256> table{};
+        for (int c = 0; c < 256; ++c) {
+            const int value = rtfHexDigit(char(c));
+            table[std::size_t(c)] = static_cast<unsigned char>(value < 0 ? 16 : value);
+        }
+        return table;
+    }();
+    const qsizetype room = largestData - m_data.size();
+    QByteArray decoded(std::min<qsizetype>(qsizetype(bytes.size()) / 2 + 1, room + 1), Qt::Uninitialized);
+    qsizetype filled = 0;
     for (const char c : bytes) {
-        const int value = rtfHexDigit(c);
-        if (value < 0)
+        const unsigned char value = values[static_cast<unsigned char>(c)];
+        if (value > 15)
             continue;
         if (m_highNibble < 0) {
             m_highNibble = value;
             continue;
         }
-        keep(char(m_highNibble * 16 + value));
-        m_highNibble = -1;
-        if (m_tooLarge)
+        if (filled == decoded.size()) { // beyond largestData
+            m_tooLarge = true;
+            m_data = QByteArray();
             return;
+        }
+        decoded[filled++] = char(m_highNibble * 16 + value);
+        m_highNibble = -1;
     }
+    if (m_data.size() + filled > largestData) {
+        m_tooLarge = true;
+        m_data = QByteArray();
+        return;
+    }
+    m_data.append(decoded.constData(), filled);
 }
 
 void RtfPicture::appendBinary(std::string_view bytes)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 namespace {
@@ -15,6 +17,15 @@ bool isLetter(char c)
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// Whether any of the eight bytes of word is byte.
+bool holdsByte(std::uint64_t word, unsigned char byte)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t highs = 0x8080808080808080u;
+    const std::uint64_t matched = word ^ (ones * byte);
+    return ((matched - ones) & ~matched & highs) != 0;
 }
 
 } // namespace
@@ -214,6 +225,14 @@ std::string_view RtfTokenizer::takePlainBytes()
     if (m_pendingMinus || !available())
         return {};
     const std::size_t start = m_position;
+    // Eight bytes at a time while none of them is a brace or a backslash.
+    while (m_position + sizeof(std::uint64_t) <= m_chunkLength) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, m_chunk + m_position, sizeof word);
+        if (holdsByte(word, '{') || holdsByte(word, '}') || holdsByte(word, '\\'))
+            break;
+        m_position += sizeof word;
+    }
     while (m_position < m_chunkLength) {
         const char c = m_chunk[m_position];
         if (c == '{' || c == '}' || c == '\\')
