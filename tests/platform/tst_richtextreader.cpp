@@ -240,6 +240,23 @@ private slots:
         QCOMPARE(document.toPlainText(), QString()); // zero bytes only
     }
 
+    // RTF may be larger than plain text, as it streams past: what it does not show
+    // (here a metafile copy of 64 MiB, LibreOffice's for each picture) is not
+    // kept, and the text after it shows.
+    void streamsPastWhatItDoesNotShow()
+    {
+        TemporaryWorkingDirectory directory;
+        const QString path = directory.filePath("Spektrolino.rtf");
+        const QByteArray end = "}}B}";
+        QVERIFY(writeSparse(path, 64 * 1024 * 1024 - end.size(), "{\\rtf1 A{\\*\\nonshppict{\\pict\\wmetafile8 "));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append) && file.write(end) == end.size());
+        file.close();
+        QTextDocument document;
+        loadRichText(document, "Spektrolino.rtf");
+        QCOMPARE(document.toPlainText(), QStringLiteral("AB"));
+    }
+
     // Files are read as RTF only when they begin as RTF; anything else is
     // shown as Windows-1252 plain text. The previous content is replaced.
     void loadedFileReplacesTheContent_data()
