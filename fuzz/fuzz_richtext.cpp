@@ -1,14 +1,16 @@
 // Feeds arbitrary bytes to the instructions reader (RTF, or plain text) and
-// lays the result out as the instructions box would: nothing may crash,
-// hang, leak or grow past the input (but for the zero-width spaces the reader
-// adds to long words, the cells and ends of the tables it lays out, the
-// placeholders of pictures it does not draw, and the note where it cuts a
-// document off), and no word longer than 257 characters
-// may reach the layout, whose time grows with the square of a word's length.
+// lays the result out and paints it as the instructions box would: nothing
+// may crash, hang, leak or grow past the input (but for the zero-width spaces
+// the reader adds to long words, the cells and ends of the tables it lays
+// out, the placeholders of pictures it does not draw, and the note where it
+// cuts a document off), and no word longer than 257 characters may reach the
+// layout, whose time grows with the square of a word's length.
 #include "platform/files/RichTextReader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -108,5 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort();
     document.setTextWidth(273);
     document.documentLayout()->documentSize();
+    // Painted, which decodes the pictures.
+    QImage canvas(273, 400, QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    document.drawContents(&painter);
     return 0;
 }
