@@ -80,9 +80,6 @@ public:
     // end comes next.
     std::string_view takePlainBytes();
 
-    // How far the source has been read.
-    qint64 position() const { return m_chunkStart + qint64(m_position); }
-
 private:
     bool available();
     int peek();
