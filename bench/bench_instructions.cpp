@@ -1,12 +1,13 @@
 // Showing the instructions: "Anleitung" on the setup screen, offscreen, with
-// instruction files of hostile formatting as large as the reader accepts,
-// and pictures. Each showing is timed from the press until the box is painted
+// instruction files of hostile formatting beyond what the reader shows, as
+// large as it accepts where what it does not show streams past, pictures and
+// plain text. Each showing is timed from the press until the box is painted
 // and its whole document laid out (the part the event loop would lay out
 // later included). The first showing of a case loads the fonts it needs, as
 // the program's one showing would; the median of the next ones shows what is
 // left. The time per kilobyte of two files within the reader's budget tells
 // whether showing grows linearly with the size.
-// Options: --runs 3, --huge-mib 512 (a file that must be refused), --only
+// Options: --runs 3, --huge-mib 4096 (a file that must be refused), --only
 // and --skip (cases whose label holds the text), --target 1.5 (the ratio of
 // CPU per KB), --bound-ms 1000 (the slowest first showing, CPU), --file (also
 // show this instructions file first, e.g. build/bench/run/Spektrolino.rtf).
@@ -19,6 +20,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QTextBlock>
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
@@ -29,7 +31,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -41,8 +45,11 @@ namespace {
 
 const std::string header = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 ";
 const std::string tail = "\\par}";
-constexpr std::size_t largest = std::size_t(largestRichTextFile);
 constexpr std::size_t kibibyte = 1024;
+constexpr std::size_t mebibyte = 1024 * kibibyte;
+// Text beyond the layout's budget: the reader reads on only while it has
+// room, so a larger file of such text shows the same.
+constexpr std::size_t largest = 16 * mebibyte;
 
 // One paragraph of head, then unit(0), unit(1), ... as long as the file stays
 // within bytes.
@@ -151,6 +158,68 @@ std::string skippedMetafile(std::size_t bytes)
     return header + picture + std::string(bytes - header.size() - picture.size() - end.size(), 'a') + end;
 }
 
+// A picture and its metafile fallback of the rest of a file of bytes,
+// written in pieces: the reader streams past it.
+void streamSkippedMetafile(std::ostream &out, std::size_t bytes)
+{
+    const std::string picture = "{\\*\\shppict{\\pict\\pngblip " + hexOf(QImage(8, 8, QImage::Format_RGB32), "PNG")
+                                + "}}{\\nonshppict{\\pict\\wmetafile8 ";
+    const std::string end = "}}" + tail;
+    out << header << picture;
+    const std::string piece(mebibyte, 'a');
+    for (std::size_t left = bytes - header.size() - picture.size() - end.size(); left > 0;) {
+        const std::size_t now = std::min(left, piece.size());
+        out.write(piece.data(), std::streamsize(now));
+        left -= now;
+    }
+    out << end;
+}
+
+// As LibreOffice writes photos: each a JPEG, and a copy as an uncompressed
+// metafile (24-bit pixels in hexadecimal, six digits a pixel) that the
+// reader passes over.
+void streamPhotos(std::ostream &out, int count, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(31);
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int grain = int(random.bounded(48));
+            line[x] = qRgb((x / 250 * 16 + grain) & 255, (y / 250 * 16 + grain) & 255, 128);
+        }
+    }
+    const std::string jpeg = hexOf(image, "JPEG", 90);
+    const std::string size = "\\picw" + std::to_string(width) + "\\pich" + std::to_string(height) + "\\picwgoal"
+                             + std::to_string(width * 3) + "\\pichgoal" + std::to_string(height * 3);
+    const std::string piece(mebibyte, 'a');
+    out << header;
+    for (int i = 0; i < count; ++i) {
+        out << "{\\*\\shppict{\\pict" << size << "\\jpegblip " << jpeg << "}}{\\nonshppict{\\pict" << size
+            << "\\wmetafile8 ";
+        for (std::size_t left = std::size_t(width) * height * 6; left > 0;) {
+            const std::size_t now = std::min(left, piece.size());
+            out.write(piece.data(), std::streamsize(now));
+            left -= now;
+        }
+        out << "}}\\par\n";
+    }
+    out << tail;
+}
+
+// Groups of a destination the reader skips, as many as fit: each is read as
+// three tokens.
+void streamSkippedGroups(std::ostream &out, std::size_t bytes)
+{
+    std::string piece;
+    while (piece.size() < mebibyte)
+        piece += "{\\*\\x}";
+    out << header;
+    for (std::size_t left = bytes - header.size() - tail.size(); left >= piece.size(); left -= piece.size())
+        out << piece;
+    out << tail;
+}
+
 // Lines of German words in UTF-8, as today's editors save plain text.
 std::string plainText(std::size_t bytes)
 {
@@ -166,6 +235,8 @@ struct Case
 {
     std::string label;
     std::string content;
+    // For files too large to hold: writes them in pieces.
+    std::function<void(std::ostream &)> stream = nullptr;
 };
 
 // The cases as large as the reader accepts: formatting that changes within a
@@ -198,7 +269,13 @@ std::vector<Case> cases()
         {"JPEG photographs of 12 million pixels, 16 MiB", pictures(largest, 4000, 3000, "JPEG")},
         {"PNG pictures of 8 x 8 pixels, 16 MiB", pictures(largest, 8, 8, "PNG")},
         {"a metafile passed over, 16 MiB", skippedMetafile(largest)},
-        {"plain text in UTF-8, 16 MiB", plainText(largest)},
+        {"plain text in UTF-8, 1 MiB", plainText(mebibyte)},
+        {"plain text in UTF-8, 16 MiB", plainText(std::size_t(largestPlainTextFile))},
+        {"a metafile passed over, 2 GiB", {},
+         [](std::ostream &out) { streamSkippedMetafile(out, std::size_t(largestRichTextFile)); }},
+        {"a dozen photos of 12 million pixels as LibreOffice writes them", {},
+         [](std::ostream &out) { streamPhotos(out, 12, 4000, 3000); }},
+        {"groups skipped, 512 MiB", {}, [](std::ostream &out) { streamSkippedGroups(out, 512 * mebibyte); }},
     };
 }
 
@@ -208,6 +285,22 @@ void writeFile(const std::string &path, const std::string &content)
     out << content;
     if (!out)
         throw std::runtime_error("cannot write " + path);
+}
+
+// The case's file; its size.
+std::size_t writeCase(const std::string &path, const Case &c)
+{
+    if (!c.stream) {
+        writeFile(path, c.content);
+        return c.content.size();
+    }
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        c.stream(out);
+        if (!out)
+            throw std::runtime_error("cannot write " + path);
+    }
+    return std::size_t(std::filesystem::file_size(path));
 }
 
 // A file of the given size that takes no disk space: RTF, then zero bytes.
@@ -263,11 +356,17 @@ Showings showings(TSpektrolino &screen, int runs)
     return result;
 }
 
-void printShowings(const std::string &label, std::size_t bytes, const Showings &s)
+// Whether the box shows the whole file or cut it off.
+const char *wholeOrCut(TSpektrolino &screen)
 {
-    std::printf("  %-50s %8.1f KB   first %7.1f ms, CPU %7.1f   then %7.1f ms, CPU %7.1f   CPU per KB %6.3f ms\n",
+    return screen.InhaltAnleitung->document()->lastBlock().text().startsWith(QStringLiteral("[…]")) ? "cut" : "whole";
+}
+
+void printShowings(const std::string &label, std::size_t bytes, const Showings &s, const char *shown)
+{
+    std::printf("  %-50s %10.1f KB   first %7.1f ms, CPU %7.1f   then %7.1f ms, CPU %7.1f   CPU per KB %6.3f ms  %s\n",
                 label.c_str(), double(bytes) / 1000, s.first.wallMs, s.first.cpuMs, s.then.wallMs, s.then.cpuMs,
-                s.then.cpuMs / (double(bytes) / 1000));
+                s.then.cpuMs / (double(bytes) / 1000), shown);
 }
 
 struct Results
@@ -289,12 +388,15 @@ Results showCases(TSpektrolino &screen, const std::string &file, const bench::Op
         if (c.label.find(options.text("only")) == std::string::npos
             || (!skip.empty() && c.label.find(skip) != std::string::npos))
             continue;
-        writeFile(file, c.content);
+        const std::size_t bytes = writeCase(file, c);
         const Showings s = showings(screen, runs);
         if (!errors.isEmpty())
             throw std::runtime_error(c.label + ": " + errors.join("; ").toStdString());
-        printShowings(c.label, c.content.size(), s);
-        const double perKb = s.then.cpuMs / (double(c.content.size()) / 1000);
+        screen.Anleitung->click();
+        const char *shown = wholeOrCut(screen);
+        screen.Anleitung->click();
+        printShowings(c.label, bytes, s, shown);
+        const double perKb = s.then.cpuMs / (double(bytes) / 1000);
         if (c.label == "bold and plain letters, one word, 16 KiB")
             results.smallPerKb = perKb;
         if (c.label == "bold and plain letters, one word, 64 KiB")
@@ -308,17 +410,21 @@ Results showCases(TSpektrolino &screen, const std::string &file, const bench::Op
 }
 
 // Files the reader must refuse at once, without reading them: one byte
-// beyond the limit, and a huge one.
+// beyond each limit, and a huge one.
 void showRefusedFiles(TSpektrolino &screen, const std::string &file, int mebibytes, QStringList &errors)
 {
     const auto outcome = [&errors] {
         return errors.isEmpty() ? std::string("shown") : "refused: " + errors.first().toStdString();
     };
-    std::string beyond = repeatedUpTo(largest, "\\b x\\b0 y");
-    beyond.insert(header.size(), largest + 1 - beyond.size(), ' ');
-    writeFile(file, beyond);
+    writeFile(file, plainText(std::size_t(largestPlainTextFile) + 66).substr(0, std::size_t(largestPlainTextFile) + 1));
+    const Showing plainBeyond = showOnce(screen);
+    std::printf("  plain text of %lld bytes: wall %.1f ms   CPU %.1f ms   %s\n", largestPlainTextFile + 1,
+                plainBeyond.wallMs, plainBeyond.cpuMs, outcome().c_str());
+    errors.clear();
+
+    writeSparseFile(file, largestRichTextFile + 1);
     const Showing justBeyond = showOnce(screen);
-    std::printf("  a file of %zu bytes: wall %.1f ms   CPU %.1f ms   %s\n", beyond.size(), justBeyond.wallMs,
+    std::printf("  RTF of %lld bytes: wall %.1f ms   CPU %.1f ms   %s\n", largestRichTextFile + 1, justBeyond.wallMs,
                 justBeyond.cpuMs, outcome().c_str());
     errors.clear();
 
@@ -354,7 +460,10 @@ void showOwnFile(TSpektrolino &screen, const std::string &file, const std::strin
     if (!errors.isEmpty())
         throw std::runtime_error(options.text("file") + ": " + errors.join("; ").toStdString());
     const std::string path = options.text("file");
-    printShowings("the file " + path.substr(path.find_last_of('/') + 1), content.size(), s);
+    screen.Anleitung->click();
+    const char *shown = wholeOrCut(screen);
+    screen.Anleitung->click();
+    printShowings("the file " + path.substr(path.find_last_of('/') + 1), content.size(), s, shown);
 }
 
 } // namespace
@@ -365,7 +474,7 @@ try {
     QApplication app(argc, argv);
     const bench::Options options(argc, argv,
                                  {{"runs", "3"},
-                                  {"huge-mib", "512"},
+                                  {"huge-mib", "4096"},
                                   {"target", "1.5"},
                                   {"bound-ms", "1000"},
                                   {"only", ""},

@@ -1,13 +1,17 @@
 // Feeds arbitrary bytes to the instructions reader (RTF, or plain text) and
-// lays the result out as the instructions box would: nothing may crash,
-// hang, leak or grow past the input (but for the zero-width spaces the reader
-// adds to long words, the cells and ends of the tables it lays out, and the
-// note where it cuts a document off), and no word longer than 257 characters
-// may reach the layout, whose time grows with the square of a word's length.
+// lays the result out and paints it as the instructions box would: nothing
+// may crash, hang, leak or grow past the input (but for the zero-width spaces
+// the reader adds to long words, the cells and ends of the tables it lays
+// out, the placeholders of pictures it does not draw, and the note where it
+// cuts a document off), and no word longer than 257 characters may reach the
+// layout, whose time grows with the square of a word's length.
 #include "platform/files/RichTextReader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
@@ -76,6 +80,11 @@ bool growsPastInput(const QTextDocument &document, std::size_t inputSize)
     qsizetype characters = document.characterCount() - tableMarks(*document.rootFrame());
     if (const QTextBlock last = document.lastBlock(); last.text().startsWith(QStringLiteral("[…]")))
         characters -= last.length();
+    // A picture that is not drawn leaves a placeholder; its group took at
+    // least 15 bytes ("{\pict\emfblip}").
+    static const QRegularExpression placeholder(QStringLiteral("\\[Bild: [^\\]]*\\]"));
+    for (auto match = placeholder.globalMatch(document.toRawText()); match.hasNext();)
+        characters -= match.next().capturedLength();
     const qsizetype others = characters - document.toRawText().count(zeroWidthSpace);
     return characters > qsizetype(inputSize) + 1 + others / charactersPerAddedBreak;
 }
@@ -101,5 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort();
     document.setTextWidth(273);
     document.documentLayout()->documentSize();
+    // Painted, which decodes the pictures.
+    QImage canvas(273, 400, QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    document.drawContents(&painter);
     return 0;
 }

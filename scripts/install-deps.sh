@@ -13,9 +13,11 @@ packages=(build-essential cmake ninja-build pkg-config file qt6-base-dev libpuls
 if [[ "${1:-}" == "test" ]]; then
     # openbox, xfwm4 (with xfconf and a session bus), icewm, fluxbox and
     # metacity: real window managers for the tests of minimise and restore,
-    # activation and Alt-Tab; wmctrl for "show desktop".
+    # activation and Alt-Tab; wmctrl for "show desktop". fonts-wqy-microhei:
+    # Chinese, Japanese and Korean for the instructions' tests (DejaVu has
+    # the Arabic).
     packages+=(xvfb xdotool x11-utils imagemagick pulseaudio pulseaudio-utils tesseract-ocr
-               lintian desktop-file-utils appstream qt6-wayland man-db
+               lintian desktop-file-utils appstream qt6-wayland man-db fonts-wqy-microhei
                openbox xfwm4 xfconf dbus icewm fluxbox metacity wmctrl)
 fi
 

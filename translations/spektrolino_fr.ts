@@ -766,7 +766,7 @@
 <context>
     <name>RichTextBuilder</name>
     <message>
-        <location filename="../platform/files/RichTextBuilder.cpp" line="+298"/>
+        <location filename="../platform/files/RichTextBuilder.cpp" line="+321"/>
         <source>[…] Der Rest der Datei ist zu lang, um ihn hier zu zeigen.</source>
         <extracomment>The last paragraph of the instructions where their file holds more than the box can show</extracomment>
         <translation>[…] La suite du fichier est trop longue pour être affichée ici.</translation>
@@ -775,9 +775,21 @@
 <context>
     <name>RichTextReader</name>
     <message>
-        <location filename="../platform/files/RichTextReader.cpp" line="+844"/>
+        <location filename="../platform/files/RichTextReader.cpp" line="+817"/>
+        <source>[Bild: %1, hier nicht darstellbar]</source>
+        <extracomment>Stands where the instructions hold a picture that cannot be shown; %1 is its kind (WMF, EMF, PNG ...)</extracomment>
+        <translation>[Image : %1, impossible à afficher ici]</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>[Bild: %1, %2 × %3 Pixel, hier nicht darstellbar]</source>
+        <extracomment>Stands where the instructions hold a picture that cannot be shown; %1 is its kind (WMF, EMF, PNG ...), %2 and %3 its width and height in pixels</extracomment>
+        <translation>[Image : %1, %2 × %3 pixels, impossible à afficher ici]</translation>
+    </message>
+    <message>
+        <location line="+299"/>
         <source>Datei %1 ist zu groß: Eine Anleitung darf höchstens %2 MiB haben</source>
-        <extracomment>%1 is the instructions file, %2 the largest size read, in mebibytes (16)</extracomment>
+        <extracomment>%1 is the instructions file, %2 the largest size read, in mebibytes (16 for plain text, 2048 for RTF)</extracomment>
         <translation>Le fichier %1 est trop volumineux&#xa0;: des règles peuvent faire au plus %2&#xa0;Mio</translation>
     </message>
     <message>

@@ -1,8 +1,11 @@
 #include "platform/files/FittingImageHandler.h"
 
+#include "platform/files/RtfPicture.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -75,13 +78,27 @@ QSizeF FittingImageHandler::intrinsicSize(QTextDocument *document, int position,
     return size;
 }
 
+// A picture's data is decoded the first time it is drawn, and kept so; one
+// that cannot be read shows as a grey frame.
 void FittingImageHandler::drawObject(QPainter *painter, const QRectF &rect, QTextDocument *document, int,
                                      const QTextFormat &format)
 {
-    const QImage image =
-        document->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name())).value<QImage>();
-    if (image.isNull())
+    const QUrl name(format.toImageFormat().name());
+    const QVariant resource = document->resource(QTextDocument::ImageResource, name);
+    QImage image;
+    if (resource.typeId() == QMetaType::QByteArray) {
+        image = RtfPicture::decode(resource.toByteArray(), name.path().section(u'.', -1).toLatin1());
+        document->addResource(QTextDocument::ImageResource, name, image);
+    } else {
+        image = resource.value<QImage>();
+    }
+    if (image.isNull()) {
+        painter->save();
+        painter->setPen(QPen(Qt::gray, 1, Qt::DashLine));
+        painter->drawRect(rect.adjusted(0.5, 0.5, -0.5, -0.5));
+        painter->restore();
         return;
+    }
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(rect, image);

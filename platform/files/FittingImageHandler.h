@@ -8,8 +8,10 @@ class QTextDocument;
 
 // Shows a document's pictures at the size their format gives, scaled down to
 // the width the text has where they stand (the box less its margins, and the
-// cells of the tables around them), never up. It draws only the images the
-// document holds as resources and loads nothing from anywhere else.
+// cells of the tables around them), never up. It draws only the pictures the
+// document holds as resources and loads nothing from anywhere else; a
+// picture held as its data (RichTextBuilder::appendPicture) is decoded the
+// first time it is drawn, so that only the pictures shown cost the time.
 class FittingImageHandler : public QObject, public QTextObjectInterface
 {
     Q_OBJECT

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr qsizetype maximumUnbrokenLength = 256; // characters between two line break opportunities
+constexpr qsizetype longParagraph = 4096;         // characters beyond it count twice
+constexpr qint64 brokenWordWork = 128;            // each zero-width space put into a long word
 constexpr char16_t zeroWidthSpace = 0x200B;
 constexpr double cellPadding = 2; // pixels
 
@@ -185,17 +187,24 @@ void RichTextBuilder::append(QStringView text, int format)
     if (!runs.empty() && runs.back().format == format) {
         runs.back().length += text.size();
     } else {
+        // The paragraph's first run is counted with the paragraph.
+        if (!runs.empty())
+            m_work += runWork;
         runs.push_back({text.size(), format});
-        m_work += runWork;
     }
+    // Characters of a long paragraph cost the layout more each.
+    const qsizetype before = m_paragraph.text.size();
     m_paragraph.text.append(text);
     m_work += characterWork * text.size();
+    m_work += characterWork * std::max<qsizetype>(0, m_paragraph.text.size() - std::max(before, longParagraph));
     countScriptRuns(text);
 }
 
-// Letters of another script and letters or digits of another writing
-// direction begin a run of their own for Qt's shaping; marks, blanks and
-// punctuation go with the run around them.
+// Letters of another script and letters of another writing direction begin
+// a run of their own for Qt's shaping; marks, blanks and punctuation go with
+// the run around them, and so do digits after left-to-right letters, which
+// the layout gives their direction (after right-to-left ones or none they
+// are a run of their own).
 void RichTextBuilder::countScriptRuns(QStringView text)
 {
     for (const char32_t c : text.toUcs4()) {
@@ -209,12 +218,16 @@ void RichTextBuilder::countScriptRuns(QStringView text)
         switch (QChar::direction(c)) {
         case QChar::DirL:
             direction = 0;
+            m_afterLeftToRight = true;
             break;
         case QChar::DirR:
         case QChar::DirAL:
             direction = 1;
+            m_afterLeftToRight = false;
             break;
         case QChar::DirEN:
+            direction = m_afterLeftToRight ? 0 : 2;
+            break;
         case QChar::DirAN:
             direction = 2;
             break;
@@ -229,10 +242,11 @@ void RichTextBuilder::countScriptRuns(QStringView text)
     }
 }
 
-void RichTextBuilder::appendPicture(const QImage &image, QSizeF shownSize)
+void RichTextBuilder::appendPicture(QByteArray data, const QByteArray &kind, QSizeF shownSize)
 {
-    const QString name = QStringLiteral("rtfpicture:%1").arg(m_pictures++);
-    m_document.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    const QString name = QStringLiteral("rtfpicture:%1.%2").arg(m_pictures++).arg(QString::fromLatin1(kind));
+    m_pictureData += data.size();
+    m_document.addResource(QTextDocument::ImageResource, QUrl(name), data);
     QTextImageFormat format;
     format.setName(name);
     format.setWidth(shownSize.width());
@@ -255,16 +269,36 @@ void RichTextBuilder::truncateParagraph(qsizetype length)
     paragraph.runs.resize(kept);
 }
 
+RichParagraph RichTextBuilder::setParagraphAside()
+{
+    RichParagraph paragraph = std::move(m_paragraph);
+    m_paragraph = RichParagraph();
+    m_script = -1;
+    m_direction = -1;
+    return paragraph;
+}
+
+void RichTextBuilder::resumeParagraph(RichParagraph paragraph)
+{
+    m_paragraph = std::move(paragraph);
+    m_script = -1;
+    m_direction = -1;
+}
+
 RichParagraph RichTextBuilder::takeParagraph(const QTextBlockFormat &format, int markFormat)
 {
     RichParagraph paragraph = std::move(m_paragraph);
     m_paragraph = RichParagraph();
     paragraph.format = format;
     paragraph.markFormat = markFormat;
+    const qsizetype length = paragraph.text.size();
     breakLongWords(paragraph);
+    // A long word, broken by zero-width spaces, costs more than words.
+    m_work += (paragraph.text.size() - length) * brokenWordWork;
     m_work += paragraphWork;
     m_script = -1;
     m_direction = -1;
+    m_afterLeftToRight = false;
     return paragraph;
 }
 

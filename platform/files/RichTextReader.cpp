@@ -1,5 +1,7 @@
 #include "platform/files/RichTextReader.h"
 
+#include "platform/files/ByteWindow.h"
+#include "platform/files/CodePage.h"
 #include "platform/files/PlainTextReader.h"
 #include "platform/files/RegularFile.h"
 #include "platform/files/RichTextBuilder.h"
@@ -8,7 +10,7 @@
 #include "platform/files/RtfPicture.h"
 #include "platform/files/RtfTableBuilder.h"
 #include "platform/files/RtfTokenizer.h"
-#include "platform/files/Windows1252.h"
+#include "platform/files/SymbolFont.h"
 #include "platform/runtime/PlatformError.h"
 
 #include <QColor>
@@ -16,7 +18,9 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QTextBlockFormat>
 #include <QTextDocument>
+#include <QTextFormat>
 
 #include <algorithm>
 #include <memory>
@@ -34,10 +38,16 @@ constexpr int minimumHalfPoints = 4;   // 2 pt: super- and subscript still get a
 constexpr int maximumHalfPoints = 400; // 200 pt
 constexpr int maximumTwips = 31680;    // 22 inches
 constexpr qsizetype longestRun = 4096; // characters kept before they go to the builder
+constexpr qsizetype maximumFonts = 4096; // code pages and symbol fonts kept, as the font table's entries
 
 constexpr int defaultTabTwips = 720;
 constexpr double twipsPerPixel = 15.0; // 1440 twips per inch at 96 dpi
 constexpr char32_t replacementCharacter = 0xFFFD;
+constexpr qint64 rtfHead = 4096; // where a file must show that it is RTF
+// Control words, groups and bytes read, shown or not: a large file of nothing
+// but them would take long to read (data that is not text streams past
+// apart from them).
+constexpr qint64 maximumTokens = qint64(1) << 25;
 
 // The places a group's bytes and words go to. A shape's instructions show
 // nothing but the picture of its property pib.
@@ -56,6 +66,8 @@ struct GroupState
     // This group began list text or a picture: it ends with the group.
     bool beginsListText = false;
     bool beginsPicture = false;
+    bool beginsNote = false;
+    bool inNote = false; // a footnote's or endnote's text
     qsizetype listTextStart = 0;
     qsizetype listTextParagraph = 0;
 };
@@ -89,7 +101,7 @@ int clampTwips(int value)
 class RtfReader
 {
 public:
-    RtfReader(QTextDocument &document, const QByteArray &bytes);
+    RtfReader(QTextDocument &document, ByteWindow &source, qint64 start);
     void read();
 
 private:
@@ -115,6 +127,13 @@ private:
     void beginListText();
     void endListText();
     void endPicture();
+    void appendPicturePlaceholder(QSizeF shownSize);
+    void passContent();
+    void onByteOfText(unsigned char byte);
+    void beginNote();
+    void endNote();
+    void appendNoteNumber(int number);
+    void insertNotes();
 
     void onUnicode(int value);
     void appendCharacter(char32_t c);
@@ -137,9 +156,16 @@ private:
     RtfCharacterFormats m_formats;
     RtfTableBuilder m_tables;
     RtfTokenizer m_tokens;
-    QString m_byteCharacters; // Windows-1252 meaning of each byte value
+    CodePages m_codePages;
+    int m_documentCodePage = CodePage::windowsLatin;
+    QHash<int, int> m_fontCodePages;           // a font's own, by number
+    QHash<int, SymbolFont> m_symbolFonts;      // fonts that draw symbols at letters
+    int m_fontCharacterSet = 0;                // of the font being defined
+    int m_fontCodePage = 0;                    // \cpg of the font being defined; 0 for none
+    int m_leadByte = -1;                       // of a two-byte character, waiting for its trail
 
     std::vector<GroupState> m_groups;
+    qint64 m_tokensRead = 0;
     int m_overflowDepth = 0;     // groups opened beyond the stack's limit
     int m_overflowSkipDepth = 0; // such a group that began a skipped destination
     bool m_finished = false;
@@ -156,6 +182,9 @@ private:
     bool m_colourGiven = false;
 
     RtfPicture m_picture;
+    int m_notes = 0;                   // footnotes and endnotes begun
+    std::vector<RichParagraph> m_noteParagraphs;
+    RichParagraph m_setAside;          // the paragraph a note interrupted
     QByteArray m_shapeProperty; // the name of the shape property being read
 
     QString m_run;
@@ -164,13 +193,9 @@ private:
     RtfParagraphState m_paragraphAtText;
 };
 
-RtfReader::RtfReader(QTextDocument &document, const QByteArray &bytes)
-    : m_builder(document), m_formats(m_builder), m_tokens(bytes)
+RtfReader::RtfReader(QTextDocument &document, ByteWindow &source, qint64 start)
+    : m_builder(document), m_formats(m_builder), m_tokens(source, start)
 {
-    QByteArray allBytes(256, '\0');
-    for (int i = 0; i < 256; ++i)
-        allBytes[i] = static_cast<char>(i);
-    m_byteCharacters = fromWindows1252(allBytes);
     m_groups.reserve(maximumGroupDepth + 1);
     m_groups.emplace_back();
     m_builder.setTabDistance(defaultTabTwips / twipsPerPixel);
@@ -179,21 +204,56 @@ RtfReader::RtfReader(QTextDocument &document, const QByteArray &bytes)
 void RtfReader::read()
 {
     while (!m_finished && !m_builder.isFull()) {
+        passContent();
         const RtfToken token = m_tokens.next();
         if (token.kind == RtfToken::Kind::End)
             break;
+        if (++m_tokensRead > maximumTokens) {
+            m_builder.cutOff();
+            break;
+        }
         onToken(token);
     }
     finish();
 }
 
+// What is not text streams past at once: skipped destinations (metafile
+// copies of pictures among them) are not kept, a picture's data is taken
+// whole.
+void RtfReader::passContent()
+{
+    if (m_ignorableNext || m_fallbackToSkip > 0)
+        return;
+    switch (destination()) {
+    case Destination::Picture:
+        for (std::string_view piece = m_tokens.takePlainBytes(); !piece.empty(); piece = m_tokens.takePlainBytes())
+            m_picture.appendHexDigits(piece);
+        break;
+    case Destination::Skip:
+    case Destination::TableProperties:
+    case Destination::ShapeInstructions:
+    case Destination::ShapePropertyValue:
+        while (!m_tokens.takePlainBytes().empty()) {
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 void RtfReader::onToken(const RtfToken &token)
 {
+    // A lead byte waits for its trail: anything else leaves it alone.
+    if (m_leadByte >= 0 && token.kind != RtfToken::Kind::Byte) {
+        m_leadByte = -1;
+        appendCharacter(CodePage::replacement);
+    }
     if (m_ignorableNext) {
         m_ignorableNext = false;
         const bool known = token.kind == RtfToken::Kind::ControlWord
                            && (token.meaning == RtfWord::ShapePicture || token.meaning == RtfWord::NestedTableProperties
-                               || token.meaning == RtfWord::ShapeInstructions);
+                               || token.meaning == RtfWord::ShapeInstructions || token.meaning == RtfWord::FieldResult
+                               || token.meaning == RtfWord::Footnote);
         if (!known)
             beginDestination(RtfWord::SkippedDestination);
     }
@@ -208,9 +268,14 @@ void RtfReader::onToken(const RtfToken &token)
         return;
     }
     if (token.kind == RtfToken::Kind::ControlWord && token.meaning == RtfWord::Binary && token.hasParameter) {
-        const std::string_view data = m_tokens.takeBytes(token.parameter);
-        if (destination() == Destination::Picture)
-            m_picture.appendBinary(data);
+        for (qint64 left = token.parameter; left > 0;) {
+            const std::string_view data = m_tokens.takeBytes(left);
+            if (data.empty())
+                break;
+            left -= qint64(data.size());
+            if (destination() == Destination::Picture)
+                m_picture.appendBinary(data);
+        }
     }
     // The stand-in characters after \u are not shown.
     if (m_fallbackToSkip > 0) {
@@ -241,6 +306,7 @@ void RtfReader::openGroup()
     m_groups.push_back(m_groups.back());
     state().beginsListText = false;
     state().beginsPicture = false;
+    state().beginsNote = false;
 }
 
 void RtfReader::closeGroup()
@@ -258,7 +324,10 @@ void RtfReader::closeGroup()
     if (state().beginsListText)
         endListText();
     const bool endsPicture = state().beginsPicture;
+    const bool endsNote = state().beginsNote;
     const bool closesDocument = state().document;
+    if (endsNote)
+        endNote();
     m_groups.pop_back();
     if (endsPicture)
         endPicture();
@@ -271,20 +340,20 @@ void RtfReader::onByte(unsigned char byte)
 {
     switch (destination()) {
     case Destination::Text:
-        appendCharacter(m_byteCharacters.at(byte).unicode());
+        onByteOfText(byte);
         break;
     case Destination::FontTable:
         if (byte == ';')
             commitFont();
         else
-            appendCharacter(m_byteCharacters.at(byte).unicode());
+            onByteOfText(byte);
         break;
     case Destination::ColourTable:
         if (byte == ';')
             commitColour();
         break;
     case Destination::Picture:
-        m_picture.appendHexDigit(byte);
+        m_picture.appendHexDigits(std::string_view(reinterpret_cast<const char *>(&byte), 1));
         break;
     case Destination::ShapePropertyName:
         if (m_shapeProperty.size() < maximumShapePropertyName)
@@ -421,6 +490,19 @@ void RtfReader::onTextWord(RtfWord word, const RtfToken &token)
             onUnicode(token.parameter);
         return;
     case RtfWord::CellEnd:
+    case RtfWord::NestedCellEnd:
+    case RtfWord::RowEnd:
+    case RtfWord::NestedRowEnd:
+        if (state().inNote) { // a note's table shows as its paragraphs
+            endParagraph();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    switch (word) {
+    case RtfWord::CellEnd:
         endCell(1);
         return;
     case RtfWord::NestedCellEnd:
@@ -435,6 +517,13 @@ void RtfReader::onTextWord(RtfWord word, const RtfToken &token)
     case RtfWord::ListText:
         if (canFormat())
             beginListText();
+        return;
+    case RtfWord::Footnote:
+        beginNote();
+        return;
+    case RtfWord::FootnoteMark:
+        // The mark in the text counts the notes; the one in a note repeats it.
+        appendNoteNumber(state().inNote ? std::max(m_notes, 1) : ++m_notes);
         return;
     default:
         if (canFormat())
@@ -469,6 +558,28 @@ void RtfReader::onFormattingWord(RtfWord word, const RtfToken &token)
     case RtfWord::Plain:
         character = RtfCharacterState();
         character.font = m_formats.defaultFont();
+        break;
+    case RtfWord::AnsiCodePage:
+        if (value > 0)
+            m_documentCodePage = value;
+        break;
+    case RtfWord::MacCharacterSet:
+        m_documentCodePage = CodePage::macRoman;
+        break;
+    case RtfWord::PcCharacterSet:
+        m_documentCodePage = 437;
+        break;
+    case RtfWord::PcaCharacterSet:
+        m_documentCodePage = 850;
+        break;
+    case RtfWord::AssociatedFont:
+        character.associatedFont = value;
+        break;
+    case RtfWord::RightToLeftCharacters:
+        character.rightToLeft = true;
+        break;
+    case RtfWord::LeftToRightCharacters:
+        character.rightToLeft = false;
         break;
     case RtfWord::Bold:
         character.bold = on;
@@ -524,13 +635,19 @@ void RtfReader::onParagraphWord(RtfWord word, int value)
     RtfParagraphState &paragraph = state().paragraph;
     switch (word) {
     case RtfWord::AlignLeft:
-        paragraph.alignment = Qt::AlignLeft;
+        paragraph.alignment = Qt::AlignLeft | Qt::AlignAbsolute;
         break;
     case RtfWord::AlignCentre:
         paragraph.alignment = Qt::AlignHCenter;
         break;
     case RtfWord::AlignRight:
-        paragraph.alignment = Qt::AlignRight;
+        paragraph.alignment = Qt::AlignRight | Qt::AlignAbsolute;
+        break;
+    case RtfWord::RightToLeftParagraph:
+        paragraph.rightToLeft = true;
+        break;
+    case RtfWord::LeftToRightParagraph:
+        paragraph.rightToLeft = false;
         break;
     case RtfWord::AlignJustify:
         paragraph.alignment = Qt::AlignJustify;
@@ -617,9 +734,15 @@ bool RtfReader::onTableWord(RtfWord word, int value)
 
 void RtfReader::onFontTableWord(RtfWord word, const RtfToken &token)
 {
-    if (word == RtfWord::Font && token.hasParameter)
+    if (word == RtfWord::Font && token.hasParameter) {
         m_fontNumber = token.parameter;
-    else if (word == RtfWord::Unicode && token.hasParameter)
+        m_fontCharacterSet = 0;
+        m_fontCodePage = 0;
+    } else if (word == RtfWord::FontCharacterSet) {
+        m_fontCharacterSet = token.hasParameter ? token.parameter : 0;
+    } else if (word == RtfWord::FontCodePage) {
+        m_fontCodePage = token.hasParameter ? token.parameter : 0;
+    } else if (word == RtfWord::Unicode && token.hasParameter)
         onUnicode(token.parameter);
     else if (word == RtfWord::FallbackLength && canFormat())
         state().fallbackLength = std::max(0, token.hasParameter ? token.parameter : 0);
@@ -666,16 +789,45 @@ void RtfReader::endListText()
 
 // A picture the builder still has room for goes into the text where its
 // group (or its shape) stood, unless that text is hidden.
+// One that cannot be shown (a metafile, a kind Qt cannot read, or beyond the
+// budgets of pictures) leaves a placeholder that names its kind and size.
 void RtfReader::endPicture()
 {
-    if (state().character.hidden || !m_picture.isShown() || !m_builder.canShowPicture())
+    if (state().character.hidden || !m_picture.hasKind())
         return;
-    QSize size;
-    const QImage image = m_picture.decode(m_builder.picturePixelsLeft(), size);
-    if (image.isNull())
+    const QSize size = m_picture.probe();
+    const qint64 work = m_picture.decodingWork(size);
+    if (size.isValid() && m_builder.canShowPicture() && work <= m_builder.pictureWorkLeft()
+        && m_picture.dataSize() <= m_builder.pictureDataLeft()) {
+        m_builder.countPictureWork(work);
+        const QSizeF shown = m_picture.shownSize(size);
+        const QByteArray format = m_picture.formatName();
+        m_builder.appendPicture(m_picture.takeData(), format, shown);
+        m_paragraphAtText = state().paragraph;
         return;
-    m_builder.countPicturePixels(qint64(size.width()) * size.height());
-    m_builder.appendPicture(image, m_picture.shownSize(size));
+    }
+    appendPicturePlaceholder(m_picture.shownSize(size));
+}
+
+void RtfReader::appendPicturePlaceholder(QSizeF shownSize)
+{
+    flushRun();
+    QString text;
+    if (shownSize.isEmpty()) {
+        //: Stands where the instructions hold a picture that cannot be shown; %1 is its kind (WMF, EMF, PNG ...)
+        text = QCoreApplication::translate("RichTextReader", "[Bild: %1, hier nicht darstellbar]")
+                   .arg(m_picture.kindName());
+    } else {
+        //: Stands where the instructions hold a picture that cannot be shown; %1 is its kind (WMF, EMF, PNG ...), %2 and %3 its width and height in pixels
+        text = QCoreApplication::translate("RichTextReader", "[Bild: %1, %2 × %3 Pixel, hier nicht darstellbar]")
+                   .arg(m_picture.kindName())
+                   .arg(qRound(shownSize.width()))
+                   .arg(qRound(shownSize.height()));
+    }
+    RtfCharacterState placeholder = state().character;
+    placeholder.italic = true;
+    placeholder.background = -1;
+    m_builder.append(text, formatIndex(placeholder));
     m_paragraphAtText = state().paragraph;
 }
 
@@ -695,7 +847,9 @@ void RtfReader::onUnicode(int value)
         put(high != 0 ? QChar::surrogateToUcs4(static_cast<char16_t>(high), static_cast<char16_t>(c))
                       : replacementCharacter);
     } else {
-        appendCharacter(c);
+        // Word writes a symbol font's codes as private-use characters.
+        const SymbolFont symbols = m_symbolFonts.value(m_formats.codeFont(state().character), SymbolFont::None);
+        appendCharacter(c >= 0xF000 && c <= 0xF0FF ? symbolFontCharacter(symbols, c) : c);
     }
 }
 
@@ -755,6 +909,10 @@ void RtfReader::route(const RtfParagraphState &paragraph)
 {
     RichParagraph ended = m_builder.takeParagraph(blockFormat(paragraph), formatIndex(state().character));
     ++m_paragraphs;
+    if (state().inNote) {
+        m_noteParagraphs.push_back(std::move(ended));
+        return;
+    }
     if (const int level = tableLevel(paragraph); level > 0) {
         m_tables.addParagraph(level, std::move(ended), groupDepth());
     } else {
@@ -800,19 +958,120 @@ void RtfReader::closeTables()
 // was written with, even when the document's group closed after it.
 void RtfReader::finish()
 {
+    if (m_leadByte >= 0) {
+        m_leadByte = -1;
+        appendCharacter(CodePage::replacement);
+    }
+    // A note cut off: its text so far, and the paragraph it interrupted.
+    for (auto group = m_groups.rbegin(); group != m_groups.rend(); ++group) {
+        if (group->beginsNote) {
+            endNote();
+            break;
+        }
+    }
+    for (GroupState &group : m_groups)
+        group.inNote = false;
     flushRun();
     if (m_builder.paragraphLength() > 0)
         route(m_paragraphAtText);
     closeTables();
+    insertNotes();
     m_builder.finish();
+}
+
+// A note's text is gathered for the end of the document; the paragraph
+// around its mark goes on after it.
+void RtfReader::beginNote()
+{
+    if (!canFormat() || state().inNote || destination() != Destination::Text) {
+        beginDestination(RtfWord::SkippedDestination);
+        return;
+    }
+    resolveSurrogate();
+    flushRun();
+    m_setAside = m_builder.setParagraphAside();
+    state().beginsNote = true;
+    state().inNote = true;
+}
+
+void RtfReader::endNote()
+{
+    resolveSurrogate();
+    flushRun();
+    if (m_builder.paragraphLength() > 0)
+        m_noteParagraphs.push_back(m_builder.takeParagraph(blockFormat(m_paragraphAtText), formatIndex(state().character)));
+    m_builder.resumeParagraph(std::move(m_setAside));
+    m_setAside = RichParagraph();
+}
+
+void RtfReader::appendNoteNumber(int number)
+{
+    for (const QChar c : QString::number(number))
+        appendCharacter(c.unicode());
+}
+
+// The notes after the text, below a short rule.
+void RtfReader::insertNotes()
+{
+    if (m_noteParagraphs.empty())
+        return;
+    closeTables();
+    RichParagraph rule;
+    rule.format.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                            QTextLength(QTextLength::PercentageLength, 30));
+    m_builder.insert(rule);
+    for (const RichParagraph &note : m_noteParagraphs)
+        m_builder.insert(note);
+    m_noteParagraphs.clear();
 }
 
 void RtfReader::commitFont()
 {
     const QString name = m_fontName.trimmed();
     m_fontName.clear();
+    m_leadByte = -1;
+    const int codePage = m_fontCodePage > 0 ? m_fontCodePage : CodePage::ofCharacterSet(m_fontCharacterSet);
+    if (codePage > 0 && (m_fontCodePages.size() < maximumFonts || m_fontCodePages.contains(m_fontNumber)))
+        m_fontCodePages.insert(m_fontNumber, codePage);
+    // A symbol font's characters are mapped to Unicode, which the box's
+    // font shows: fontconfig's stand-in for Symbol draws nothing for them.
+    if (const SymbolFont symbols = symbolFontNamed(name); symbols != SymbolFont::None) {
+        if (m_symbolFonts.size() < maximumFonts)
+            m_symbolFonts.insert(m_fontNumber, symbols);
+        return;
+    }
     if (!name.isEmpty())
         m_formats.addFont(m_fontNumber, name);
+}
+
+// A byte of text in the code page of its font (or of the font being
+// defined), or the document's; a symbol font's codes as the symbols they show.
+void RtfReader::onByteOfText(unsigned char byte)
+{
+    int codePage = 0;
+    SymbolFont symbols = SymbolFont::None;
+    if (destination() == Destination::FontTable) {
+        codePage = m_fontCodePage > 0 ? m_fontCodePage : CodePage::ofCharacterSet(m_fontCharacterSet);
+    } else {
+        const int font = m_formats.codeFont(state().character);
+        codePage = m_fontCodePages.value(font, 0);
+        symbols = m_symbolFonts.value(font, SymbolFont::None);
+    }
+    if (symbols != SymbolFont::None) {
+        appendCharacter(symbolFontCharacter(symbols, byte));
+        return;
+    }
+    CodePage &page = m_codePages.get(codePage > 0 ? codePage : m_documentCodePage);
+    if (m_leadByte >= 0) {
+        const auto [characters, count] = page.pair(static_cast<unsigned char>(m_leadByte), byte);
+        m_leadByte = -1;
+        for (int i = 0; i < count; ++i)
+            appendCharacter(characters[std::size_t(i)]);
+    } else if (page.isLeadByte(byte)) {
+        m_leadByte = byte;
+    } else {
+        appendCharacter(page.single(byte));
+    }
 }
 
 void RtfReader::commitColour()
@@ -838,30 +1097,66 @@ qsizetype rtfStart(const QByteArray &bytes)
 void loadRichText(QTextDocument &document, const QString &fileName)
 {
     RegularFile::Problem problem{};
-    const std::optional<QByteArray> content = RegularFile::read(fileName, largestRichTextFile, problem);
-    if (!content && problem == RegularFile::Problem::TooLarge) {
-        //: %1 is the instructions file, %2 the largest size read, in mebibytes (16)
+    qint64 size = 0;
+    const RegularFile::Descriptor file = RegularFile::openToRead(fileName, largestRichTextFile, size, problem);
+    qint64 largest = largestRichTextFile;
+    std::optional<ByteWindow> window;
+    std::optional<QByteArray> content;
+    if (file.isOpen()) {
+        // RTF streams past; plain text is shown whole, and is read whole.
+        window.emplace(file.fd(), size, RtfTokenizer::chunkSize);
+        const qint64 head = std::min<qint64>(size, rtfHead);
+        const uchar *start = head > 0 ? window->bytes(0, head) : nullptr;
+        const QByteArray beginning = start ? QByteArray(reinterpret_cast<const char *>(start), head) : QByteArray();
+        if (rtfStart(beginning) < 0) {
+            largest = largestPlainTextFile;
+            if (size > largestPlainTextFile)
+                problem = RegularFile::Problem::TooLarge;
+            else if (const uchar *all = size > 0 ? window->bytes(0, size) : nullptr)
+                content = QByteArray(reinterpret_cast<const char *>(all), size);
+            else if (size == 0)
+                content = QByteArray();
+            else
+                problem = RegularFile::Problem::Unreadable;
+            window.reset();
+        }
+    }
+    if (!content && !window && problem == RegularFile::Problem::TooLarge) {
+        //: %1 is the instructions file, %2 the largest size read, in mebibytes (16 for plain text, 2048 for RTF)
         throw PlatformError(QCoreApplication::translate(
                                 "RichTextReader", "Datei %1 ist zu groß: Eine Anleitung darf höchstens %2 MiB haben")
                                 .arg(fileName)
-                                .arg(largestRichTextFile / (1024 * 1024)));
+                                .arg(largest / (1024 * 1024)));
     }
     // Missing or no regular file: each is a file that cannot be opened.
-    if (!content)
+    if (!content && !window)
         throw PlatformError(
             QCoreApplication::translate("RichTextReader", "Datei %1 kann nicht geöffnet werden").arg(fileName));
-    readDocument(document, *content);
+    if (window)
+        parseRichText(document, *window);
+    else
+        readPlainText(document, *content);
 }
 
 void readDocument(QTextDocument &document, const QByteArray &bytes)
 {
-    if (const qsizetype start = rtfStart(bytes); start >= 0)
-        parseRichText(document, bytes.mid(start));
+    if (rtfStart(bytes.left(rtfHead)) >= 0)
+        parseRichText(document, bytes);
     else
         readPlainText(document, bytes);
 }
 
 void parseRichText(QTextDocument &document, const QByteArray &bytes)
 {
-    RtfReader(document, bytes).read();
+    ByteWindow window(bytes, RtfTokenizer::chunkSize);
+    parseRichText(document, window);
+}
+
+void parseRichText(QTextDocument &document, ByteWindow &source)
+{
+    // Where RTF begins after a byte-order mark and white space.
+    const qint64 head = std::min<qint64>(source.size(), rtfHead);
+    const uchar *start = head > 0 ? source.bytes(0, head) : nullptr;
+    const qsizetype skipped = start ? rtfStart(QByteArray(reinterpret_cast<const char *>(start), head)) : -1;
+    RtfReader(document, source, std::max<qsizetype>(skipped, 0)).read();
 }

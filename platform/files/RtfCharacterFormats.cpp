@@ -54,6 +54,11 @@ QColor RtfCharacterFormats::colour(int index) const
     return index >= 0 && index < m_colours.size() ? m_colours.at(index) : QColor();
 }
 
+int RtfCharacterFormats::codeFont(const RtfCharacterState &character) const
+{
+    return character.rightToLeft && character.associatedFont >= 0 ? character.associatedFont : character.font;
+}
+
 int RtfCharacterFormats::formatIndex(const RtfCharacterState &character)
 {
     if (const auto found = m_formatIndices.find(character); found != m_formatIndices.end())
@@ -91,7 +96,9 @@ QTextCharFormat RtfCharacterFormats::charFormat(const RtfCharacterState &charact
         format.setFontFamilies(QStringList{family});
     if (const QColor text = colour(character.colour); text.isValid())
         format.setForeground(text);
-    if (const QColor background = colour(character.background); background.isValid())
+    // A white background is none: TextEdit gives every text one on the
+    // white page, and the box's own shows.
+    if (const QColor background = colour(character.background); background.isValid() && background != Qt::white)
         format.setBackground(background);
     if (character.vertical > 0)
         format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);

@@ -27,6 +27,8 @@ struct RtfCharacterState
     int vertical = 0; // 1 superscript, -1 subscript
     int halfPoints = defaultHalfPoints;
     int font = 0;
+    int associatedFont = -1; // \af: the font of right-to-left text (\rtlch)
+    bool rightToLeft = false;
     int colour = -1;     // none given: the box's own
     int background = -1; // none given: no background
 
@@ -53,6 +55,8 @@ public:
 
     // The colour of an entry of the table; invalid for none.
     QColor colour(int index) const;
+    // The font whose code page the text's bytes are in.
+    int codeFont(const RtfCharacterState &character) const;
     // The builder's format for the formatting.
     int formatIndex(const RtfCharacterState &character);
 

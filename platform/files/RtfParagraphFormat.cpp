@@ -41,6 +41,7 @@ QTextBlockFormat blockFormat(const RtfParagraphState &paragraph)
     const int first = std::max(0, left + paragraph.firstIndent);
     QTextBlockFormat format;
     format.setAlignment(paragraph.alignment);
+    format.setLayoutDirection(paragraph.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     format.setLeftMargin(left / twipsPerPixel);
     format.setRightMargin(std::max(0, paragraph.rightIndent) / twipsPerPixel);
     format.setTextIndent((first - left) / twipsPerPixel);

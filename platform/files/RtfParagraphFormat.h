@@ -11,7 +11,10 @@ struct RtfParagraphState
 {
     static constexpr std::size_t maximumTabStops = 16;
 
-    Qt::Alignment alignment = Qt::AlignLeft;
+    // As LibreOffice shows RTF: \ql and \qr are the sides of the page
+    // whatever the paragraph's direction, left when none is given.
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignAbsolute;
+    bool rightToLeft = false; // \rtlpar
     int leftIndent = 0;
     int rightIndent = 0;
     int firstIndent = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 namespace {
@@ -15,6 +17,15 @@ bool isLetter(char c)
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// Whether any of the eight bytes of word is byte.
+bool holdsByte(std::uint64_t word, unsigned char byte)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t highs = 0x8080808080808080u;
+    const std::uint64_t matched = word ^ (ones * byte);
+    return ((matched - ones) & ~matched & highs) != 0;
 }
 
 } // namespace
@@ -38,7 +49,16 @@ RtfWord rtfWord(std::string_view name)
         {"par", RtfWord::Paragraph}, {"page", RtfWord::Paragraph}, {"sect", RtfWord::Paragraph},
         {"line", RtfWord::Line}, {"tab", RtfWord::Tab},
         {"u", RtfWord::Unicode}, {"uc", RtfWord::FallbackLength}, {"pard", RtfWord::ParagraphDefaults},
-        {"plain", RtfWord::Plain}, {"b", RtfWord::Bold}, {"i", RtfWord::Italic},
+        {"plain", RtfWord::Plain},
+        // Code pages: the document's, a font's (by its character set or its own).
+        {"ansicpg", RtfWord::AnsiCodePage}, {"mac", RtfWord::MacCharacterSet}, {"pc", RtfWord::PcCharacterSet},
+        {"pca", RtfWord::PcaCharacterSet}, {"fcharset", RtfWord::FontCharacterSet}, {"cpg", RtfWord::FontCodePage},
+        {"af", RtfWord::AssociatedFont},
+        // Writing direction.
+        {"rtlpar", RtfWord::RightToLeftParagraph}, {"ltrpar", RtfWord::LeftToRightParagraph},
+        {"rtlch", RtfWord::RightToLeftCharacters}, {"ltrch", RtfWord::LeftToRightCharacters},
+        // Fields show their result; notes collect at the end.
+        {"fldrslt", RtfWord::FieldResult}, {"footnote", RtfWord::Footnote}, {"chftn", RtfWord::FootnoteMark}, {"b", RtfWord::Bold}, {"i", RtfWord::Italic},
         {"ul", RtfWord::Underline}, {"uld", RtfWord::Underline}, {"uldb", RtfWord::Underline},
         {"uldash", RtfWord::Underline}, {"ulth", RtfWord::Underline}, {"ulw", RtfWord::Underline},
         {"ulwave", RtfWord::Underline}, {"ulnone", RtfWord::UnderlineNone},
@@ -60,8 +80,8 @@ RtfWord rtfWord(std::string_view name)
         {"sv", RtfWord::ShapePropertyValue}, {"shprslt", RtfWord::SkippedDestination},
         {"shptxt", RtfWord::SkippedDestination},
         {"pngblip", RtfWord::PngBlip}, {"jpegblip", RtfWord::JpegBlip},
-        {"emfblip", RtfWord::OtherBlip}, {"wmetafile", RtfWord::OtherBlip}, {"macpict", RtfWord::OtherBlip},
-        {"pmmetafile", RtfWord::OtherBlip}, {"dibitmap", RtfWord::OtherBlip}, {"wbitmap", RtfWord::OtherBlip},
+        {"emfblip", RtfWord::EmfBlip}, {"wmetafile", RtfWord::WindowsMetafile}, {"macpict", RtfWord::MacPicture},
+        {"pmmetafile", RtfWord::OtherBlip}, {"dibitmap", RtfWord::Bitmap}, {"wbitmap", RtfWord::Bitmap},
         {"picw", RtfWord::PictureWidth}, {"pich", RtfWord::PictureHeight},
         {"picwgoal", RtfWord::PictureGoalWidth}, {"pichgoal", RtfWord::PictureGoalHeight},
         {"picscalex", RtfWord::PictureScaleX}, {"picscaley", RtfWord::PictureScaleY},
@@ -89,7 +109,7 @@ RtfWord rtfWord(std::string_view name)
         {"headerr", RtfWord::SkippedDestination}, {"headerf", RtfWord::SkippedDestination},
         {"footer", RtfWord::SkippedDestination}, {"footerl", RtfWord::SkippedDestination},
         {"footerr", RtfWord::SkippedDestination}, {"footerf", RtfWord::SkippedDestination},
-        {"footnote", RtfWord::SkippedDestination}, {"ftnsep", RtfWord::SkippedDestination},
+        {"ftnsep", RtfWord::SkippedDestination},
         {"ftnsepc", RtfWord::SkippedDestination}, {"ftncn", RtfWord::SkippedDestination},
         {"aftnsep", RtfWord::SkippedDestination}, {"aftnsepc", RtfWord::SkippedDestination},
         {"aftncn", RtfWord::SkippedDestination}, {"listtable", RtfWord::SkippedDestination},
@@ -127,16 +147,45 @@ char32_t rtfNamedCharacter(std::string_view name)
     return found == characters.end() ? char32_t(0xFFFD) : found->second;
 }
 
-RtfTokenizer::RtfTokenizer(const QByteArray &bytes)
-    : m_source(bytes.constData(), static_cast<std::size_t>(bytes.size()))
+RtfTokenizer::RtfTokenizer(ByteWindow &source, qint64 start) : m_source(source), m_chunkStart(start) {}
+
+// Whether a byte is there at the position, reading the source on as needed.
+bool RtfTokenizer::available()
 {
+    if (m_position < m_chunkLength)
+        return true;
+    if (m_ended)
+        return false;
+    const qint64 start = m_chunkStart + qint64(m_chunkLength);
+    const qint64 length = std::min(chunkSize, m_source.size() - start);
+    const uchar *bytes = length > 0 ? m_source.bytes(start, length) : nullptr;
+    if (bytes == nullptr) {
+        m_ended = true; // the end, or a file cut short
+        return false;
+    }
+    m_chunkStart = start;
+    m_chunk = reinterpret_cast<const char *>(bytes);
+    m_chunkLength = std::size_t(length);
+    m_position = 0;
+    return true;
+}
+
+int RtfTokenizer::peek()
+{
+    return available() ? static_cast<unsigned char>(m_chunk[m_position]) : -1;
 }
 
 RtfToken RtfTokenizer::next()
 {
     RtfToken token;
-    while (m_position < m_source.size()) {
-        const char c = m_source[m_position++];
+    if (m_pendingMinus) {
+        m_pendingMinus = false;
+        token.kind = RtfToken::Kind::Byte;
+        token.byte = '-';
+        return token;
+    }
+    while (available()) {
+        const char c = m_chunk[m_position++];
         switch (c) {
         case '{':
             token.kind = RtfToken::Kind::GroupStart;
@@ -164,20 +213,42 @@ RtfToken RtfTokenizer::next()
 
 std::string_view RtfTokenizer::takeBytes(qint64 count)
 {
-    if (count <= 0)
+    if (count <= 0 || !available())
         return {};
     const std::size_t start = m_position;
-    m_position += std::min(static_cast<std::size_t>(count), m_source.size() - m_position);
-    return m_source.substr(start, m_position - start);
+    m_position += std::size_t(std::min(count, qint64(m_chunkLength - m_position)));
+    return {m_chunk + start, m_position - start};
+}
+
+std::string_view RtfTokenizer::takePlainBytes()
+{
+    if (m_pendingMinus || !available())
+        return {};
+    const std::size_t start = m_position;
+    // Eight bytes at a time while none of them is a brace or a backslash.
+    while (m_position + sizeof(std::uint64_t) <= m_chunkLength) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, m_chunk + m_position, sizeof word);
+        if (holdsByte(word, '{') || holdsByte(word, '}') || holdsByte(word, '\\'))
+            break;
+        m_position += sizeof word;
+    }
+    while (m_position < m_chunkLength) {
+        const char c = m_chunk[m_position];
+        if (c == '{' || c == '}' || c == '\\')
+            break;
+        ++m_position;
+    }
+    return {m_chunk + start, m_position - start};
 }
 
 // After a backslash; false when it leads to nothing (end of input, bad escape).
 bool RtfTokenizer::readControl(RtfToken &token)
 {
-    if (m_position >= m_source.size())
+    const int c = peek();
+    if (c < 0)
         return false;
-    const char c = m_source[m_position];
-    if (isLetter(c)) {
+    if (isLetter(char(c))) {
         readWord(token);
         return true;
     }
@@ -193,7 +264,7 @@ bool RtfTokenizer::readControl(RtfToken &token)
         return true;
     default:
         token.kind = RtfToken::Kind::ControlSymbol;
-        token.symbol = c;
+        token.symbol = char(c);
         return true;
     }
 }
@@ -202,27 +273,38 @@ bool RtfTokenizer::readControl(RtfToken &token)
 // one delimiting space that belongs to the word.
 void RtfTokenizer::readWord(RtfToken &token)
 {
-    const std::size_t start = m_position;
-    while (m_position < m_source.size() && isLetter(m_source[m_position]))
+    std::size_t length = 0;
+    for (int c = peek(); c >= 0 && isLetter(char(c)); c = peek()) {
+        if (length < maximumWordLength)
+            m_word[length++] = char(c);
         ++m_position;
+    }
     token.kind = RtfToken::Kind::ControlWord;
-    token.word = m_source.substr(start, std::min(m_position - start, maximumWordLength));
+    token.word = std::string_view(m_word.data(), length);
     token.meaning = rtfWord(token.word);
 
-    const bool negative = m_position + 1 < m_source.size() && m_source[m_position] == '-'
-                          && isDigit(m_source[m_position + 1]);
-    if (negative)
+    bool negative = false;
+    if (peek() == '-') {
+        // A minus belongs to the word only before a digit; else it is text,
+        // the next token.
         ++m_position;
-    if (m_position < m_source.size() && isDigit(m_source[m_position])) {
+        const int after = peek();
+        negative = after >= 0 && isDigit(char(after));
+        if (!negative) {
+            m_pendingMinus = true;
+            return;
+        }
+    }
+    if (const int first = peek(); first >= 0 && isDigit(char(first))) {
         long long value = 0;
-        while (m_position < m_source.size() && isDigit(m_source[m_position])) {
-            value = std::min<long long>(value * 10 + (m_source[m_position] - '0'), INT_MAX);
+        for (int c = first; c >= 0 && isDigit(char(c)); c = peek()) {
+            value = std::min<long long>(value * 10 + (c - '0'), INT_MAX);
             ++m_position;
         }
         token.hasParameter = true;
         token.parameter = static_cast<int>(negative ? -value : value);
     }
-    if (m_position < m_source.size() && m_source[m_position] == ' ')
+    if (peek() == ' ')
         ++m_position;
 }
 
@@ -231,8 +313,8 @@ bool RtfTokenizer::readHexByte(RtfToken &token)
 {
     int value = 0;
     int digits = 0;
-    while (digits < 2 && m_position < m_source.size()) {
-        const int digit = rtfHexDigit(m_source[m_position]);
+    for (int c = peek(); digits < 2 && c >= 0; c = peek()) {
+        const int digit = rtfHexDigit(char(c));
         if (digit < 0)
             break;
         value = value * 16 + digit;

@@ -2,10 +2,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextImageFormat>
@@ -17,8 +19,10 @@
 #include <vector>
 
 // The documents people make with today's tools, as tests/fixtures/documents/
-// make.sh made them from one German text: its headings, emphasis, list,
-// table and picture as the instructions box shows them.
+// make.sh made them from one German text (its headings, emphasis, list,
+// table and picture as the instructions box shows them) and from one in many
+// scripts (their letters, the right-to-left paragraph, a link, a footnote and
+// a picture), and the kinds of WordPad and TextEdit written by hand.
 namespace {
 
 const QString fixtures = QStringLiteral(SPEKTROLINO_SOURCE_DIR "/tests/fixtures/documents/");
@@ -216,6 +220,11 @@ private slots:
         }
         QCOMPARE(pictures.size(), std::size_t(1));
         const QTextImageFormat &format = pictures.front().second;
+        QTextObjectInterface *handler = document.documentLayout()->handlerForObject(QTextFormat::ImageObject);
+        QImage canvas(64, 64, QImage::Format_RGB32);
+        QPainter painter(&canvas);
+        // Decoded when it is first drawn.
+        handler->drawObject(&painter, QRectF(0, 0, 64, 64), &document, pictures.front().first, format);
         const QImage image = document.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
         const QImage source(fixtures + "bild.png");
         QCOMPARE(image.size(), source.size());
@@ -224,6 +233,135 @@ private slots:
         QCOMPARE(qRound(format.height() * 100), qRound(pictureSize.height() * 100));
         QTextObjectInterface *shown = document.documentLayout()->handlerForObject(QTextFormat::ImageObject);
         QCOMPARE(shown->intrinsicSize(&document, pictures.front().first, format), QSizeF(format.width(), format.height()));
+    }
+
+    // The text in many scripts, as each writer wrote it: by code pages of
+    // its fonts (WordPad, TextEdit) or as Unicode (LibreOffice, AbiWord,
+    // pandoc). The lines each writer could write, each a paragraph of its own.
+    void showsEveryScript_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("lines");
+        const QStringList european = {
+            QString::fromUtf16(u"Русский: Какое поле светлее?"),
+            QString::fromUtf16(u"Ελληνικά: Ποιο πεδίο είναι φωτεινότερο;"),
+            QString::fromUtf16(u"Polski: Które pole jest jaśniejsze? Łódź."),
+            QString::fromUtf16(u"Čeština: Které pole je světlejší?"),
+            QString::fromUtf16(u"أي حقل أفتح؟ اضغط على الحقل 2 الأفتح."),
+        };
+        const QStringList eastAsian = {
+            QString::fromUtf16(u"中文：哪个区域更亮？"),
+            QString::fromUtf16(u"日本語：どの色が明るいですか？"),
+            QString::fromUtf16(u"한국어: 어느 칸이 더 밝습니까?"),
+        };
+        QTest::newRow("LibreOffice 7.4") << "libreoffice-schriften.rtf" << european + eastAsian;
+        QTest::newRow("AbiWord 3.0") << "abiword-schriften.rtf" << european + eastAsian;
+        QTest::newRow("pandoc 2.17") << "pandoc-schriften.rtf" << european + eastAsian;
+        QTest::newRow("WordPad's kind") << "wordpad-schriften.rtf"
+                                        << european + QStringList{QString::fromUtf16(u"•\tErster Punkt")};
+        QTest::newRow("TextEdit's kind") << "textedit-schriften.rtf" << eastAsian;
+        QTest::newRow("plain text, UTF-16 with a mark") << "utf16.txt" << european + eastAsian;
+    }
+    void showsEveryScript()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, lines);
+        QTextDocument document;
+        load(document, file);
+        for (const QString &line : lines)
+            QVERIFY2(blockWithText(document, line).isValid(), qPrintable(line + " in\n" + document.toPlainText()));
+        QVERIFY(document.toPlainText().contains(QString::fromUtf16(u"Grüße aus Köln.")));
+        QVERIFY(!document.toPlainText().contains(QChar(0xFFFD)));
+        // No white bars behind TextEdit's text, nor any other background.
+        for (const QTextFragment &fragment : fragmentsOf(document))
+            QVERIFY(!fragment.charFormat().hasProperty(QTextFormat::BackgroundBrush));
+    }
+
+    // The Arabic paragraph as LibreOffice shows each file: right-to-left
+    // where the writer made it so (\rtlpar), on the side its alignment names,
+    // the left where it names none.
+    void placesTheArabicParagraph_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<bool>("atTheRight");
+        QTest::newRow("LibreOffice 7.4: \\rtlpar") << "libreoffice-schriften.rtf" << true << false;
+        QTest::newRow("AbiWord 3.0: \\rtlpar\\ql") << "abiword-schriften.rtf" << true << false;
+        QTest::newRow("pandoc 2.17: left-to-right") << "pandoc-schriften.rtf" << false << false;
+        QTest::newRow("WordPad's kind: \\rtlpar\\qr") << "wordpad-schriften.rtf" << true << true;
+    }
+    void placesTheArabicParagraph()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, rightToLeft);
+        QFETCH(bool, atTheRight);
+        QTextDocument document;
+        load(document, file);
+        const QTextBlock block = blockWithText(document, QString::fromUtf16(u"أي حقل أفتح؟ اضغط على الحقل 2 الأفتح."));
+        QVERIFY(block.isValid());
+        QCOMPARE(block.blockFormat().layoutDirection() == Qt::RightToLeft, rightToLeft);
+        const QRectF line = block.layout()->lineAt(0).naturalTextRect();
+        const qreal middle = document.documentLayout()->blockBoundingRect(block).width() / 2;
+        QCOMPARE(line.center().x() > middle, atTheRight);
+        // A right-to-left paragraph ends at the left of its last line, a
+        // left-to-right one at the right.
+        const QTextLine last = block.layout()->lineAt(block.layout()->lineCount() - 1);
+        QCOMPARE(last.cursorToX(int(block.text().size())) < last.naturalTextRect().center().x(), rightToLeft);
+    }
+
+    // The link's text (a field's result), the footnote's mark where it stands
+    // and its text at the end, below a rule; the picture, or for a picture
+    // only as a metafile (WordPad), a placeholder with its size.
+    void showsLinksNotesAndPictures_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("note");
+        QTest::addColumn<QString>("placeholder");
+        QTest::newRow("LibreOffice 7.4") << "libreoffice-schriften.rtf" << true << QString();
+        QTest::newRow("AbiWord 3.0") << "abiword-schriften.rtf" << true << QString();
+        QTest::newRow("pandoc 2.17") << "pandoc-schriften.rtf" << true << QString();
+        QTest::newRow("WordPad's kind") << "wordpad-schriften.rtf" << false
+                                        << QString::fromUtf16(u"[Bild: WMF, 64 × 48 Pixel, hier nicht darstellbar]");
+    }
+    void showsLinksNotesAndPictures()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, note);
+        QFETCH(QString, placeholder);
+        QTextDocument document;
+        load(document, file);
+        if (note) {
+            const QString linked = QString::fromUtf16(u"Mehr dazu im Netz und in der Fußnote.1");
+            const QTextBlock block = blockWithText(document, linked);
+            QVERIFY2(block.isValid(), qPrintable(document.toPlainText()));
+            QTextCursor mark(block);
+            mark.setPosition(block.position() + int(linked.size()));
+            QCOMPARE(mark.charFormat().verticalAlignment(), QTextCharFormat::AlignSuperScript);
+            QTextBlock rule = block;
+            while (rule.isValid() && !rule.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+                rule = rule.next();
+            QVERIFY(rule.isValid());
+            const QString noteText = rule.next().text();
+            QVERIFY2(noteText.startsWith(u'1') && noteText.endsWith(QStringLiteral("Farben sehen im Dunkeln anders aus.")),
+                     qPrintable(noteText));
+            QCOMPARE(rule.next(), document.lastBlock());
+        }
+        int pictures = 0;
+        for (const QTextFragment &fragment : fragmentsOf(document))
+            pictures += fragment.charFormat().isImageFormat() ? 1 : 0;
+        QCOMPARE(pictures, placeholder.isEmpty() ? 1 : 0);
+        if (!placeholder.isEmpty())
+            QVERIFY2(document.toPlainText().contains(placeholder), qPrintable(document.toPlainText()));
+    }
+
+    // Plain text in ISO-8859-15, as older editors save it: its euro sign
+    // and œ, not Windows-1252's ¤ and ½.
+    void showsPlainTextInLatin9()
+    {
+        QTextDocument document;
+        load(document, "latin9.txt");
+        QCOMPARE(document.firstBlock().text(),
+                 QString::fromUtf16(u"Spektrolino: 5 € für das hellere Feld, cœur et œil."));
     }
 
     // Plain text in UTF-8, with or without a byte-order mark, shows its

@@ -1,3 +1,4 @@
+#include "platform/files/PlainTextReader.h"
 #include "platform/files/RichTextReader.h"
 #include "platform/runtime/PlatformError.h"
 #include "tests/support/TestSupport.h"
@@ -6,6 +7,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QPainter>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -72,11 +74,11 @@ const QByteArray header = "{\\rtf1\\ansi\\ansicpg1252\\deff0"
                           "{\\f2\\fnil MS Sans Serif;}}\r\n"
                           "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue255;}\r\n";
 
-// A file of zero bytes that takes no room on the disk.
-bool writeSparse(const QString &path, qint64 size)
+// A file of zero bytes that takes no room on the disk, after its beginning.
+bool writeSparse(const QString &path, qint64 size, const QByteArray &beginning = {})
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.resize(size);
+    return file.open(QIODevice::WriteOnly) && file.write(beginning) == beginning.size() && file.resize(size);
 }
 
 // A picture as RTF writes it: its PNG or JPEG bytes in hexadecimal.
@@ -106,16 +108,24 @@ struct Picture
     int position = -1;
 };
 
+// The pictures the document draws, decoded as drawing them first does; one
+// that cannot be decoded is drawn as a frame and not counted.
 std::vector<Picture> picturesOf(QTextDocument &document)
 {
     std::vector<Picture> pictures;
+    QImage canvas(64, 64, QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    QTextObjectInterface *handler = document.documentLayout()->handlerForObject(QTextFormat::ImageObject);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();
             if (format.isImageFormat()) {
                 const QTextImageFormat image = format.toImageFormat();
-                pictures.push_back({document.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>(),
-                                    image, it.fragment().position()});
+                handler->drawObject(&painter, QRectF(0, 0, 64, 64), &document, it.fragment().position(), image);
+                const QImage drawn =
+                    document.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
+                if (!drawn.isNull())
+                    pictures.push_back({drawn, image, it.fragment().position()});
             }
         }
     }
@@ -192,8 +202,10 @@ private slots:
         QTest::newRow("missing") << "Spektrolino.rtf" << "Datei Spektrolino.rtf kann nicht geöffnet werden";
         QTest::newRow("directory") << "Ordner.rtf" << "Datei Ordner.rtf kann nicht geöffnet werden";
         QTest::newRow("pipe") << "Rohr.rtf" << "Datei Rohr.rtf kann nicht geöffnet werden";
-        QTest::newRow("16 MiB and one byte")
-            << "Riesig.rtf" << "Datei Riesig.rtf ist zu groß: Eine Anleitung darf höchstens 16 MiB haben";
+        QTest::newRow("plain text of 16 MiB and one byte")
+            << "Riesig.txt" << "Datei Riesig.txt ist zu groß: Eine Anleitung darf höchstens 16 MiB haben";
+        QTest::newRow("RTF of 2 GiB and one byte")
+            << "Riesig.rtf" << "Datei Riesig.rtf ist zu groß: Eine Anleitung darf höchstens 2048 MiB haben";
     }
     void unopenableFileThrowsAndKeepsTheDocument()
     {
@@ -202,7 +214,8 @@ private slots:
         TemporaryWorkingDirectory directory;
         QVERIFY(QDir(directory.path()).mkdir("Ordner.rtf"));
         QCOMPARE(mkfifo(QFile::encodeName(directory.filePath("Rohr.rtf")).constData(), 0600), 0);
-        QVERIFY(writeSparse(directory.filePath("Riesig.rtf"), largestRichTextFile + 1));
+        QVERIFY(writeSparse(directory.filePath("Riesig.txt"), largestPlainTextFile + 1));
+        QVERIFY(writeSparse(directory.filePath("Riesig.rtf"), largestRichTextFile + 1, "{\\rtf1 "));
         QTextDocument document;
         document.setPlainText("InhaltAnleitung");
 
@@ -215,15 +228,33 @@ private slots:
         QCOMPARE(document.toPlainText(), QStringLiteral("InhaltAnleitung"));
     }
 
-    // The largest file read is 16 MiB.
+    // The largest plain text read is 16 MiB (the largest RTF file, which
+    // streams past, is read by the benchmark).
     void fileOfTheLargestSizeIsRead()
     {
         TemporaryWorkingDirectory directory;
-        QVERIFY(writeSparse(directory.filePath("Spektrolino.rtf"), largestRichTextFile));
+        QVERIFY(writeSparse(directory.filePath("Spektrolino.rtf"), largestPlainTextFile));
         QTextDocument document;
         document.setPlainText("InhaltAnleitung");
         loadRichText(document, "Spektrolino.rtf");
         QCOMPARE(document.toPlainText(), QString()); // zero bytes only
+    }
+
+    // RTF may be larger than plain text, as it streams past: what it does not show
+    // (here a metafile copy of 64 MiB, LibreOffice's for each picture) is not
+    // kept, and the text after it shows.
+    void streamsPastWhatItDoesNotShow()
+    {
+        TemporaryWorkingDirectory directory;
+        const QString path = directory.filePath("Spektrolino.rtf");
+        const QByteArray end = "}}B}";
+        QVERIFY(writeSparse(path, 64 * 1024 * 1024 - end.size(), "{\\rtf1 A{\\*\\nonshppict{\\pict\\wmetafile8 "));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append) && file.write(end) == end.size());
+        file.close();
+        QTextDocument document;
+        loadRichText(document, "Spektrolino.rtf");
+        QCOMPARE(document.toPlainText(), QStringLiteral("AB"));
     }
 
     // Files are read as RTF only when they begin as RTF; anything else is
@@ -271,6 +302,57 @@ private slots:
             QCOMPARE(formatAt(document, 0).fontWeight() == QFont::Bold, bold);
     }
 
+    // Plain text in the encodings editors save: UTF-8 and UTF-16 by their
+    // byte-order marks, UTF-8 where it is valid, UTF-16 without a mark where
+    // every other byte is zero, else the Windows code page of the desktop's
+    // language, and for the languages of Windows-1252 ISO-8859-15 where only
+    // it makes sense of the bytes.
+    void readsPlainTextEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        const QString german = QString::fromUtf16(u"Spektrolino – Grüße");
+        const auto utf16 = [](const QString &text, bool littleEndian) {
+            QByteArray bytes;
+            for (const QChar c : text) {
+                const char high = char(c.unicode() >> 8);
+                const char low = char(c.unicode() & 0xFF);
+                bytes.append(littleEndian ? low : high);
+                bytes.append(littleEndian ? high : low);
+            }
+            return bytes;
+        };
+        QTest::newRow("UTF-16 LE with its mark (Notepad's Unicode)")
+            << "\xFF\xFE" + utf16(german, true) << "de_DE" << german;
+        QTest::newRow("UTF-16 BE with its mark") << "\xFE\xFF" + utf16(german, false) << "de_DE" << german;
+        QTest::newRow("UTF-16 LE of Cyrillic with its mark")
+            << "\xFF\xFE" + utf16(QString::fromUtf16(u"Поле"), true) << "de_DE" << QString::fromUtf16(u"Поле");
+        QTest::newRow("UTF-16 LE without a mark") << utf16(german, true) << "de_DE" << german;
+        QTest::newRow("UTF-16 BE without a mark") << utf16(german, false) << "de_DE" << german;
+        QTest::newRow("UTF-8 in a Russian desktop") << german.toUtf8() << "ru_RU" << german;
+        QTest::newRow("ISO-8859-15: the euro sign and oe")
+            << QByteArray("5 \xA4 f\xFCr c\xBDur") << "fr_FR" << QString::fromUtf16(u"5 € für cœur");
+        QTest::newRow("Windows-1252: its quotes")
+            << QByteArray("\x84Gr\xFC\xDF\x93 \xA4") << "de_DE" << QString::fromUtf16(u"„Grüß“ ¤");
+        QTest::newRow("Windows-1252: a half after a digit")
+            << QByteArray("1\xBD Tassen f\xFCr geht\xB4s") << "de_DE" << QString::fromUtf16(u"1½ Tassen für geht´s");
+        QTest::newRow("Windows-1251 in a Russian desktop")
+            << QByteArray("\xCA\xE0\xEA\xEE\xE5 \xEF\xEE\xEB\xE5?") << "ru_RU" << QString::fromUtf16(u"Какое поле?");
+        QTest::newRow("Windows-1250 in a Polish desktop")
+            << QByteArray("ja\x9Cniejsze \xA3\xF3" "d\x9F") << "pl_PL" << QString::fromUtf16(u"jaśniejsze Łódź");
+        QTest::newRow("Shift-JIS in a Japanese desktop")
+            << QByteArray("\x82\xC7\x82\xCC\x90" "F") << "ja_JP" << QString::fromUtf16(u"どの色");
+        QTest::newRow("Big5 in a Taiwanese desktop") << QByteArray("\xC3\x43\xA6\xE2") << "zh_TW"
+                                                      << QString::fromUtf16(u"顏色");
+    }
+    void readsPlainTextEncodings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, locale);
+        QTEST(plainText(bytes, QLocale(locale)), "text");
+    }
+
     // What the text of a document reads as.
     void readsText_data()
     {
@@ -303,12 +385,16 @@ private slots:
             << QByteArray("{\\rtf1 A{\\*\\unbekannt geheim {innen \\par geheim}}B}") << QString("AB");
         QTest::newRow("non-text destinations")
             << QByteArray("{\\rtf1{\\stylesheet{\\s0 Normal;}}{\\info{\\title Titel}{\\author Autor}}"
-                          "{\\header Kopf}{\\footer Fuss}{\\pict\\wmetafile8 0123abcd}"
+                          "{\\header Kopf}{\\footer Fuss}{\\nonshppict{\\pict\\wmetafile8 0123abcd}}"
                           "{\\*\\listtable{\\list Liste}}{\\listoverridetable x}Text}")
             << QString("Text");
         QTest::newRow("font and colour tables") << header + "Text}" << QString("Text");
         QTest::newRow("field shows its result")
             << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt Verweis}}}") << QString("Verweis");
+        QTest::newRow("field result behind \\* (AbiWord)")
+            << QByteArray("{\\rtf1 Mehr im {\\field{\\*\\fldinst HYPERLINK \"https://example.org\"}"
+                          "{\\*\\fldrslt {\\ul Netz}}} und bei {\\field{\\*\\fldinst PAGE}{\\*\\fldrslt 3}}.}")
+            << QString("Mehr im Netz und bei 3.");
         QTest::newRow("binary data may hold braces")
             << QByteArray("{\\rtf1 A{\\*\\blipuid x}{\\pict\\bin4 }{}\\}B}") << QString("AB");
         QTest::newRow("escaped braces and backslash") << QByteArray("{\\rtf1 \\{a\\}\\\\}") << QString("{a}\\");
@@ -375,8 +461,11 @@ private slots:
             << QByteArray("{\\rtf1{\\colortbl\\red0\\green0\\blue255;}\\cf0 X}") << "X" << false << false << false << 12.0 << "" << QColor(0, 0, 255);
         QTest::newRow("font entry without semicolon")
             << QByteArray("{\\rtf1{\\fonttbl{\\f3 Courier New}}\\f3 X}") << "X" << false << false << false << 12.0 << "Courier New" << none;
+        QTest::newRow("font name in its font's code page")
+            << QByteArray("{\\rtf1{\\fonttbl{\\f1\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\\f1 X}") << "X" << false << false
+            << false << 12.0 << QString::fromUtf16(u"宋体") << none;
         QTest::newRow("font table without inner groups")
-            << QByteArray("{\\rtf1{\\fonttbl\\f0 Arial;\\f1 Symbol;}\\f1 X}") << "X" << false << false << false << 12.0 << "Symbol" << none;
+            << QByteArray("{\\rtf1{\\fonttbl\\f0 Arial;\\f1 Courier;}\\f1 X}") << "X" << false << false << false << 12.0 << "Courier" << none;
     }
     void formatsCharacters()
     {
@@ -404,13 +493,13 @@ private slots:
         QTest::addColumn<int>("alignment");
         const QByteArray four = "{\\rtf1\\qc Mitte\\par\\pard Links\\par\\qr Rechts\\par\\qj Block}";
         QTest::newRow("centred") << four << 0 << int(Qt::AlignHCenter);
-        QTest::newRow("\\pard resets") << four << 1 << int(Qt::AlignLeft);
-        QTest::newRow("right") << four << 2 << int(Qt::AlignRight);
+        QTest::newRow("\\pard resets") << four << 1 << int(Qt::AlignLeft | Qt::AlignAbsolute);
+        QTest::newRow("right") << four << 2 << int(Qt::AlignRight | Qt::AlignAbsolute);
         QTest::newRow("justified") << four << 3 << int(Qt::AlignJustify);
         QTest::newRow("last paragraph in a closed group") << QByteArray("{\\rtf1 {\\qc Mitte}}") << 0 << int(Qt::AlignHCenter);
-        QTest::newRow("closing mark") << QByteArray("{\\rtf1\\qr Rechts\\par}") << 0 << int(Qt::AlignRight);
+        QTest::newRow("closing mark") << QByteArray("{\\rtf1\\qr Rechts\\par}") << 0 << int(Qt::AlignRight | Qt::AlignAbsolute);
         QTest::newRow("after a closing mark")
-            << QByteArray("{\\rtf1{\\qc Mitte\\par}Links}") << 1 << int(Qt::AlignLeft);
+            << QByteArray("{\\rtf1{\\qc Mitte\\par}Links}") << 1 << int(Qt::AlignLeft | Qt::AlignAbsolute);
     }
     void formatsParagraphs()
     {
@@ -456,6 +545,11 @@ private slots:
         QTest::newRow("ends with its group") << blackFirst + "{\\cb1 A}X}" << none << none;
         QTest::newRow("\\plain") << blackFirst + "\\cb1\\cf1\\plain X}" << none << none;
         QTest::newRow("\\cf0 asks for the first") << blackFirst + "\\cf0 X}" << none << QColor(Qt::black);
+        // TextEdit gives all text a white background on its white page.
+        QTest::newRow("TextEdit's white \\cb")
+            << QByteArray("{\\rtf1\\ansi\\ansicpg1252\\cocoartf2639{\\colortbl;\\red255\\green255\\blue255;}"
+                          "{\\*\\expandedcolortbl;;}\\pard\\cf0 \\cb1 X}")
+            << none << none;
     }
     void paintsColoursOnlyWhereGiven()
     {
@@ -582,59 +676,63 @@ private slots:
 
     // PNG and JPEG pictures show at the size their writer meant: the goal
     // size in twips, scaled, else their pixels, inline or as a shape's
-    // picture; the fallbacks and other kinds are skipped, and data that is no
-    // picture of its kind shows nothing.
+    // picture; the fallbacks are skipped. Other kinds, and data that is no
+    // picture of its kind, leave a placeholder; a picture whose header reads
+    // but whose data is cut short is drawn as a frame, as it is decoded only
+    // when it is first drawn.
     void readsPictures_data()
     {
         QTest::addColumn<QByteArray>("rtf");
         QTest::addColumn<QSize>("pixels");
         QTest::addColumn<QSizeF>("shown");
+        QTest::addColumn<QString>("placeholder"); // between A and B
         const QImage picture = ramp(40, 20);
         const QByteArray png = pictureHex(picture, "PNG");
         const QByteArray jpeg = pictureHex(picture, "JPEG");
         const QSize none;
         QTest::newRow("PNG, goal size") << "{\\rtf1 A{\\pict\\pngblip\\picw40\\pich20\\picwgoal1200\\pichgoal600 " + png + "}B}"
-                                        << QSize(40, 20) << QSizeF(80, 40);
+                                        << QSize(40, 20) << QSizeF(80, 40) << QString("");
         QTest::newRow("PNG, scaled")
             << "{\\rtf1 A{\\pict\\pngblip\\picwgoal1200\\pichgoal600\\picscalex50\\picscaley200 " + png + "}B}"
-            << QSize(40, 20) << QSizeF(40, 80);
+            << QSize(40, 20) << QSizeF(40, 80) << QString("");
         QTest::newRow("PNG, pixels") << "{\\rtf1 A{\\pict\\pngblip\\picw40\\pich20 " + png + "}B}" << QSize(40, 20)
-                                     << QSizeF(40, 20);
+                                     << QSizeF(40, 20) << QString("");
         QTest::newRow("PNG, size from the data") << "{\\rtf1 A{\\pict\\pngblip " + png + "}B}" << QSize(40, 20)
-                                                 << QSizeF(40, 20);
+                                                 << QSizeF(40, 20) << QString("");
         QTest::newRow("JPEG") << "{\\rtf1 A{\\pict\\jpegblip\\picw40\\pich20 " + jpeg + "}B}" << QSize(40, 20)
-                              << QSizeF(40, 20);
+                              << QSizeF(40, 20) << QString("");
         QTest::newRow("in \\shppict, its fallback skipped")
             << "{\\rtf1 A{\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn x}{\\sv y}}}\\pngblip " + png
                    + "}}{\\nonshppict{\\pict\\wmetafile8 " + png + "}}B}"
-            << QSize(40, 20) << QSizeF(40, 20);
+            << QSize(40, 20) << QSizeF(40, 20) << QString("");
         QTest::newRow("a shape's picture (LibreOffice's anchored pictures)")
             << "{\\rtf1 A{\\shp{\\*\\shpinst\\shpleft0\\shpright600{\\sp{\\sn shapeType}{\\sv 75}}"
                "{\\sp{\\sn pib}{\\sv {\\pict\\pngblip\\picw40\\pich20 " + png + "}}}}{\\shprslt{\\pict\\pngblip " + png + "}}}B}"
-            << QSize(40, 20) << QSizeF(40, 20);
+            << QSize(40, 20) << QSizeF(40, 20) << QString("");
         QTest::newRow("a shape's other pictures")
             << "{\\rtf1 A{\\shp{\\*\\shpinst{\\sp{\\sn fillBlip}{\\sv {\\pict\\pngblip " + png + "}}}}}B}" << none
-            << QSizeF();
+            << QSizeF() << QString("");
         QTest::newRow("raw data") << "{\\rtf1 A{\\pict\\pngblip\\bin" + QByteArray::number(png.size() / 2) + " "
                                          + QByteArray::fromHex(png) + "}B}"
-                                  << QSize(40, 20) << QSizeF(40, 20);
-        QTest::newRow("metafile") << "{\\rtf1 A{\\pict\\wmetafile8\\picw40\\pich20 " + png + "}B}" << none << QSizeF();
-        QTest::newRow("EMF") << "{\\rtf1 A{\\pict\\emfblip " + png + "}B}" << none << QSizeF();
-        QTest::newRow("no kind") << "{\\rtf1 A{\\pict " + png + "}B}" << none << QSizeF();
-        QTest::newRow("JPEG named PNG") << "{\\rtf1 A{\\pict\\pngblip " + jpeg + "}B}" << none << QSizeF();
+                                  << QSize(40, 20) << QSizeF(40, 20) << QString("");
+        QTest::newRow("metafile") << "{\\rtf1 A{\\pict\\wmetafile8\\picw1058\\pich529 " + png + "}B}" << none << QSizeF() << QString("[Bild: WMF, 40 × 20 Pixel, hier nicht darstellbar]");
+        QTest::newRow("EMF") << "{\\rtf1 A{\\pict\\emfblip " + png + "}B}" << none << QSizeF() << QString("[Bild: EMF, hier nicht darstellbar]");
+        QTest::newRow("no kind") << "{\\rtf1 A{\\pict " + png + "}B}" << none << QSizeF() << QString("");
+        QTest::newRow("JPEG named PNG") << "{\\rtf1 A{\\pict\\pngblip " + jpeg + "}B}" << none << QSizeF() << QString("[Bild: PNG, hier nicht darstellbar]");
         QTest::newRow("cut short") << "{\\rtf1 A{\\pict\\pngblip " + png.left(png.size() / 2) + "}B}" << none
-                                   << QSizeF();
-        QTest::newRow("hidden") << "{\\rtf1 A{\\v{\\pict\\pngblip " + png + "}}B}" << none << QSizeF();
+                                   << QSizeF() << QString("");
+        QTest::newRow("hidden") << "{\\rtf1 A{\\v{\\pict\\pngblip " + png + "}}B}" << none << QSizeF() << QString("");
     }
     void readsPictures()
     {
         QFETCH(QByteArray, rtf);
         QFETCH(QSize, pixels);
         QFETCH(QSizeF, shown);
+        QFETCH(QString, placeholder);
         QTextDocument document;
         parseRichText(document, rtf);
         const std::vector<Picture> pictures = picturesOf(document);
-        QCOMPARE(document.toPlainText().remove(QChar::ObjectReplacementCharacter), QStringLiteral("AB"));
+        QCOMPARE(document.toPlainText().remove(QChar::ObjectReplacementCharacter), "A" + placeholder + "B");
         QCOMPARE(pictures.size(), std::size_t(pixels.isValid() ? 1 : 0));
         if (pictures.empty())
             return;
@@ -723,6 +821,153 @@ private slots:
             QCOMPARE(line.cursorToX(int(block.text().indexOf(u'\t')) + 1), textStart);
     }
 
+    // Bytes of text in the code page of their font (\\fcharset, \\cpg) or of the
+    // document (\\ansicpg, \\mac), two-byte characters joined, whether their
+    // second byte is escaped or not; symbol fonts' codes as their symbols.
+    void readsCodePages_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("text");
+        const auto font = [](const char *characterSet, const QByteArray &text) {
+            return "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fnil\\fcharset"
+                   + QByteArray(characterSet) + " Schrift;}}\\f1 " + text + "}";
+        };
+        QTest::newRow("Russian by \\ansicpg (WordPad)")
+            << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'ca\\'e0\\'ea\\'ee\\'e5 \\'ef\\'ee\\'eb\\'e5 "
+                          "\\'f1\\'e2\\'e5\\'f2\\'eb\\'e5\\'e5?}")
+            << QString::fromUtf16(u"Какое поле светлее?");
+        QTest::newRow("Polish by \\fcharset238")
+            << font("238", "Kt\\'f3re pole jest ja\\'9cniejsze? \\'a3\\'f3d\\'9f")
+            << QString::fromUtf16(u"Które pole jest jaśniejsze? Łódź");
+        QTest::newRow("Czech by \\fcharset238") << font("238", "Kter\\'e9 pole je sv\\'ectlej\\'9a\\'ed?")
+                                             << QString::fromUtf16(u"Které pole je světlejší?");
+        QTest::newRow("Greek by \\fcharset161")
+            << font("161", "\\'d0\\'ef\\'e9\\'ef \\'f0\\'e5\\'e4\\'df\\'ef") << QString::fromUtf16(u"Ποιο πεδίο");
+        QTest::newRow("Turkish by \\fcharset162") << font("162", "I\\'fe\\'fdk") << QString::fromUtf16(u"Işık");
+        QTest::newRow("Arabic by \\fcharset178") << font("178", "\\'c3\\'ed \\'cd\\'de\\'e1 \\'c3\\'dd\\'ca\\'cd\\'bf")
+                                              << QString::fromUtf16(u"أي حقل أفتح؟");
+        QTest::newRow("Chinese by \\fcharset134 (TextEdit)")
+            << font("134", "\\'c4\\'c4\\'b8\\'f6\\'c7\\'f8\\'d3\\'f2\\'b8\\'fc\\'c1\\'c1\\'a3\\'bf")
+            << QString::fromUtf16(u"哪个区域更亮？");
+        QTest::newRow("Japanese by \\fcharset128, a second byte as it is")
+            << font("128", "\\'82\\'c7\\'82\\'cc\\'90F\\'82\\'aa\\'96\\'be\\'82\\'e9\\'82\\'a2\\'81H")
+            << QString::fromUtf16(u"どの色が明るい？");
+        QTest::newRow("Korean by \\fcharset129")
+            << font("129", "\\'be\\'ee\\'b4\\'c0 \\'c4\\'ad\\'c0\\'cc") << QString::fromUtf16(u"어느 칸이");
+        QTest::newRow("Traditional Chinese by \\fcharset136")
+            << font("136", "\\'ad\\'fe\\'ad\\'d3\\'b0\\'cf\\'b0\\'ec\\'a7\\'f3\\'abG\\'a1H")
+            << QString::fromUtf16(u"哪個區域更亮？");
+        QTest::newRow("Mac Roman by \\mac") << QByteArray("{\\rtf1\\mac \\'80rger \\'9fber \\'85l}")
+                                         << QString::fromUtf16(u"Ärger über Öl");
+        QTest::newRow("\\cpg before \\fcharset")
+            << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset0\\cpg1251 Arial;}}\\f0 \\'ca}") << QString::fromUtf16(u"К");
+        QTest::newRow("\\fcharset1: the document's code page")
+            << QByteArray("{\\rtf1\\ansicpg1253{\\fonttbl{\\f0\\fcharset1 Arial;}}\\f0 \\'e1}") << QString::fromUtf16(u"α");
+        QTest::newRow("fonts change the code page")
+            << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset204 Arial;}}\\f0 \\'e4{\\f1 \\'e4}\\'e4}")
+            << QString::fromUtf16(u"äдä");
+        QTest::newRow("right-to-left text in its associated font")
+            << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset178 Arial;}}"
+                          "\\f0\\af1 \\'c7{\\rtlch \\'c7}}")
+            << QString::fromUtf16(u"Çا");
+        QTest::newRow("unknown code page: Windows-1252") << QByteArray("{\\rtf1\\ansicpg4711 \\'80}") << QString::fromUtf16(u"€");
+        QTest::newRow("\\u with a stand-in in the code page")
+            << QByteArray("{\\rtf1\\ansicpg1251\\uc1 \\u1050\\'ca\\'ca}") << QString::fromUtf16(u"КК");
+        QTest::newRow("\\uc2 stand-ins of two bytes")
+            << font("134", "\\uc2 \\u33394\\'c9\\'ab\\'c9\\'ab") << QString::fromUtf16(u"色色");
+        QTest::newRow("first byte without its second")
+            << font("134", "\\'c9\\par x\\'c9") << QString::fromUtf16(u"\uFFFD\nx\uFFFD");
+        QTest::newRow("Symbol's bullet and letters")
+            << QByteArray("{\\rtf1{\\fonttbl{\\f3\\fbidi \\froman\\fcharset2\\fprq2 Symbol;}}{\\f3 \\'b7 abg}}")
+            << QString::fromUtf16(u"• αβγ");
+        QTest::newRow("Wingdings' bullets")
+            << QByteArray("{\\rtf1{\\fonttbl{\\f2\\fnil\\fcharset2 Wingdings;}}{\\f2 \\'a7\\'d8\\'fc}}")
+            << QString::fromUtf16(u"▪➢✓");
+        QTest::newRow("Word's private-use symbols")
+            << QByteArray("{\\rtf1{\\fonttbl{\\f3\\fcharset2 Symbol;}}{\\f3 \\u61623\\'b7}}") << QString::fromUtf16(u"•");
+    }
+    void readsCodePages()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, text);
+        QCOMPARE(parsedText(rtf), text);
+    }
+
+    // Right-to-left paragraphs (\\rtlpar) as LibreOffice shows them: \\ql and
+    // \\qr are the sides of the box, left when none is given; other
+    // paragraphs are left-to-right.
+    void placesRightToLeftParagraphs_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<bool>("atTheRight");
+        QTest::addColumn<bool>("arabicFirst"); // on the line, from the left
+        const QByteArray text = "\\u1571?\\u1610? 1 ab}";
+        QTest::newRow("LibreOffice's Arabic paragraph") << "{\\rtf1\\pard\\qr\\rtlpar " + text << true << true << false;
+        QTest::newRow("right-to-left, left") << "{\\rtf1\\pard\\ql\\rtlpar " + text << true << false << false;
+        QTest::newRow("right-to-left, no alignment") << "{\\rtf1\\pard\\rtlpar " + text << true << false << false;
+        QTest::newRow("left-to-right, right") << "{\\rtf1\\pard\\qr " + text << false << true << true;
+        QTest::newRow("\\ltrpar") << "{\\rtf1\\pard\\rtlpar\\ltrpar " + text << false << false << true;
+        QTest::newRow("\\pard ends it") << "{\\rtf1\\rtlpar x\\par\\pard " + text << false << false << true;
+    }
+    void placesRightToLeftParagraphs()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(bool, rightToLeft);
+        QFETCH(bool, atTheRight);
+        QFETCH(bool, arabicFirst);
+        QTextDocument document;
+        parseRichText(document, rtf);
+        document.setTextWidth(400);
+        document.documentLayout()->documentSize();
+        const QTextBlock block = document.lastBlock();
+        QCOMPARE(block.blockFormat().layoutDirection() == Qt::RightToLeft, rightToLeft);
+        const QTextLine line = block.layout()->lineAt(0);
+        const QRectF rect = line.naturalTextRect();
+        QCOMPARE(rect.center().x() > 200, atTheRight);
+        const int arabic = int(block.text().indexOf(QChar(0x0623)));
+        const int latin = int(block.text().indexOf(u'a'));
+        QCOMPARE(line.cursorToX(arabic) < line.cursorToX(latin), arabicFirst);
+    }
+
+    // A footnote's or an endnote's mark stays where it stands, numbered; its
+    // text goes to the end of the document, below a rule, and the paragraph
+    // around the mark goes on.
+    void gathersNotesAtTheEnd_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a footnote")
+            << QByteArray("{\\rtf1 Feld{\\super\\chftn}{\\*\\footnote\\pard\\plain\\s21 {\\super\\chftn} "
+                          "Eine Anmerkung.} hell\\par Zwei\\par}")
+            << QString("Feld1 hell\nZwei\n\n1 Eine Anmerkung.");
+        QTest::newRow("endnotes and two paragraphs")
+            << QByteArray("{\\rtf1 A{\\super\\chftn}{\\footnote\\ftnalt\\pard{\\super\\chftn} Eins\\par Zwei}"
+                          " B{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} Drei}}")
+            << QString("A1 B2\n\n1 Eins\nZwei\n2 Drei");
+        QTest::newRow("a mark of its own") << QByteArray("{\\rtf1 A*{\\footnote * Stern}B}") << QString("A*B\n\n* Stern");
+        QTest::newRow("a note in a table cell")
+            << QByteArray("{\\rtf1\\trowd\\cellx2000\\intbl X{\\footnote\\pard Notiz\\par}Y\\cell\\row\\pard Z}")
+            << QString::fromUtf16(u"\uFDD0XY\uFDD1Z\n\nNotiz");
+        QTest::newRow("cut short in a note") << QByteArray("{\\rtf1 A{\\footnote Notiz") << QString("A\n\nNotiz");
+    }
+    void gathersNotesAtTheEnd()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, text);
+        QTextDocument document;
+        parseRichText(document, rtf);
+        QCOMPARE(textOf(document), text);
+        QTextBlock rule = document.begin();
+        while (rule.isValid() && !rule.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+            rule = rule.next();
+        QVERIFY(rule.isValid());
+        QVERIFY(rule.text().isEmpty());
+        QCOMPARE(rule.next().text(), text.section("\n\n", 1).section(u'\n', 0, 0));
+        if (const int mark = int(text.indexOf(u'1')); mark >= 0)
+            QCOMPARE(formatAt(document, mark).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    }
+
     // Laying a document out costs time for every character, run, paragraph
     // and table cell; what a file holds beyond the budget is cut off, and a
     // last paragraph says so. What fits is shown whole.
@@ -731,18 +976,22 @@ private slots:
         QTest::addColumn<QByteArray>("rtf");
         QTest::addColumn<QString>("beginning");
         QTest::addColumn<bool>("cut");
-        QTest::newRow("characters") << "{\\rtf1 " + QByteArray("Farbe ").repeated(50000) + "}"
+        QTest::newRow("characters") << "{\\rtf1 " + QByteArray("Farbe ").repeated(300000) + "}"
                                     << QString("Farbe ").repeated(1000) << true;
-        QTest::newRow("paragraphs") << "{\\rtf1 " + QByteArray("x\\par ").repeated(20000) + "}"
+        QTest::newRow("paragraphs") << "{\\rtf1 " + QByteArray("x\\par ").repeated(100000) + "}"
                                     << QString("x\n").repeated(1000) << true;
         QTest::newRow("runs") << "{\\rtf1 " + QByteArray("\\b x\\b0 y ").repeated(10000) + "}"
                               << QString("xy ").repeated(1000) << true;
         QTest::newRow("table cells") << "{\\rtf1 " + QByteArray("\\intbl x\\cell\\row ").repeated(3000) + "}"
                                      << QString("\nx").repeated(1000) << true;
-        QTest::newRow("plain text") << QString("Farbe\r\n").repeated(40000).toLatin1() << QString("Farbe\n").repeated(1000)
+        QTest::newRow("plain text") << QString("Farbe\r\n").repeated(80000).toLatin1() << QString("Farbe\n").repeated(1000)
                                     << true;
-        QTest::newRow("plain text in one line") << QByteArray("Farbe ").repeated(50000) << QString("Farbe ").repeated(1000)
+        QTest::newRow("plain text in one line") << QByteArray("Farbe ").repeated(300000) << QString("Farbe ").repeated(1000)
                                                 << true;
+        // Digits after letters are no runs of their own.
+        const QByteArray line = QByteArray("Feld 12 ist heller als Feld 345, sagt Spieler 6. ").repeated(4) + "\n";
+        const QByteArray mebibyte = line.repeated(1024 * 1024 / line.size() + 1);
+        QTest::newRow("plain text of words and numbers, 1 MiB") << mebibyte << QString::fromLatin1(mebibyte) << false;
         QTest::newRow("within the budget") << "{\\rtf1 " + QByteArray("\\b x\\b0 y\\par ").repeated(1000) + "}"
                                            << QString("xy\n").repeated(999) + "xy" << false;
     }
@@ -757,8 +1006,10 @@ private slots:
         const QString text = document.toPlainText();
         QVERIFY(text.startsWith(beginning));
         QCOMPARE(document.lastBlock().text() == note, cut);
-        QVERIFY(text.size() < rtf.size());
-        if (!cut)
+        QVERIFY(text.size() <= rtf.size());
+        if (cut)
+            QVERIFY(text.size() < rtf.size());
+        else
             QCOMPARE(text, beginning);
     }
 

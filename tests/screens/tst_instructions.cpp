@@ -188,7 +188,7 @@ private slots:
         }
         if (tooLarge) {
             QFile huge(program.dir.filePath(MediaFiles::instructions));
-            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(largestRichTextFile + 1));
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(largestPlainTextFile + 1));
         }
 
         s.Anleitung->click();
