@@ -17,9 +17,9 @@ constexpr double intervalDrop = 3.841459 / 2;
 
 // Slopes from nearly flat to nearly a step; thresholds searched from a
 // quarter of the smallest difference answered to four times the largest.
-const double smallestLogSlope = std::log(0.5);
-const double largestLogSlope = std::log(10.0);
-const double searchMargin = std::log(4.0);
+const double smallestLogSlope = std::log(PsychometricFit::SmallestSlope);
+const double largestLogSlope = std::log(PsychometricFit::LargestSlope);
+const double searchMargin = std::log(PsychometricFit::SearchMargin);
 
 struct Point
 {
@@ -124,41 +124,66 @@ struct Maximum
     double value = -INFINITY;
 };
 
-// A coarse grid over the whole range, then a pattern search from its best
-// point with steps halved down to a thousandth of the threshold.
+// A dense grid over the whole range, then a pattern search from each of
+// its best local maxima with steps halved down to a hundred-thousandth
+// of the threshold: the result is never worse than the grid's best point, and a
+// narrow peak away from the broad one is not missed.
 Maximum maximise(const Likelihood &likelihood, double uLow, double uHigh)
 {
-    constexpr int uSteps = 24;
-    constexpr int sSteps = 6;
-    Maximum best;
+    constexpr int uSteps = 96;
+    constexpr int sSteps = 16;
+    constexpr std::size_t starts = 4;
+    std::vector<double> grid(std::size_t((uSteps + 1) * (sSteps + 1)));
+    const auto uAt = [&](int i) { return uLow + (uHigh - uLow) * i / uSteps; };
+    const auto sAt = [&](int j) { return smallestLogSlope + (largestLogSlope - smallestLogSlope) * j / sSteps; };
+    const auto at = [&](int i, int j) -> double & { return grid[std::size_t(i * (sSteps + 1) + j)]; };
     for (int i = 0; i <= uSteps; ++i) {
-        const double u = uLow + (uHigh - uLow) * i / uSteps;
+        for (int j = 0; j <= sSteps; ++j)
+            at(i, j) = likelihood.at(uAt(i), sAt(j));
+    }
+    std::vector<Maximum> peaks;
+    for (int i = 0; i <= uSteps; ++i) {
         for (int j = 0; j <= sSteps; ++j) {
-            const double s = smallestLogSlope + (largestLogSlope - smallestLogSlope) * j / sSteps;
-            const double value = likelihood.at(u, s);
-            if (value > best.value)
-                best = {u, s, value};
+            bool peak = true;
+            for (int di = -1; di <= 1 && peak; ++di) {
+                for (int dj = -1; dj <= 1 && peak; ++dj) {
+                    const int ni = i + di;
+                    const int nj = j + dj;
+                    if ((di || dj) && ni >= 0 && ni <= uSteps && nj >= 0 && nj <= sSteps && at(ni, nj) > at(i, j))
+                        peak = false;
+                }
+            }
+            if (peak)
+                peaks.push_back({uAt(i), sAt(j), at(i, j)});
         }
     }
-    double du = (uHigh - uLow) / uSteps;
-    double ds = (largestLogSlope - smallestLogSlope) / sSteps;
-    while (du > 1e-3) {
-        bool moved = false;
-        for (const auto &[mu, ms] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-            const double u = std::clamp(best.u + mu * du, uLow, uHigh);
-            const double s = std::clamp(best.s + ms * ds, smallestLogSlope, largestLogSlope);
-            const double value = likelihood.at(u, s);
-            if (value > best.value) {
-                best = {u, s, value};
-                moved = true;
+    std::sort(peaks.begin(), peaks.end(), [](const Maximum &a, const Maximum &b) { return a.value > b.value; });
+    peaks.resize(std::min(peaks.size(), starts));
+
+    Maximum overall;
+    for (Maximum best : peaks) {
+        double du = (uHigh - uLow) / uSteps;
+        double ds = (largestLogSlope - smallestLogSlope) / sSteps;
+        while (du > 1e-5) {
+            bool moved = false;
+            for (const auto &[mu, ms] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}}) {
+                const double u = std::clamp(best.u + mu * du, uLow, uHigh);
+                const double s = std::clamp(best.s + ms * ds, smallestLogSlope, largestLogSlope);
+                const double value = likelihood.at(u, s);
+                if (value > best.value) {
+                    best = {u, s, value};
+                    moved = true;
+                }
+            }
+            if (!moved) {
+                du /= 2;
+                ds /= 2;
             }
         }
-        if (!moved) {
-            du /= 2;
-            ds /= 2;
-        }
+        if (best.value > overall.value)
+            overall = best;
     }
-    return best;
+    return overall;
 }
 
 // Where the profile likelihood falls to the cut between inside (above it)
@@ -190,7 +215,12 @@ double ThresholdEstimate::shareRight(double de00) const
     return PsychometricFit::shareRight(de00, fittedThreshold, slope);
 }
 
-ThresholdEstimate PsychometricFit::estimate(const ResponseTally &tally, Interval interval)
+double PsychometricFit::logLikelihood(const ResponseTally &tally, double threshold, double slope)
+{
+    return Likelihood(tally).at(std::log(threshold), std::log(slope));
+}
+
+ThresholdEstimate PsychometricFit::estimate(const ResponseTally &tally)
 {
     ThresholdEstimate result;
     result.answers = tally.answers();
@@ -202,24 +232,35 @@ ThresholdEstimate PsychometricFit::estimate(const ResponseTally &tally, Interval
     const double uHigh = std::log(tally.largest()) + searchMargin;
     const Maximum best = maximise(likelihood, uLow, uHigh);
     result.fittedThreshold = std::exp(best.u);
-    result.value = result.fittedThreshold;
     result.slope = std::exp(best.s);
-    // Never a figure beyond the differences answered.
-    if (result.value < tally.smallest()) {
+    result.logLikelihood = best.value;
+    result.smallest = tally.smallest();
+    result.largest = tally.largest();
+
+    const double cut = best.value - intervalDrop;
+    bool lowOpen = false;
+    bool highOpen = false;
+    const double lower = std::exp(intervalEnd(likelihood, best.u, uLow, cut, &lowOpen));
+    const double upper = std::exp(intervalEnd(likelihood, best.u, uHigh, cut, &highOpen));
+    // Never a figure beyond the differences answered: only the whole
+    // interval on one side of them says "below" or "above".
+    if (upper < result.smallest) {
         result.kind = ThresholdEstimate::Kind::Below;
-        result.value = tally.smallest();
+        result.value = result.smallest;
         return result;
     }
-    if (result.value > tally.largest()) {
+    if (lower > result.largest) {
         result.kind = ThresholdEstimate::Kind::Above;
-        result.value = tally.largest();
+        result.value = result.largest;
         return result;
     }
     result.kind = ThresholdEstimate::Kind::Measured;
-    if (interval == Interval::ProfileLikelihood) {
-        const double cut = best.value - intervalDrop;
-        result.lower = std::exp(intervalEnd(likelihood, best.u, uLow, cut, &result.lowerOpen));
-        result.upper = std::exp(intervalEnd(likelihood, best.u, uHigh, cut, &result.upperOpen));
-    }
+    result.valueBelow = result.fittedThreshold < result.smallest;
+    result.valueAbove = result.fittedThreshold > result.largest;
+    result.value = std::clamp(result.fittedThreshold, result.smallest, result.largest);
+    result.lowerOpen = lowOpen || lower < result.smallest;
+    result.upperOpen = highOpen || upper > result.largest;
+    result.lower = std::clamp(lower, result.smallest, result.largest);
+    result.upper = std::clamp(upper, result.smallest, result.largest);
     return result;
 }

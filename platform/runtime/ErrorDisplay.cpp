@@ -12,6 +12,11 @@ ErrorDisplay::Sink &sink()
     static ErrorDisplay::Sink installed;
     return installed;
 }
+bool &sinkAnswer()
+{
+    static bool yes = false;
+    return yes;
+}
 } // namespace
 
 void ErrorDisplay::showMessage(const QString &message)
@@ -23,6 +28,26 @@ void ErrorDisplay::showHighscoreError()
 {
     //: The high score file's message, English in German too
     show(QStringLiteral(" "), QCoreApplication::translate("ErrorDisplay", "Error Highscore"));
+}
+
+bool ErrorDisplay::ask(const QString &question)
+{
+    const QString caption = QStringLiteral("Spektrolino");
+    if (sink()) {
+        sink()(caption, question);
+        return sinkAnswer();
+    }
+    QMessageBox box(QMessageBox::Question, caption, question, QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    box.setWindowIcon(ProgramIcon::icon());
+    box.setObjectName(QStringLiteral("ErrorDisplay"));
+    box.setWindowRole(box.objectName());
+    return box.exec() == QMessageBox::Yes;
+}
+
+void ErrorDisplay::installAnswer(bool yes)
+{
+    sinkAnswer() = yes;
 }
 
 void ErrorDisplay::installSink(Sink newSink)
