@@ -18,6 +18,7 @@ std::int64_t systemSteadyMs()
         .count();
 }
 GameRecorder::Clock steadyClock = &systemSteadyMs;
+GameRecorder::ProfileReader desktopProfile = &MonitorProfile::read;
 
 void takeDifferences(RecordedGame &game, const ColourDifference &difference)
 {
@@ -31,7 +32,7 @@ void takeDifferences(RecordedGame &game, const ColourDifference &difference)
 }
 } // namespace
 
-GameRecorder::GameRecorder() : m_profileSource(&MonitorProfile::read) {}
+GameRecorder::GameRecorder() : m_profileSource([](int screen) { return desktopProfile(screen); }) {}
 
 void GameRecorder::startGame(const QStringList &players, int screen)
 {
@@ -122,4 +123,14 @@ GameRecorder::ClockOverride::ClockOverride(Clock clock) : m_previous(steadyClock
 GameRecorder::ClockOverride::~ClockOverride()
 {
     steadyClock = m_previous;
+}
+
+GameRecorder::ProfileOverride::ProfileOverride(ProfileReader reader) : m_previous(desktopProfile)
+{
+    desktopProfile = reader;
+}
+
+GameRecorder::ProfileOverride::~ProfileOverride()
+{
+    desktopProfile = m_previous;
 }

@@ -61,10 +61,23 @@ public:
     // The last finished game of this run, if any.
     const RecordedGame *lastGame() const { return m_last ? &*m_last : nullptr; }
 
-    // Where the monitor's profile comes from, by the screen's index:
-    // MonitorProfile::read unless a test gives its own.
+    // Where the monitor's profile comes from, by the screen's index: the
+    // desktop's (MonitorProfile::read, or what a ProfileOverride puts in
+    // its place) unless a test gives this recorder its own.
     using ProfileSource = std::function<QByteArray(int screen)>;
     void setProfileSource(ProfileSource source) { m_profileSource = std::move(source); }
+    using ProfileReader = QByteArray (*)(int screen);
+    class ProfileOverride
+    {
+    public:
+        explicit ProfileOverride(ProfileReader reader);
+        ~ProfileOverride();
+        ProfileOverride(const ProfileOverride &) = delete;
+        ProfileOverride &operator=(const ProfileOverride &) = delete;
+
+    private:
+        ProfileReader m_previous;
+    };
 
     // The history file's lines of a game.
     static QByteArray lines(const RecordedGame &game);

@@ -108,9 +108,12 @@ void paintLegend(QPainter &painter, const QRectF &area, const std::vector<Legend
     painter.setBrush(Qt::NoBrush);
 }
 
-void paintAxisUnit(QPainter &painter, const QRectF &widget, const QRectF &area, const QString &unit)
+void paintAxisUnit(QPainter &painter, const QRectF &widget, const QRectF &area, const QString &unit, UnitAxis axis)
 {
     painter.setPen(QColor(60, 60, 60));
-    painter.drawText(QRectF(widget.left(), area.bottom() + 2, area.left() - widget.left() - 4, 16),
-                     Qt::AlignRight | Qt::AlignTop, unit);
+    if (axis == UnitAxis::Across)
+        painter.drawText(area.adjusted(0, 0, -3, -1), Qt::AlignRight | Qt::AlignBottom, unit);
+    else
+        painter.drawText(QRectF(widget.left(), widget.top() + 1, area.left() - widget.left() - 4, 16),
+                         Qt::AlignRight | Qt::AlignTop, unit);
 }

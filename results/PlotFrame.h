@@ -40,7 +40,13 @@ struct LegendEntry
 };
 // The legend in the area's top left corner, on white.
 void paintLegend(QPainter &painter, const QRectF &area, const std::vector<LegendEntry> &entries);
-// The unit of the axis across, in the corner left of its tick labels.
-void paintAxisUnit(QPainter &painter, const QRectF &widget, const QRectF &area, const QString &unit);
+// An axis's unit: of the axis across inside the area's bottom right
+// corner, of the axis up over its tick labels in the widget's top left.
+enum class UnitAxis
+{
+    Across,
+    Up,
+};
+void paintAxisUnit(QPainter &painter, const QRectF &widget, const QRectF &area, const QString &unit, UnitAxis axis);
 // The light grey background, the frame and the axes' look.
 void paintPlotBackground(QPainter &painter, const QRectF &widget, const QRectF &area);

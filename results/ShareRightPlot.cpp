@@ -85,7 +85,7 @@ void ShareRightPlot::paintEvent(QPaintEvent *)
         painter.drawText(QRectF(x(tick) - 20, area.bottom() + 2, 40, 16), Qt::AlignHCenter | Qt::AlignTop,
                          LogAxis::label(tick));
     }
-    paintAxisUnit(painter, rect(), area, m_unit);
+    paintAxisUnit(painter, rect(), area, m_unit, UnitAxis::Across);
     std::vector<LegendEntry> legend;
     for (const Series &series : m_series)
         legend.push_back({series.colour, series.name});

@@ -144,7 +144,7 @@ void ThresholdHistoryPlot::paintEvent(QPaintEvent *)
     if (dateOf(last) != dateOf(first))
         painter.drawText(QRectF(area.left(), area.bottom() + 2, area.width(), 16), Qt::AlignRight | Qt::AlignTop,
                          dateOf(last));
-    paintAxisUnit(painter, rect(), area, m_unit);
+    paintAxisUnit(painter, rect(), area, m_unit, UnitAxis::Up);
 
     for (const Line &line : m_lines) {
         // Lines join measured neighbours of one grade only.
