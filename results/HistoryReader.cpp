@@ -131,8 +131,11 @@ public:
         Stretch &last = m_stretches.back();
         last.to = to;
         last.games += 1;
-        for (std::size_t i = 0; i < last.tallies.size(); ++i)
-            last.tallies[i].merge(tallies[i]);
+        // Only the figures drawn: the others would cost memory for nothing.
+        for (std::size_t i = 0; i < last.tallies.size(); ++i) {
+            if (ResultsTable::figures[i].primary)
+                last.tallies[i].merge(tallies[i]);
+        }
     }
 
     const std::vector<Stretch> &stretches() const { return m_stretches; }
@@ -468,7 +471,7 @@ std::vector<HistoryPoint> pointsOf(const History &history)
         point.grade = stretch.grade;
         for (std::size_t i = 0; i < point.figures.size(); ++i) {
             if (ResultsTable::figures[i].primary)
-                point.figures[i] = PsychometricFit::estimate(stretch.tallies[i]);
+                point.figures[i] = PsychometricFit::estimate(stretch.tallies[i], PsychometricFit::Interval::Without);
         }
         points.push_back(point);
     }

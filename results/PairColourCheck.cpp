@@ -1,10 +1,17 @@
 #include "results/PairColourCheck.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
-// Colours kept at most; a game shows a few dozen.
-constexpr std::size_t mostColours = 1 << 16;
+// Colours and pairs kept at most: a game shows a few dozen of each.
+constexpr std::size_t slotCount = 4096;
+
+// Fibonacci hashing: neighbouring keys spread over the table.
+std::size_t slotOf(std::uint64_t key)
+{
+    return std::size_t((key * 11400714819323198485ull) >> 52) & (slotCount - 1);
+}
 
 bool withinFactor(double value, double reference, double factor)
 {
@@ -12,22 +19,36 @@ bool withinFactor(double value, double reference, double factor)
 }
 } // namespace
 
-const ColourDifference::Lab &PairColourCheck::lab(QRgb colour)
+ColourDifference::Lab PairColourCheck::lab(QRgb colour)
 {
+    if (m_colours.empty())
+        m_colours.resize(slotCount);
     const QRgb key = colour & RGB_MASK;
-    if (const auto known = m_labs.find(key); known != m_labs.end())
-        return known->second;
-    if (m_labs.size() >= mostColours)
-        m_labs.clear();
-    return m_labs.emplace(key, m_srgb.lab(key)).first->second;
+    ColourSlot &slot = m_colours[slotOf(key)];
+    if (!slot.known || slot.colour != key)
+        slot = {key, true, m_srgb.lab(key)};
+    return slot.lab;
+}
+
+const PairColourCheck::PairSlot &PairColourCheck::differences(QRgb left, QRgb right)
+{
+    if (m_pairs.empty())
+        m_pairs.resize(slotCount);
+    const std::uint64_t key = std::uint64_t(left & RGB_MASK) << 32 | (right & RGB_MASK);
+    PairSlot &slot = m_pairs[slotOf(key)];
+    if (!slot.known || slot.pair != key) {
+        const ColourDifference::Lab one = lab(left);
+        const ColourDifference::Lab other = lab(right);
+        slot = {key, true, ColourDifference::between(one, other), std::abs(one.L - other.L)};
+    }
+    return slot;
 }
 
 bool PairColourCheck::holds(HistoryCsv::Line &line)
 {
-    const ColourDifference::Lab left = lab(line.left);
-    const ColourDifference::Lab right = lab(line.right);
-    const double de00 = ColourDifference::between(left, right);
-    const double dl = std::abs(left.L - right.L);
+    const PairSlot &pair = differences(line.left, line.right);
+    const double de00 = pair.de00;
+    const double dl = pair.dl;
     if (line.space == ColourDifference::Space::Srgb)
         return std::abs(line.de00 - de00) <= Rounding && std::abs(*line.dl - dl) <= Rounding;
     if (!withinFactor(line.de00, de00, ProfileFactor))

@@ -5,7 +5,8 @@
 
 #include <QRgb>
 
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 // Holds a line's differences to its two colours: the game computes them
 // from the colours, so a line whose ΔE00 or ΔL* the colours cannot give is
@@ -15,8 +16,10 @@
 // stays inside, their ΔL* within what their ΔE00 allows. A line of the old
 // layout gets its ΔL* from the colours as sRGB.
 //
-// The colours' Lab values are kept for the colours seen, which a game
-// shows again and again, so that reading a long file costs few transforms.
+// The colours' Lab values and the pairs' differences are kept for those
+// seen, which a game shows again and again, so that reading a long file
+// costs few transforms: in tables of fixed size, a slot per key by its
+// hash, allocated once, so that memory does not grow with the file.
 class PairColourCheck
 {
 public:
@@ -28,8 +31,23 @@ public:
     bool holds(HistoryCsv::Line &line);
 
 private:
-    const ColourDifference::Lab &lab(QRgb colour);
+    struct ColourSlot
+    {
+        QRgb colour = 0;
+        bool known = false;
+        ColourDifference::Lab lab;
+    };
+    struct PairSlot
+    {
+        std::uint64_t pair = 0;
+        bool known = false;
+        double de00 = 0;
+        double dl = 0;
+    };
+    ColourDifference::Lab lab(QRgb colour);
+    const PairSlot &differences(QRgb left, QRgb right);
 
     ColourDifference m_srgb;
-    std::unordered_map<QRgb, ColourDifference::Lab> m_labs;
+    std::vector<ColourSlot> m_colours;
+    std::vector<PairSlot> m_pairs;
 };

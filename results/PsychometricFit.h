@@ -61,7 +61,15 @@ public:
     static constexpr double Criterion = 0.75;
     static constexpr int FewestAnswers = 20;
 
-    static ThresholdEstimate estimate(const ResponseTally &tally);
+    // Without the interval's ends the kind is the same (it needs only the
+    // profile likelihood at the smallest and the largest difference); the
+    // ends stay 0 and their flags false.
+    enum class Interval
+    {
+        WithEnds,
+        Without,
+    };
+    static ThresholdEstimate estimate(const ResponseTally &tally, Interval interval = Interval::WithEnds);
 
     // The psychometric function above.
     static double shareRight(double de00, double threshold, double slope);
