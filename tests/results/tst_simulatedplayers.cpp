@@ -179,7 +179,7 @@ private slots:
         QTest::addColumn<int>("leastWithin");  // percent of the channels
         QTest::addColumn<int>("leastCovered"); // percent of the channels with a figure
         QTest::addColumn<int>("mostTooFew");   // percent of the channels
-        // Measured (docs/results.md): one game 18, 28, 36 % within a fifth,
+        // Measured (docs/results.md): one game 18, 27, 36 % within a fifth,
         // intervals holding T 92, 95, 94 %, too few answers 27, 27, 16 %;
         // 150 answers 60, 79, 85 % within, intervals 93, 90, 94 %.
         QTest::newRow("one game, ΔL* 1, slope 2") << 1.0 << 2.0 << 0 << 10 << 85 << 35;
