@@ -12,10 +12,10 @@ ErrorDisplay::Sink &sink()
     static ErrorDisplay::Sink installed;
     return installed;
 }
-bool &sinkAnswer()
+ErrorDisplay::QuestionSink &questionSink()
 {
-    static bool yes = false;
-    return yes;
+    static ErrorDisplay::QuestionSink installed;
+    return installed;
 }
 } // namespace
 
@@ -33,10 +33,10 @@ void ErrorDisplay::showHighscoreError()
 bool ErrorDisplay::ask(const QString &question)
 {
     const QString caption = QStringLiteral("Spektrolino");
-    if (sink()) {
-        sink()(caption, question);
-        return sinkAnswer();
-    }
+    if (questionSink())
+        return questionSink()(caption, question);
+    if (sink())
+        return false;
     QMessageBox box(QMessageBox::Question, caption, question, QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::No);
     box.setWindowIcon(ProgramIcon::icon());
@@ -45,9 +45,9 @@ bool ErrorDisplay::ask(const QString &question)
     return box.exec() == QMessageBox::Yes;
 }
 
-void ErrorDisplay::installAnswer(bool yes)
+void ErrorDisplay::installQuestionSink(QuestionSink newSink)
 {
-    sinkAnswer() = yes;
+    questionSink() = std::move(newSink);
 }
 
 void ErrorDisplay::installSink(Sink newSink)

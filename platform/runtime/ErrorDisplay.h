@@ -18,8 +18,10 @@ public:
     // Tests record what would be shown instead of opening a modal box.
     using Sink = std::function<void(const QString &caption, const QString &text)>;
     static void installSink(Sink sink); // an empty sink: real boxes again
-    // The answer a sink gives to ask(); No until a test says otherwise.
-    static void installAnswer(bool yes);
+    // Tests answer questions instead of a box; while only an error sink
+    // stands in for the boxes, every question is answered No unseen.
+    using QuestionSink = std::function<bool(const QString &caption, const QString &text)>;
+    static void installQuestionSink(QuestionSink sink); // an empty sink: real boxes again
 
 private:
     static void show(const QString &caption, const QString &text);

@@ -274,11 +274,16 @@ private slots:
         QVERIFY(before.count('\n') == 4);
         Spektrolino->BAuswertung->click();
         ResultsScreen &screen = resultsScreen(program);
-        ErrorDisplay::installAnswer(yes);
+        QStringList questions;
+        ErrorDisplay::installQuestionSink([&](const QString &, const QString &text) {
+            questions.append(text);
+            return yes;
+        });
         (all ? screen.EraseAll : screen.Players[0]->Erase)->click();
-        ErrorDisplay::installAnswer(false);
-        QCOMPARE(program.errors.texts.size(), 1);
-        QVERIFY(program.errors.texts[0].contains(all ? QStringLiteral("aller Spieler") : QStringLiteral("von Anna")));
+        ErrorDisplay::installQuestionSink({});
+        QCOMPARE(questions.size(), 1);
+        QVERIFY(questions[0].contains(all ? QStringLiteral("aller Spieler") : QStringLiteral("von Anna")));
+        QVERIFY(program.errors.texts.isEmpty());
         QFile file(HistoryFile::path());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray after = file.readAll();
