@@ -11,6 +11,7 @@
 #include "tests/support/IccProfiles.h"
 #include "tests/support/TwoScreens.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <cstdint>
@@ -119,6 +120,27 @@ private slots:
         QCOMPARE(last->space, space);
         const ColourDifference expected(secondScreenWideGamut(screen));
         QCOMPARE(last->pairs[0].de00, expected.between(last->pairs[0].left, last->pairs[0].right));
+    }
+
+    // A program stopped mid-game: the game screen writes the pairs so far
+    // and the one on show, marked cut short, once; the game goes on as it was.
+    void aGameCutShortIsWrittenWithThePairOnShow()
+    {
+        clockStep = 400;
+        const GameRecorder::ClockOverride clock(&steppingClock);
+        GameFixture game;
+        game.start();
+        pressOn(game.brighter());
+        QVERIFY(Farbabmusterung->aufzeichnungAbgebrochenSichern());
+        QVERIFY(!Farbabmusterung->aufzeichnungAbgebrochenSichern());
+        QVERIFY(Farbabmusterung->SpielLaeuft());
+        QFile file(HistoryFile::path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 4); // the header, the answered pair, the pair on show, the end
+        QVERIFY(lines[1].endsWith(",srgb,,1"));
+        QVERIFY(lines[2].endsWith(",srgb,,1"));
+        QVERIFY(game.errors.texts.isEmpty());
     }
 
     void eachScreenHasItsProperty()
