@@ -5,6 +5,7 @@
 // pair handed over, and the end of a game (colour differences and append).
 
 #include "bench/BenchSupport.h"
+#include "results/ColourDifference.h"
 #include "results/GameRecorder.h"
 #include "results/HistoryCsv.h"
 #include "results/HistoryFile.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -28,9 +30,11 @@ namespace {
 constexpr int pairsPerGame = 150;
 constexpr std::int64_t firstGame = 1704067200; // 2024-01-01
 
-// A pair as the game records it: two players taking turns, a random base
-// colour shifted in red or green, right more often the larger the step.
-PairRecord pairOf(std::mt19937 &random, int game, int pair)
+// A pair as the game records it: two players taking turns, a base colour
+// of each level shifted in red or green (as the game draws new colours a
+// level), right more often the larger the step; its differences taken as
+// sRGB, as the reader checks them.
+PairRecord pairOf(std::mt19937 &random, int game, int pair, const ColourDifference &srgb)
 {
     PairRecord record;
     record.shownAt = (firstGame + std::int64_t(game) * 3600 + pair * 2) * 1000;
@@ -40,9 +44,10 @@ PairRecord pairOf(std::mt19937 &random, int game, int pair)
     record.level = 1 + pair / 15;
     record.step = 15 - record.level;
     record.channel = Channel(random() % 3);
-    const int red = 20 + int(random() % 200);
-    const int green = 20 + int(random() % 200);
-    const int blue = 20 + int(random() % 200);
+    std::mt19937 level(std::uint32_t(game * 16 + record.level));
+    const int red = 20 + int(level() % 200);
+    const int green = 20 + int(level() % 200);
+    const int blue = 20 + int(level() % 200);
     record.left = qRgb(red, green, blue);
     record.right = record.channel == Channel::Green ? qRgb(red, green + record.step, blue)
                                                     : qRgb(red + record.step, green, blue);
@@ -52,7 +57,10 @@ PairRecord pairOf(std::mt19937 &random, int game, int pair)
         record.pressed = *record.correct ? Side::Right : Side::Left;
         record.reactionMs = 300 + int(random() % 900);
     }
-    record.de00 = 0.5 + record.step * 0.3 + double(random() % 100) / 100;
+    const ColourDifference::Lab left = srgb.lab(record.left);
+    const ColourDifference::Lab right = srgb.lab(record.right);
+    record.de00 = ColourDifference::between(left, right);
+    record.dl = std::abs(left.L - right.L);
     return record;
 }
 
@@ -60,12 +68,13 @@ PairRecord pairOf(std::mt19937 &random, int game, int pair)
 void writeHistory(const std::string &path, int lines)
 {
     std::mt19937 random(20250101u);
+    const ColourDifference srgb;
     QByteArray text;
     int written = 0;
     for (int game = 0; written < lines; ++game) {
         RecordedGame recorded;
         for (int pair = 0; pair < pairsPerGame; ++pair)
-            recorded.pairs.push_back(pairOf(random, game, pair));
+            recorded.pairs.push_back(pairOf(random, game, pair, srgb));
         text += GameRecorder::lines(recorded);
         written += pairsPerGame;
         if (text.size() > (8 << 20) || written >= lines) {
@@ -164,8 +173,9 @@ try {
     std::mt19937 random(7u);
     const int records = options.integer("records");
     std::vector<PairRecord> pairs;
+    const ColourDifference srgb;
     for (int i = 0; i < pairsPerGame; ++i)
-        pairs.push_back(pairOf(random, 999999, i));
+        pairs.push_back(pairOf(random, 999999, i, srgb));
     double handOver = 0;
     for (int done = 0; done < records; done += pairsPerGame) {
         GameRecorder unwritten; // goes without writing its game: only the hand-over is timed

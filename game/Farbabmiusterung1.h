@@ -5,7 +5,6 @@
 #include "results/GameRecorder.h"
 #include "results/PairRecord.h"
 
-#include <QElapsedTimer>
 
 #include <cstdint>
 #include <optional>
@@ -82,6 +81,10 @@ public:
     PackedColour Feldfarbe() const { return m_feldfarbe; } // the play field's background
     // What the games measured: every pair on show, as it left the screen.
     const GameRecorder &Aufzeichnung() const { return m_aufzeichnung; }
+    // For a program being stopped in the middle of a game: the pairs so far,
+    // the one on show too, written marked cut short, without a widget or a
+    // box (GameRecorder::saveCutShort). Whether it wrote.
+    bool aufzeichnungAbgebrochenSichern();
 
 protected:
     // Clicks on the empty play field and on the hidden hot spot Boss.
@@ -114,7 +117,7 @@ private:
     GameRecorder m_aufzeichnung;
     std::optional<PairRecord> m_paarAufSicht; // until it is answered or a clock ends it
     std::int32_t m_linkeTafel = 0;            // the index of its left patch
-    QElapsedTimer m_paarSeit;
+    std::int64_t m_paarSeit = 0; // GameRecorder::steadyMs() when it appeared
 };
 
 extern TFarbabmusterung *Farbabmusterung;

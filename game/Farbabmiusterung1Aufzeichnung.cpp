@@ -6,6 +6,7 @@
 #include "game/Konfiguration1.h"
 #include "game/Spieler1.h"
 #include "game/Tafel1.h"
+#include "results/MonitorProfile.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -47,7 +48,7 @@ void TFarbabmusterung::aufzeichnungBeginnen()
     for (int i = 0; i < m_anzahlSpieler; ++i)
         namen.append(Konfiguration->SpielerName[i]);
     m_paarAufSicht.reset();
-    m_aufzeichnung.startGame(namen);
+    m_aufzeichnung.startGame(namen, MonitorProfile::indexOf(screen()));
 }
 
 // At the end of NeuesPaar, when the two patches are on show.
@@ -69,13 +70,15 @@ void TFarbabmusterung::paarGezeigt()
     paar.right = farbeVon(*rechts);
     paar.brighter = links->Modus > rechts->Modus ? Side::Left : Side::Right;
     m_paarAufSicht = std::move(paar);
-    m_paarSeit.start();
+    m_paarSeit = GameRecorder::steadyMs();
 }
 
 // The pair on show leaves the screen: answered (right or wrong, with the
 // patch pressed or none for a click beside them) or not. A pair that a new
 // one replaces before it could be answered (the first of two reveals) was
-// never on show for the player and is not recorded.
+// never on show for the player and is not recorded. The time runs from the
+// pair's appearing after its reveal, so a press queued during the reveal
+// and handled right after it counts as early.
 void TFarbabmusterung::paarBeendet(std::optional<Side> gedrueckt, std::optional<bool> richtig)
 {
     if (!m_paarAufSicht)
@@ -84,7 +87,8 @@ void TFarbabmusterung::paarBeendet(std::optional<Side> gedrueckt, std::optional<
     m_paarAufSicht.reset();
     paar.pressed = gedrueckt;
     paar.correct = richtig;
-    paar.reactionMs = richtig ? int(std::min<qint64>(m_paarSeit.elapsed(), INT_MAX)) : 0;
+    const std::int64_t seit = std::clamp<std::int64_t>(GameRecorder::steadyMs() - m_paarSeit, 0, INT_MAX);
+    paar.reactionMs = richtig ? int(seit) : 0;
     m_aufzeichnung.record(std::move(paar));
 }
 
@@ -92,4 +96,10 @@ void TFarbabmusterung::aufzeichnungBeenden()
 {
     paarBeendet(std::nullopt, std::nullopt);
     m_aufzeichnung.finishGame();
+}
+
+bool TFarbabmusterung::aufzeichnungAbgebrochenSichern()
+{
+    paarBeendet(std::nullopt, std::nullopt);
+    return m_aufzeichnung.saveCutShort();
 }

@@ -4,6 +4,7 @@
 #include "results/GameRecorder.h"
 #include "results/HistoryCsv.h"
 #include "results/HistoryFile.h"
+#include "results/PairColourCheck.h"
 
 #include <algorithm>
 #include <array>
@@ -22,37 +23,75 @@ constexpr std::size_t mostReactions = 100000;
 constexpr std::size_t mostPlayersPerGame = 4;
 constexpr std::size_t blockSize = 1 << 20;
 
+// The game's answer to one pair, as a record or a line gives it.
+struct Answer
+{
+    Channel channel = Channel::Red;
+    double de00 = 0;
+    double dl = 0;
+    std::optional<bool> correct;
+    int reactionMs = 0;
+    bool early = false;
+};
+
+// A pair's answer added to the tallies of the table's figures that take its
+// channel; an early one to none.
+void addToFigures(ByFigure<ResponseTally> &tallies, const Answer &answer)
+{
+    if (!answer.correct || answer.early)
+        return;
+    for (std::size_t i = 0; i < tallies.size(); ++i) {
+        const ResultsTable::Figure &figure = ResultsTable::figures[i];
+        if (ResultsTable::takes(figure, answer.channel))
+            tallies[i].add(ResultsTable::differenceOf(figure, answer.de00, answer.dl), *answer.correct);
+    }
+}
+
 // One player's answers in one game, or in several taken together.
 struct Answers
 {
-    ResponseTally red;
-    ResponseTally green;
+    ByFigure<ResponseTally> tallies;
     int answers = 0;
     int right = 0;
     int unanswered = 0;
+    int early = 0;
+    int grade = 0;
     std::vector<int> reactions;
 
-    void add(Channel channel, double de00, std::optional<bool> correct, int reactionMs)
+    void add(const Answer &answer, int gradeOfGame)
     {
-        if (!correct) {
+        grade = gradeOfGame;
+        if (!answer.correct) {
             ++unanswered;
             return;
         }
         ++answers;
-        right += *correct ? 1 : 0;
-        if (channel == Channel::Red)
-            red.add(de00, *correct);
-        else if (channel == Channel::Green)
-            green.add(de00, *correct);
+        right += *answer.correct ? 1 : 0;
+        if (answer.early) {
+            ++early;
+            return;
+        }
+        addToFigures(tallies, answer);
         if (reactions.size() < mostReactions)
-            reactions.push_back(reactionMs);
+            reactions.push_back(answer.reactionMs);
     }
 };
+
+Answer answerOf(const PairRecord &pair)
+{
+    return {pair.channel, pair.de00, pair.dl, pair.correct, pair.reactionMs, pair.early};
+}
+
+Answer answerOf(const HistoryCsv::Line &line)
+{
+    return {line.channel, line.de00, line.dl.value_or(0), line.correct, line.reactionMs, line.early};
+}
 
 // The players of one game of the file, by name as written (UTF-8).
 struct GameBlock
 {
     QByteArray id;
+    std::optional<ColourDifference::Space> space;
     std::vector<std::pair<QByteArray, Answers>> players;
 
     Answers *player(QByteArrayView name)
@@ -69,7 +108,7 @@ struct GameBlock
 };
 
 // One player's history: a point a game until HistoryPoints are there, then
-// neighbours taken together in twos, and so on.
+// neighbours of the same grade taken together in twos, and so on.
 class History
 {
 public:
@@ -78,40 +117,53 @@ public:
         std::int64_t from = 0;
         std::int64_t to = 0;
         int games = 0;
-        ResponseTally red;
-        ResponseTally green;
+        int grade = 0;
+        ByFigure<ResponseTally> tallies;
     };
 
-    void add(std::int64_t from, std::int64_t to, const ResponseTally &red, const ResponseTally &green)
+    void add(std::int64_t from, std::int64_t to, int grade, const ByFigure<ResponseTally> &tallies)
     {
-        if (m_stretches.empty() || m_stretches.back().games >= m_gamesPerPoint) {
-            if (m_stretches.size() == std::size_t(HistoryReader::HistoryPoints))
-                halve();
-            m_stretches.push_back({from, to, 0, {}, {}});
+        if (m_stretches.empty() || m_stretches.back().games >= m_gamesPerPoint || m_stretches.back().grade != grade) {
+            while (m_stretches.size() >= std::size_t(HistoryReader::HistoryPoints) && halve()) {
+            }
+            m_stretches.push_back({from, to, 0, grade, {}});
         }
         Stretch &last = m_stretches.back();
         last.to = to;
         last.games += 1;
-        last.red.merge(red);
-        last.green.merge(green);
+        // Only the figures drawn: the others would cost memory for nothing.
+        for (std::size_t i = 0; i < last.tallies.size(); ++i) {
+            if (ResultsTable::figures[i].primary)
+                last.tallies[i].merge(tallies[i]);
+        }
     }
 
     const std::vector<Stretch> &stretches() const { return m_stretches; }
 
 private:
-    void halve()
+    // Neighbours of one grade taken together; false when none were (every
+    // neighbour of another grade): then the history grows beyond its points.
+    bool halve()
     {
         std::vector<Stretch> merged;
-        for (std::size_t i = 0; i + 1 < m_stretches.size(); i += 2) {
-            Stretch both = m_stretches[i];
-            both.to = m_stretches[i + 1].to;
-            both.games += m_stretches[i + 1].games;
-            both.red.merge(m_stretches[i + 1].red);
-            both.green.merge(m_stretches[i + 1].green);
-            merged.push_back(std::move(both));
+        bool any = false;
+        for (std::size_t i = 0; i < m_stretches.size(); ++i) {
+            if (i + 1 < m_stretches.size() && m_stretches[i].grade == m_stretches[i + 1].grade) {
+                Stretch both = m_stretches[i];
+                both.to = m_stretches[i + 1].to;
+                both.games += m_stretches[i + 1].games;
+                for (std::size_t f = 0; f < both.tallies.size(); ++f)
+                    both.tallies[f].merge(m_stretches[i + 1].tallies[f]);
+                merged.push_back(std::move(both));
+                any = true;
+                ++i;
+            } else {
+                merged.push_back(m_stretches[i]);
+            }
         }
         m_stretches = std::move(merged);
         m_gamesPerPoint *= 2;
+        return any;
     }
 
     std::vector<Stretch> m_stretches;
@@ -287,13 +339,14 @@ PlayerResults resultsOf(const QString &name, const Answers &answers)
 {
     PlayerResults player;
     player.name = name;
-    player.red = PsychometricFit::estimate(answers.red, PsychometricFit::Interval::ProfileLikelihood);
-    player.green = PsychometricFit::estimate(answers.green, PsychometricFit::Interval::ProfileLikelihood);
-    player.redAnswers = answers.red;
-    player.greenAnswers = answers.green;
+    for (std::size_t i = 0; i < player.figures.size(); ++i)
+        player.figures[i] = PsychometricFit::estimate(answers.tallies[i]);
+    player.answersByFigure = answers.tallies;
     player.answers = answers.answers;
     player.right = answers.right;
     player.unanswered = answers.unanswered;
+    player.early = answers.early;
+    player.grade = answers.grade;
     player.medianReactionMs = median(answers.reactions);
     return player;
 }
@@ -303,11 +356,12 @@ GameBlock blockOf(const RecordedGame &game)
 {
     GameBlock block;
     block.id = game.id.toUtf8();
+    block.space = game.space;
     for (const QString &name : game.players)
         block.player(name.toUtf8());
     for (const PairRecord &pair : game.pairs) {
         if (Answers *answers = block.player(pair.player.toUtf8()))
-            answers->add(pair.channel, pair.de00, pair.correct, pair.reactionMs);
+            answers->add(answerOf(pair), pair.grade);
     }
     return block;
 }
@@ -321,16 +375,18 @@ GameBlock lastBlockOf(const QString &path, Reading &reading)
     std::size_t counted = 0;
     HistoryCsv::Line line;
     QByteArray scratch;
+    PairColourCheck check;
     reading = forEachLineBackwards(path, [&](QByteArrayView text) {
-        if (!HistoryCsv::parse(text, line, scratch))
+        if (!HistoryCsv::parse(text, line, scratch) || !check.holds(line))
             return true;
         if (block.id.isEmpty())
             block.id = line.game.toByteArray();
         else if (line.game != block.id)
             return false;
+        block.space = line.space;
         ++counted;
         if (Answers *answers = block.player(line.player)) {
-            answers->add(line.channel, line.de00, line.correct, line.reactionMs);
+            answers->add(answerOf(line), line.grade);
             const auto known = std::find_if(firstLines.begin(), firstLines.end(),
                                             [&](const auto &entry) { return entry.first == line.player; });
             if (known == firstLines.end())
@@ -363,9 +419,9 @@ std::vector<History> historiesOf(const QString &path, const std::vector<QByteArr
     {
         QByteArray game;
         std::int64_t from = 0;
-        std::array<char, 20> lastTime = {};
-        ResponseTally red;
-        ResponseTally green;
+        std::int64_t to = 0;
+        int grade = 0;
+        ByFigure<ResponseTally> tallies;
     };
     std::vector<History> histories(names.size());
     std::vector<std::optional<Open>> open(names.size());
@@ -373,34 +429,30 @@ std::vector<History> historiesOf(const QString &path, const std::vector<QByteArr
         if (!open[player])
             return;
         const Open &game = *open[player];
-        const std::int64_t to =
-            HistoryCsv::secondsOf(QByteArrayView(game.lastTime.data(), qsizetype(game.lastTime.size()))).value_or(game.from);
-        histories[player].add(game.from, std::max(game.from, to), game.red, game.green);
+        histories[player].add(game.from, std::max(game.from, game.to), game.grade, game.tallies);
         open[player].reset();
     };
 
     HistoryCsv::Line line;
     QByteArray scratch;
+    PairColourCheck check;
     reading = forEachLine(
         path,
         [&](QByteArrayView text) {
             if (!HistoryCsv::parse(text, line, scratch))
                 return;
             const auto found = std::find(names.begin(), names.end(), line.player);
-            if (found == names.end() || line.game == skippedGame)
+            if (found == names.end() || line.game == skippedGame || !check.holds(line))
                 return;
             const auto player = std::size_t(found - names.begin());
             if (open[player] && open[player]->game != line.game)
                 close(player);
+            const std::int64_t seconds = HistoryCsv::secondsOf(line.time).value_or(0);
             if (!open[player])
-                open[player] = Open{line.game.toByteArray(), HistoryCsv::secondsOf(line.time).value_or(0), {}, {}, {}};
+                open[player] = Open{line.game.toByteArray(), seconds, seconds, line.grade, {}};
             Open &game = *open[player];
-            std::copy_n(line.time.data(), std::min<std::size_t>(game.lastTime.size(), std::size_t(line.time.size())),
-                        game.lastTime.begin());
-            if (line.correct && line.channel == Channel::Red)
-                game.red.add(line.de00, *line.correct);
-            else if (line.correct && line.channel == Channel::Green)
-                game.green.add(line.de00, *line.correct);
+            game.to = seconds;
+            addToFigures(game.tallies, answerOf(line));
         },
         cut);
     for (std::size_t player = 0; player < names.size(); ++player)
@@ -416,8 +468,11 @@ std::vector<HistoryPoint> pointsOf(const History &history)
         point.from = stretch.from;
         point.to = stretch.to;
         point.games = stretch.games;
-        point.red = PsychometricFit::estimate(stretch.red, PsychometricFit::Interval::Without);
-        point.green = PsychometricFit::estimate(stretch.green, PsychometricFit::Interval::Without);
+        point.grade = stretch.grade;
+        for (std::size_t i = 0; i < point.figures.size(); ++i) {
+            if (ResultsTable::figures[i].primary)
+                point.figures[i] = PsychometricFit::estimate(stretch.tallies[i], PsychometricFit::Interval::Without);
+        }
         points.push_back(point);
     }
     return points;
@@ -446,13 +501,8 @@ ResultsSummary HistoryReader::summarise(const QString &path, const RecordedGame 
     Reading reading = Reading::Done;
     bool cut = false;
     GameBlock last;
-    if (lastGame) {
-        last = blockOf(*lastGame);
-        summary.space = lastGame->space;
-    } else {
-        last = lastBlockOf(path, reading);
-        summary.space = space;
-    }
+    last = lastGame ? blockOf(*lastGame) : lastBlockOf(path, reading);
+    summary.space = last.space.value_or(space);
     if (reading == Reading::Unreadable)
         summary.historyUnreadable = true;
     if (last.players.empty())
@@ -472,7 +522,7 @@ ResultsSummary HistoryReader::summarise(const QString &path, const RecordedGame 
         const Answers &answers = last.players[i].second;
         if (lastGame && answers.answers + answers.unanswered > 0) {
             const auto [from, to] = timeSpan(*lastGame, name);
-            histories[i].add(from, to, answers.red, answers.green);
+            histories[i].add(from, to, answers.grade, answers.tallies);
         }
         player.history = pointsOf(histories[i]);
         summary.players.push_back(std::move(player));

@@ -21,7 +21,7 @@ public:
     static constexpr int LongestLine = 4096;
     // Points of one player's history; older games are taken together in
     // twos, fours ... as more come.
-    static constexpr int HistoryPoints = 64;
+    static constexpr int HistoryPoints = 32;
 
     // lastGame: the game this run finished last, which counts as the last
     // game whether or not its lines reached the file; without one, the

@@ -1,9 +1,12 @@
 #include "results/MonitorProfile.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -13,25 +16,39 @@ namespace {
 template <typename Reply>
 using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
 
-xcb_atom_t profileAtom(xcb_connection_t *connection)
+xcb_atom_t profileAtom(xcb_connection_t *connection, const QByteArray &name)
 {
-    static constexpr char name[] = "_ICC_PROFILE";
     // Only if it exists: a desktop without a colour manager never made it.
     const ReplyPointer<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, std::strlen(name), name), nullptr),
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, std::uint16_t(name.size()), name.constData()),
+                              nullptr),
         &std::free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 } // namespace
 
-QByteArray MonitorProfile::read()
+QByteArray MonitorProfile::propertyName(int screen)
+{
+    QByteArray name = "_ICC_PROFILE";
+    if (screen > 0)
+        name += '_' + QByteArray::number(screen);
+    return name;
+}
+
+int MonitorProfile::indexOf(const QScreen *screen)
+{
+    const int index = qGuiApp && screen ? int(QGuiApplication::screens().indexOf(const_cast<QScreen *>(screen))) : 0;
+    return std::max(index, 0);
+}
+
+QByteArray MonitorProfile::read(int screenIndex)
 {
     const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
         return {};
     xcb_connection_t *connection = x11->connection();
-    const xcb_atom_t atom = profileAtom(connection);
+    const xcb_atom_t atom = profileAtom(connection, propertyName(screenIndex));
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (atom == XCB_ATOM_NONE || !screen)
         return {};

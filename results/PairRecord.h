@@ -41,6 +41,16 @@ struct PairRecord
     std::optional<bool> correct;  // none: not answered
     int reactionMs = 0;           // from the pair on show to the answer; 0 when not answered
     double de00 = 0;              // CIEDE2000 between left and right
+    double dl = 0;                // |ΔL*| between left and right, CIELAB lightness
+    // Answered sooner than any eye could after the pair appeared (a press
+    // meant for the pair before, or queued during the reveal): the game
+    // judged it, the figures leave it out.
+    bool early = false;
+    // Written because the program was stopped in the middle of the game.
+    bool cutShort = false;
+
+    // Sooner than this after the pair appeared an answer is early.
+    static constexpr int EarliestAnswerMs = 150;
 
     bool operator==(const PairRecord &) const = default;
 };

@@ -1,6 +1,7 @@
 #include "results/PlotFrame.h"
 
 #include <QLocale>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -87,4 +88,32 @@ void paintPlotBackground(QPainter &painter, const QRectF &widget, const QRectF &
     painter.fillRect(area, Qt::white);
     painter.setPen(QPen(QColor(160, 160, 160), 1));
     painter.drawRect(area);
+}
+
+void paintLegend(QPainter &painter, const QRectF &area, const std::vector<LegendEntry> &entries)
+{
+    const QFontMetricsF metrics(painter.font());
+    double x = area.left() + 4;
+    const double y = area.top() + 3;
+    for (const LegendEntry &entry : entries) {
+        const double width = 10 + metrics.horizontalAdvance(entry.name) + 4;
+        painter.fillRect(QRectF(x - 2, y - 1, width + 2, metrics.height() + 2), QColor(255, 255, 255, 220));
+        painter.setPen(QPen(entry.colour, 1));
+        painter.setBrush(entry.colour);
+        painter.drawEllipse(QPointF(x + 3, y + metrics.height() / 2), 3, 3);
+        painter.setPen(entry.colour.darker(120));
+        painter.drawText(QPointF(x + 10, y + metrics.ascent()), entry.name);
+        x += width + 6;
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
+void paintAxisUnit(QPainter &painter, const QRectF &widget, const QRectF &area, const QString &unit, UnitAxis axis)
+{
+    painter.setPen(QColor(60, 60, 60));
+    if (axis == UnitAxis::Across)
+        painter.drawText(area.adjusted(0, 0, -3, -1), Qt::AlignRight | Qt::AlignBottom, unit);
+    else
+        painter.drawText(QRectF(widget.left(), widget.top() + 1, area.left() - widget.left() - 4, 16),
+                         Qt::AlignRight | Qt::AlignTop, unit);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QRectF>
 #include <QString>
 
@@ -30,5 +31,22 @@ private:
 
 // The plot area inside a widget's rectangle, with room for the labels.
 QRectF plotArea(const QRectF &widget);
+
+// An entry of a plot's legend: a coloured dot and its name.
+struct LegendEntry
+{
+    QColor colour;
+    QString name;
+};
+// The legend in the area's top left corner, on white.
+void paintLegend(QPainter &painter, const QRectF &area, const std::vector<LegendEntry> &entries);
+// An axis's unit: of the axis across inside the area's bottom right
+// corner, of the axis up over its tick labels in the widget's top left.
+enum class UnitAxis
+{
+    Across,
+    Up,
+};
+void paintAxisUnit(QPainter &painter, const QRectF &widget, const QRectF &area, const QString &unit, UnitAxis axis);
 // The light grey background, the frame and the axes' look.
 void paintPlotBackground(QPainter &painter, const QRectF &widget, const QRectF &area);

@@ -17,9 +17,9 @@ constexpr double intervalDrop = 3.841459 / 2;
 
 // Slopes from nearly flat to nearly a step; thresholds searched from a
 // quarter of the smallest difference answered to four times the largest.
-const double smallestLogSlope = std::log(0.5);
-const double largestLogSlope = std::log(10.0);
-const double searchMargin = std::log(4.0);
+const double smallestLogSlope = std::log(PsychometricFit::SmallestSlope);
+const double largestLogSlope = std::log(PsychometricFit::LargestSlope);
+const double searchMargin = std::log(PsychometricFit::SearchMargin);
 
 struct Point
 {
@@ -42,14 +42,27 @@ public:
     {
         const double slope = std::exp(s);
         double sum = 0;
-        for (const Point &point : m_points) {
-            const double p = probability(slope * (point.logDe00 - u));
-            if (point.right > 0)
-                sum += point.right * std::log(p);
-            if (point.answers > point.right)
-                sum += (point.answers - point.right) * std::log1p(-p);
-        }
+        for (const Point &point : m_points)
+            sum += logOf(point, std::exp(std::min(slope * (point.logDe00 - u), 50.0)));
         return sum;
+    }
+
+    // At slope exp(s) and each threshold exp(u) of us, into values: (x/t)^b
+    // is x^b t^-b, so each difference's power is taken once for all of them.
+    void row(double s, const std::vector<double> &us, std::vector<double> &values) const
+    {
+        const double slope = std::exp(s);
+        m_powers.resize(m_points.size());
+        for (std::size_t i = 0; i < m_points.size(); ++i)
+            m_powers[i] = std::exp(std::min(slope * m_points[i].logDe00, 300.0));
+        values.assign(us.size(), 0);
+        for (std::size_t j = 0; j < us.size(); ++j) {
+            const double scale = std::exp(-slope * us[j]);
+            double sum = 0;
+            for (std::size_t i = 0; i < m_points.size(); ++i)
+                sum += logOf(m_points[i], std::min(m_powers[i] * scale, std::exp(50.0)));
+            values[j] = sum;
+        }
     }
 
     // The best slope for a threshold, and the likelihood there.
@@ -105,16 +118,24 @@ private:
         return smallestLogSlope + (largestLogSlope - smallestLogSlope) * step / steps;
     }
 
-    // p at (x / t)^b = exp(z), kept off 0 and 1 for the logarithms.
-    static double probability(double z)
+    // A point's log-likelihood at (x / t)^b = power, p kept off 0 and 1
+    // for the logarithms.
+    static double logOf(const Point &point, double power)
     {
-        const double weibull = -std::expm1(-weibullK * std::exp(std::min(z, 50.0)));
-        const double p = PsychometricFit::GuessRate +
-                         (1 - PsychometricFit::GuessRate - PsychometricFit::LapseRate) * weibull;
-        return std::clamp(p, 1e-12, 1 - 1e-12);
+        const double weibull = -std::expm1(-weibullK * power);
+        const double p = std::clamp(PsychometricFit::GuessRate +
+                                        (1 - PsychometricFit::GuessRate - PsychometricFit::LapseRate) * weibull,
+                                    1e-12, 1 - 1e-12);
+        double sum = 0;
+        if (point.right > 0)
+            sum += point.right * std::log(p);
+        if (point.answers > point.right)
+            sum += (point.answers - point.right) * std::log1p(-p);
+        return sum;
     }
 
     std::vector<Point> m_points;
+    mutable std::vector<double> m_powers; // scratch of row()
 };
 
 struct Maximum
@@ -124,51 +145,80 @@ struct Maximum
     double value = -INFINITY;
 };
 
-// A coarse grid over the whole range, then a pattern search from its best
-// point with steps halved down to a thousandth of the threshold.
-Maximum maximise(const Likelihood &likelihood, double uLow, double uHigh)
+// A dense grid over the whole range, then a pattern search from each of
+// its best local maxima with steps halved down to the precision asked: the result is never worse than the grid's best point, and a
+// narrow peak away from the broad one is not missed.
+Maximum maximise(const Likelihood &likelihood, double uLow, double uHigh, double precision)
 {
-    constexpr int uSteps = 24;
-    constexpr int sSteps = 6;
-    Maximum best;
+    constexpr int uSteps = 48;
+    constexpr int sSteps = 12;
+    constexpr std::size_t starts = 3;
+    constexpr double farBelow = 3;
+    std::vector<double> grid(std::size_t((uSteps + 1) * (sSteps + 1)));
+    const auto uAt = [&](int i) { return uLow + (uHigh - uLow) * i / uSteps; };
+    const auto sAt = [&](int j) { return smallestLogSlope + (largestLogSlope - smallestLogSlope) * j / sSteps; };
+    const auto at = [&](int i, int j) -> double & { return grid[std::size_t(i * (sSteps + 1) + j)]; };
+    std::vector<double> us;
+    for (int i = 0; i <= uSteps; ++i)
+        us.push_back(uAt(i));
+    std::vector<double> values;
+    for (int j = 0; j <= sSteps; ++j) {
+        likelihood.row(sAt(j), us, values);
+        for (int i = 0; i <= uSteps; ++i)
+            at(i, j) = values[std::size_t(i)];
+    }
+    std::vector<Maximum> peaks;
     for (int i = 0; i <= uSteps; ++i) {
-        const double u = uLow + (uHigh - uLow) * i / uSteps;
         for (int j = 0; j <= sSteps; ++j) {
-            const double s = smallestLogSlope + (largestLogSlope - smallestLogSlope) * j / sSteps;
-            const double value = likelihood.at(u, s);
-            if (value > best.value)
-                best = {u, s, value};
+            bool peak = true;
+            for (int di = -1; di <= 1 && peak; ++di) {
+                for (int dj = -1; dj <= 1 && peak; ++dj) {
+                    const int ni = i + di;
+                    const int nj = j + dj;
+                    if ((di || dj) && ni >= 0 && ni <= uSteps && nj >= 0 && nj <= sSteps && at(ni, nj) > at(i, j))
+                        peak = false;
+                }
+            }
+            if (peak)
+                peaks.push_back({uAt(i), sAt(j), at(i, j)});
         }
     }
-    double du = (uHigh - uLow) / uSteps;
-    double ds = (largestLogSlope - smallestLogSlope) / sSteps;
-    while (du > 1e-3) {
-        bool moved = false;
-        for (const auto &[mu, ms] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-            const double u = std::clamp(best.u + mu * du, uLow, uHigh);
-            const double s = std::clamp(best.s + ms * ds, smallestLogSlope, largestLogSlope);
-            const double value = likelihood.at(u, s);
-            if (value > best.value) {
-                best = {u, s, value};
-                moved = true;
+    std::sort(peaks.begin(), peaks.end(), [](const Maximum &a, const Maximum &b) { return a.value > b.value; });
+    peaks.resize(std::min(peaks.size(), starts));
+    // A peak far below the best stays below it between the grid's points.
+    std::erase_if(peaks, [&](const Maximum &peak) { return peak.value < peaks.front().value - farBelow; });
+
+    Maximum overall;
+    for (Maximum best : peaks) {
+        double du = (uHigh - uLow) / uSteps;
+        double ds = (largestLogSlope - smallestLogSlope) / sSteps;
+        while (du > precision) {
+            bool moved = false;
+            for (const auto &[mu, ms] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}}) {
+                const double u = std::clamp(best.u + mu * du, uLow, uHigh);
+                const double s = std::clamp(best.s + ms * ds, smallestLogSlope, largestLogSlope);
+                const double value = likelihood.at(u, s);
+                if (value > best.value) {
+                    best = {u, s, value};
+                    moved = true;
+                }
+            }
+            if (!moved) {
+                du /= 2;
+                ds /= 2;
             }
         }
-        if (!moved) {
-            du /= 2;
-            ds /= 2;
-        }
+        if (best.value > overall.value)
+            overall = best;
     }
-    return best;
+    return overall;
 }
 
 // Where the profile likelihood falls to the cut between inside (above it)
-// and outside; outside itself when the profile never falls that far.
-double intervalEnd(const Likelihood &likelihood, double inside, double outside, double cut, bool *open)
+// and outside (below it).
+double intervalEnd(const Likelihood &likelihood, double inside, double outside, double cut)
 {
-    *open = likelihood.profile(outside) >= cut;
-    if (*open)
-        return outside;
-    for (int i = 0; i < 18; ++i) {
+    for (int i = 0; i < 16; ++i) {
         const double middle = (inside + outside) / 2;
         (likelihood.profile(middle) >= cut ? inside : outside) = middle;
     }
@@ -190,6 +240,11 @@ double ThresholdEstimate::shareRight(double de00) const
     return PsychometricFit::shareRight(de00, fittedThreshold, slope);
 }
 
+double PsychometricFit::logLikelihood(const ResponseTally &tally, double threshold, double slope)
+{
+    return Likelihood(tally).at(std::log(threshold), std::log(slope));
+}
+
 ThresholdEstimate PsychometricFit::estimate(const ResponseTally &tally, Interval interval)
 {
     ThresholdEstimate result;
@@ -200,26 +255,45 @@ ThresholdEstimate PsychometricFit::estimate(const ResponseTally &tally, Interval
     const Likelihood likelihood(tally);
     const double uLow = std::log(tally.smallest()) - searchMargin;
     const double uHigh = std::log(tally.largest()) + searchMargin;
-    const Maximum best = maximise(likelihood, uLow, uHigh);
+    // A point of the history needs its threshold to a thousandth; a figure
+    // with its interval to a ten-thousandth.
+    const Maximum best = maximise(likelihood, uLow, uHigh, interval == Interval::WithEnds ? 1e-4 : 1e-3);
     result.fittedThreshold = std::exp(best.u);
-    result.value = result.fittedThreshold;
     result.slope = std::exp(best.s);
-    // Never a figure beyond the differences answered.
-    if (result.value < tally.smallest()) {
+    result.logLikelihood = best.value;
+    result.smallest = tally.smallest();
+    result.largest = tally.largest();
+
+    // The interval is where the profile likelihood stays above the cut;
+    // it holds the fitted threshold and falls off on both sides of it.
+    // Never a figure beyond the differences answered: only the whole
+    // interval on one side of them says "below" or "above".
+    const double cut = best.value - intervalDrop;
+    const double uSmallest = std::log(result.smallest);
+    const double uLargest = std::log(result.largest);
+    const bool smallestInside = likelihood.profile(uSmallest) >= cut;
+    const bool largestInside = uLargest == uSmallest ? smallestInside : likelihood.profile(uLargest) >= cut;
+    if (best.u < uSmallest && !smallestInside) {
         result.kind = ThresholdEstimate::Kind::Below;
-        result.value = tally.smallest();
+        result.value = result.smallest;
         return result;
     }
-    if (result.value > tally.largest()) {
+    if (best.u > uLargest && !largestInside) {
         result.kind = ThresholdEstimate::Kind::Above;
-        result.value = tally.largest();
+        result.value = result.largest;
         return result;
     }
     result.kind = ThresholdEstimate::Kind::Measured;
-    if (interval == Interval::ProfileLikelihood) {
-        const double cut = best.value - intervalDrop;
-        result.lower = std::exp(intervalEnd(likelihood, best.u, uLow, cut, &result.lowerOpen));
-        result.upper = std::exp(intervalEnd(likelihood, best.u, uHigh, cut, &result.upperOpen));
-    }
+    result.valueBelow = best.u < uSmallest;
+    result.valueAbove = best.u > uLargest;
+    result.value = std::clamp(result.fittedThreshold, result.smallest, result.largest);
+    if (interval == Interval::Without)
+        return result;
+    // The ends, held to the differences answered.
+    const double middle = std::clamp(best.u, uSmallest, uLargest);
+    result.lowerOpen = smallestInside;
+    result.upperOpen = largestInside;
+    result.lower = smallestInside ? result.smallest : std::exp(intervalEnd(likelihood, middle, uSmallest, cut));
+    result.upper = largestInside ? result.largest : std::exp(intervalEnd(likelihood, middle, uLargest, cut));
     return result;
 }

@@ -9,17 +9,18 @@
 #include <cmath>
 
 namespace {
-// The share right shown runs from a little below guessing to all right.
-constexpr double lowestShare = 0.4;
+// The share right shown runs from none to all right.
+constexpr double lowestShare = 0;
 constexpr int dotsPerDecade = 8;
 constexpr int curveSteps = 120;
 } // namespace
 
 ShareRightPlot::ShareRightPlot(QWidget *parent) : QWidget(parent) {}
 
-void ShareRightPlot::setSeries(std::vector<Series> series)
+void ShareRightPlot::setSeries(std::vector<Series> series, QString unit)
 {
     m_series = std::move(series);
+    m_unit = std::move(unit);
     update();
 }
 
@@ -69,7 +70,7 @@ void ShareRightPlot::paintEvent(QPaintEvent *)
 
     painter.setPen(QPen(QColor(225, 225, 225), 1));
     painter.setFont(font());
-    for (const double share : {0.5, 0.75, 1.0}) {
+    for (const double share : {0.0, 0.5, 0.75, 1.0}) {
         painter.setPen(QPen(QColor(225, 225, 225), 1));
         painter.drawLine(QPointF(area.left(), y(share)), QPointF(area.right(), y(share)));
         painter.setPen(palette().color(QPalette::WindowText));
@@ -84,6 +85,11 @@ void ShareRightPlot::paintEvent(QPaintEvent *)
         painter.drawText(QRectF(x(tick) - 20, area.bottom() + 2, 40, 16), Qt::AlignHCenter | Qt::AlignTop,
                          LogAxis::label(tick));
     }
+    paintAxisUnit(painter, rect(), area, m_unit, UnitAxis::Across);
+    std::vector<LegendEntry> legend;
+    for (const Series &series : m_series)
+        legend.push_back({series.colour, series.name});
+    paintLegend(painter, area, legend);
 
     for (const Series &series : m_series) {
         QColor fill = series.colour;

@@ -8,9 +8,11 @@
 
 #include <vector>
 
-// A player's share of right answers against ΔE00 in the last game, for each
-// channel: the answers in bins (a dot, larger for more answers) and the
-// fitted curve, with the threshold marked where there is one.
+// A player's share of right answers against the difference shown in the
+// last game, for each axis: the answers in bins (a dot, larger for more
+// answers) and the fitted curve, with the threshold marked where there is
+// one; a legend of the axes, the unit under the difference axis. Shares run
+// from 0 to 100 %, so that no dot lies on the frame.
 class ShareRightPlot : public QWidget
 {
     Q_OBJECT
@@ -20,15 +22,17 @@ public:
         ResponseTally answers;
         ThresholdEstimate estimate;
         QColor colour;
+        QString name; // the axis, in the legend
     };
 
     explicit ShareRightPlot(QWidget *parent = nullptr);
 
-    void setSeries(std::vector<Series> series);
+    void setSeries(std::vector<Series> series, QString unit);
     const std::vector<Series> &series() const { return m_series; }
-    QSize sizeHint() const override { return {324, 150}; }
+    const QString &unit() const { return m_unit; }
+    QSize sizeHint() const override { return {324, 112}; }
 
-    // Answers taken together for the dots: eight bins a decade of ΔE00.
+    // Answers taken together for the dots: eight bins a decade.
     struct Dot
     {
         double de00 = 0;
@@ -42,4 +46,5 @@ protected:
 
 private:
     std::vector<Series> m_series;
+    QString m_unit;
 };

@@ -199,10 +199,10 @@
 <context>
     <name>ErrorDisplay</name>
     <message>
-        <location filename="../platform/runtime/ErrorDisplay.cpp" line="+25"/>
+        <location filename="../platform/runtime/ErrorDisplay.cpp" line="+30"/>
         <source>Error Highscore</source>
         <extracomment>The high score file&apos;s message, English in German too</extracomment>
-        <translation>Error Highscore</translation>
+        <translation>The high score file Spektrolino.hsc could not be read or written.</translation>
     </message>
 </context>
 <context>
@@ -244,13 +244,19 @@
 <context>
     <name>HistoryFile</name>
     <message>
-        <location filename="../results/HistoryFile.cpp" line="+63"/>
+        <location filename="../results/HistoryFile.cpp" line="+239"/>
         <source>Die Auswertung dieses Spiels lässt sich nicht in %1 schreiben.</source>
         <extracomment>%1 is the history file&apos;s path</extracomment>
         <translation>This game&apos;s results cannot be written to %1.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+6"/>
+        <source>Die Ergebnisse lassen sich nicht aus %1 löschen.</source>
+        <extracomment>%1 is the history file&apos;s path</extracomment>
+        <translation>The results cannot be erased from %1.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Die Auswertung dieses Spiels lässt sich nicht in %1 schreiben: ein anderes Spektrolino hält die Datei.</source>
         <extracomment>%1 is the history file&apos;s path</extracomment>
         <translation>This game&apos;s results cannot be written to %1: another Spektrolino holds the file.</translation>
@@ -597,81 +603,106 @@
 <context>
     <name>PlayerResultsPanel</name>
     <message>
-        <location filename="../results/PlayerResultsPanel.cpp" line="+46"/>
-        <source>Anteil richtig nach Farbabstand ΔE00</source>
-        <extracomment>Caption of the plot of the share of right answers against the colour difference</extracomment>
-        <translation>Share right by colour difference ΔE00</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location filename="../results/PlayerResultsPanel.cpp" line="+66"/>
         <source>Schwellen in den bisherigen Spielen</source>
         <extracomment>Caption of the plot of the player&apos;s thresholds in the games played so far</extracomment>
         <translation>Thresholds in the games so far</translation>
     </message>
     <message>
+        <location line="-6"/>
+        <source>Anteil richtig nach Unterschied, letztes Spiel</source>
+        <extracomment>Caption of the plot of the share of right answers against the difference shown</extracomment>
+        <translation>Share right by difference, last game</translation>
+    </message>
+    <message>
         <location line="+14"/>
-        <source>zu wenige Antworten (%1 von %2)</source>
-        <extracomment>Instead of a threshold; %1 is the number of answers, %2 the number needed</extracomment>
-        <translation>too few answers (%1 of %2)</translation>
+        <source>Löschen …</source>
+        <extracomment>Erases this player&apos;s stored results (asks first)</extracomment>
+        <translation>Erase …</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>zu wenige Antworten (%n von %1)</source>
+        <extracomment>Instead of a threshold; %n is the number of answers, %1 the number needed</extracomment>
+        <translation>
+            <numerusform>too few answers (%n of %1)</numerusform>
+            <numerusform>too few answers (%n of %1)</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>unter ΔE00 %1</source>
-        <extracomment>The player was right at nearly every difference; %1 is the smallest difference shown</extracomment>
-        <translation>below ΔE00 %1</translation>
+        <source>unter %1 %2</source>
+        <extracomment>The whole 95 % interval lies below every difference shown; %1 is the unit (ΔL*), %2 the smallest difference shown</extracomment>
+        <translation>below %1 %2</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>über ΔE00 %1</source>
-        <extracomment>The threshold lies beyond every difference shown; %1 is the largest one</extracomment>
-        <translation>above ΔE00 %1</translation>
+        <source>über %1 %2</source>
+        <extracomment>The whole 95 % interval lies above every difference shown; %1 is the unit (ΔL*), %2 the largest difference shown</extracomment>
+        <translation>above %1 %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>unter %1</source>
-        <extracomment>The interval&apos;s lower end where it reaches below every difference searched</extracomment>
+        <extracomment>A threshold that lies below the smallest difference shown; %1 is that difference</extracomment>
         <translation>below %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>über %1</source>
-        <extracomment>The interval&apos;s upper end where it reaches above every difference searched</extracomment>
+        <extracomment>A threshold that lies above the largest difference shown; %1 is that difference</extracomment>
         <translation>above %1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>ΔE00 %1 (95 %: %2 bis %3)</source>
-        <extracomment>A threshold with its 95 % interval: %1 the threshold, %2 and %3 the interval&apos;s ends</extracomment>
-        <translation>ΔE00 %1 (95%: %2 to %3)</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Rot: %1</source>
-        <extracomment>The red channel&apos;s threshold; %1 is the threshold&apos;s text</extracomment>
-        <translation>Red: %1</translation>
+        <source>&lt; %1</source>
+        <extracomment>An interval&apos;s end that reaches below the smallest difference shown; %1 is that difference</extracomment>
+        <translation>&lt; %1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Grün: %1</source>
-        <extracomment>The green channel&apos;s threshold; %1 is the threshold&apos;s text</extracomment>
-        <translation>Green: %1</translation>
+        <source>&gt; %1</source>
+        <extracomment>An interval&apos;s end that reaches above the largest difference shown; %1 is that difference</extracomment>
+        <translation>&gt; %1</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1 Antworten, %2 % richtig, %3 ohne Antwort</source>
-        <extracomment>%1 answers, %2 percent of them right, %3 pairs not answered</extracomment>
-        <translation>%1 answers, %2% right, %3 unanswered</translation>
+        <location line="+2"/>
+        <source>%1 %2 (95 %: %3 bis %4)</source>
+        <extracomment>A threshold with its 95 % interval: %1 the unit (ΔL*), %2 the threshold, %3 and %4 the interval&apos;s ends</extracomment>
+        <translation>%1 %2 (95%: %3 to %4)</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>%1: %2</source>
+        <extracomment>An axis&apos;s threshold: %1 the axis (Rot), %2 the threshold&apos;s text</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+14"/>
+        <source>%n Antworten, %1 % richtig, %2 ohne Antwort</source>
+        <extracomment>%n answers, %1 percent of them right, %2 pairs not answered</extracomment>
+        <translation>
+            <numerusform>%n answer, %1% right, %2 unanswered</numerusform>
+            <numerusform>%n answers, %1% right, %2 unanswered</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>%n Antworten unter %1 ms: zu früh, nicht gezählt</source>
+        <extracomment>Answers given sooner than an eye can after the pair appeared; %n is their number, %1 the milliseconds</extracomment>
+        <translation>
+            <numerusform>%n answer under %1 ms: too soon, not counted</numerusform>
+            <numerusform>%n answers under %1 ms: too soon, not counted</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-5"/>
         <source>Reaktionszeit (Median): %1 ms</source>
-        <extracomment>The median reaction time in milliseconds</extracomment>
         <translation>Reaction time (median): %1 ms</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Reaktionszeit: keine Antwort</source>
-        <extracomment>Instead of the median reaction time, when the player answered no pair</extracomment>
         <translation>Reaction time: no answer</translation>
     </message>
 </context>
@@ -706,19 +737,25 @@
 <context>
     <name>ResultsScreen</name>
     <message>
-        <location filename="../results/ResultsScreen.cpp" line="+20"/>
+        <location filename="../results/ResultsScreen.cpp" line="+22"/>
         <source>Auswertung</source>
         <extracomment>The results screen&apos;s caption: what the games measured</extracomment>
         <translation>Results</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Noch kein Spiel. Nach einem Spiel steht hier, wie fein jeder Spieler Farben unterscheidet.</source>
         <extracomment>Shown on the results screen before any game was played</extracomment>
         <translation>No game yet. After a game, this shows how finely each player tells colours apart.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
+        <source>Alle löschen</source>
+        <extracomment>Erases the stored results of every player (asks first)</extracomment>
+        <translation>Erase all</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -730,9 +767,27 @@
     </message>
     <message>
         <location line="+32"/>
-        <source>Schwelle: der Farbabstand ΔE00, bei dem drei von vier Antworten richtig sind, mit seinem 95-%-Bereich.</source>
-        <extracomment>How the threshold is defined, on the results screen</extracomment>
-        <translation>Threshold: the colour difference ΔE00 at which three answers in four are right, with its 95% interval.</translation>
+        <source>Alle gespeicherten Ergebnisse von %1 löschen? Das lässt sich nicht rückgängig machen.</source>
+        <extracomment>Asked before a player&apos;s stored results are erased; %1 is the player&apos;s name</extracomment>
+        <translation>Erase all stored results of %1? This cannot be undone.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die gespeicherten Ergebnisse aller Spieler löschen? Das lässt sich nicht rückgängig machen.</source>
+        <extracomment>Asked before every player&apos;s stored results are erased</extracomment>
+        <translation>Erase the stored results of every player? This cannot be undone.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Lesen Sie %1: der kleinste Helligkeitsunterschied, bei dem drei von vier Antworten stimmen. Je kleiner, desto feiner sehen Sie; um 1 gilt er als gerade sichtbar. Ein Spiel gibt nur einen groben Wert, erst viele Spiele einen genaueren.</source>
+        <extracomment>What the figure means, in plain words; %1 is the unit of the figure to read (ΔL*)</extracomment>
+        <translation>Read %1: the smallest difference in lightness at which three answers in four are right. The smaller, the finer you see; about 1 counts as just visible. One game gives only a rough figure, many games a closer one.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Schwelle: der Unterschied, bei dem drei von vier Antworten richtig sind, mit seinem 95-%-Bereich; zu frühe Antworten zählen nicht.</source>
+        <extracomment>How the thresholds are defined, on the results screen</extracomment>
+        <translation>Threshold: the difference at which three answers in four are right, with its 95% interval; answers given too soon do not count.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -751,16 +806,31 @@
         <translation>The file %1 could not be read.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>Die ältesten Spiele der langen Datei sind nicht mitgezählt.</source>
         <extracomment>The history file is longer than is read: its first lines are left out</extracomment>
         <translation>The oldest games of the long file are left out.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-108"/>
         <source>Ein Spiel, kein medizinischer Test.</source>
-        <extracomment>Closes the results screen&apos;s note: the figures are no diagnosis</extracomment>
+        <extracomment>In plain view on the results screen: the figures are no diagnosis</extracomment>
         <translation>A game, not a medical test.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTable</name>
+    <message>
+        <location filename="../results/ResultsTable.h" line="+54"/>
+        <location line="+4"/>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <location line="+4"/>
+        <source>Grün</source>
+        <translation>Green</translation>
     </message>
 </context>
 <context>
@@ -801,7 +871,7 @@
 <context>
     <name>ShareRightPlot</name>
     <message>
-        <location filename="../results/ShareRightPlot.cpp" line="+78"/>
+        <location filename="../results/ShareRightPlot.cpp" line="+79"/>
         <source>%1 %</source>
         <extracomment>A share of right answers on the plot&apos;s axis; %1 is the number of percent</extracomment>
         <translation>%1%</translation>
@@ -1097,7 +1167,7 @@
 <context>
     <name>ThresholdHistoryPlot</name>
     <message>
-        <location filename="../results/ThresholdHistoryPlot.cpp" line="+75"/>
+        <location filename="../results/ThresholdHistoryPlot.cpp" line="+121"/>
         <source>Noch keine Schwelle gemessen</source>
         <extracomment>In the plot of earlier thresholds, when no game gave one</extracomment>
         <translation>No threshold measured yet</translation>

@@ -15,6 +15,12 @@ ErrorDisplay::Sink &sink()
     return installed;
 }
 
+ErrorDisplay::QuestionSink &questionSink()
+{
+    static ErrorDisplay::QuestionSink installed;
+    return installed;
+}
+
 // The window the box belongs to: it stays above it and out of the taskbar.
 QWidget *owner()
 {
@@ -41,6 +47,23 @@ void ErrorDisplay::showHighscoreError()
     show(QStringLiteral(" "), QCoreApplication::translate("ErrorDisplay", "Error Highscore"));
 }
 
+bool ErrorDisplay::ask(const QString &question)
+{
+    const QString caption = QStringLiteral("Spektrolino");
+    if (questionSink())
+        return questionSink()(caption, question);
+    if (sink())
+        return false;
+    QMessageBox box(QMessageBox::Question, caption, question, QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    return showOverTheProgram(box) == QMessageBox::Yes;
+}
+
+void ErrorDisplay::installQuestionSink(QuestionSink newSink)
+{
+    questionSink() = std::move(newSink);
+}
+
 void ErrorDisplay::installSink(Sink newSink)
 {
     sink() = std::move(newSink);
@@ -53,6 +76,11 @@ void ErrorDisplay::show(const QString &caption, const QString &text)
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+    showOverTheProgram(box);
+}
+
+int ErrorDisplay::showOverTheProgram(QMessageBox &box)
+{
     box.setWindowIcon(ProgramIcon::icon());
     // Found by this name, as the screens are by theirs, whatever its caption.
     box.setObjectName(QStringLiteral("ErrorDisplay"));
@@ -64,5 +92,5 @@ void ErrorDisplay::show(const QString &caption, const QString &text)
         box.windowHandle()->setTransientParent(window->windowHandle());
         TaskbarEntry::leaveOut(*box.windowHandle());
     }
-    box.exec();
+    return box.exec();
 }

@@ -15,6 +15,9 @@ constexpr QLatin1String translationSuffix(".qm");
 // The object name of the translators install() makes, so a later call finds them.
 constexpr QLatin1String installedName("UiLanguage");
 
+// German's plural forms ("1 Antwort"), the source language's only translation.
+constexpr QLatin1String germanPlurals(":/i18n/plurals_de.qm");
+
 QString translationFile(const QString &language)
 {
     return QStringLiteral("%1/%2%3%4").arg(translationsFolder, translationPrefix, language, translationSuffix);
@@ -107,13 +110,11 @@ void UiLanguage::install(const QString &language)
     QLocale::setDefault(locale);
 
     QObject *application = QCoreApplication::instance();
-    if (language != german) {
-        auto *ours = new QTranslator(application);
-        if (loadTranslation(*ours, language))
-            installTranslator(ours);
-        else
-            delete ours;
-    }
+    auto *ours = new QTranslator(application);
+    if (language == german ? ours->load(germanPlurals) : loadTranslation(*ours, language))
+        installTranslator(ours);
+    else
+        delete ours;
     // Qt's own texts, such as the buttons of a message box; Qt's English is its source.
     auto *qts = new QTranslator(application);
     if (qts->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),

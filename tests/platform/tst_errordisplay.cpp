@@ -35,6 +35,34 @@ private slots:
         QCOMPARE(recorder.captions, QStringList{caption});
         QCOMPARE(recorder.texts, QStringList{text});
     }
+
+    // A question goes to the test's answer; where a test only records the
+    // errors it is answered No, unseen and unrecorded, so no box waits.
+    void questionsAreAnsweredByTheTest_data()
+    {
+        QTest::addColumn<bool>("answering");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true << true;
+        QTest::newRow("no") << true << false;
+        QTest::newRow("only errors recorded") << false << false;
+    }
+    void questionsAreAnsweredByTheTest()
+    {
+        QFETCH(bool, answering);
+        QFETCH(bool, yes);
+        ErrorRecorder recorder;
+        QStringList asked;
+        if (answering) {
+            ErrorDisplay::installQuestionSink([&](const QString &caption, const QString &text) {
+                asked << caption + u'|' + text;
+                return yes;
+            });
+        }
+        QCOMPARE(ErrorDisplay::ask(QStringLiteral("Löschen?")), yes);
+        ErrorDisplay::installQuestionSink({});
+        QCOMPARE(asked, answering ? QStringList{QStringLiteral("Spektrolino|Löschen?")} : QStringList());
+        QVERIFY(recorder.texts.isEmpty());
+    }
 };
 
 QTEST_MAIN(ErrorDisplayTest)

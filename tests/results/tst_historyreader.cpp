@@ -3,6 +3,7 @@
 #include "results/HistoryFile.h"
 #include "results/HistoryReader.h"
 #include "tests/support/HighScoreFixtures.h"
+#include "tests/support/HistoryFixtures.h"
 
 #include <QFile>
 #include <QTest>
@@ -24,17 +25,17 @@ public:
         record.game = m_id;
         record.level = 1;
         record.step = 14;
+        record.grade = m_grade;
         record.channel = channel;
-        record.left = qRgb(100, 100, 100);
-        record.right = qRgb(114, 100, 100);
-        record.brighter = Side::Right;
+        record.de00 = de00;
+        historyfixtures::makeShown(record);
         record.correct = correct;
         if (correct) {
             if (pressed)
                 record.pressed = *correct ? Side::Right : Side::Left;
             record.reactionMs = reactionMs;
+            record.early = reactionMs < PairRecord::EarliestAnswerMs;
         }
-        record.de00 = de00;
         m_game.pairs.push_back(record);
         return *this;
     }
@@ -44,6 +45,12 @@ public:
     {
         for (int i = 0; i < count; ++i)
             pair(player, channel, 1 + i * 0.1, true);
+        return *this;
+    }
+
+    GameBuilder &grade(int grade)
+    {
+        m_grade = grade;
         return *this;
     }
 
@@ -59,8 +66,18 @@ public:
 private:
     QString m_id;
     std::int64_t m_seconds;
+    int m_grade = 0;
     RecordedGame m_game;
 };
+
+constexpr std::size_t redDe00 = std::size_t(ResultsTable::indexOf(ResultsTable::Measure::Game, ResultsTable::Axis::Red,
+                                                                  ResultsTable::Unit::De00));
+constexpr std::size_t redLightness = std::size_t(
+    ResultsTable::indexOf(ResultsTable::Measure::Game, ResultsTable::Axis::Red, ResultsTable::Unit::Lightness));
+constexpr std::size_t greenDe00 = std::size_t(
+    ResultsTable::indexOf(ResultsTable::Measure::Game, ResultsTable::Axis::Green, ResultsTable::Unit::De00));
+constexpr std::size_t greenLightness = std::size_t(
+    ResultsTable::indexOf(ResultsTable::Measure::Game, ResultsTable::Axis::Green, ResultsTable::Unit::Lightness));
 
 const std::int64_t jan2025 = 1735689600; // 2025-01-01T00:00:00Z
 
@@ -104,9 +121,10 @@ private slots:
         QCOMPARE(anna.right, 1);
         QCOMPARE(anna.unanswered, 1);
         QCOMPARE(anna.medianReactionMs, std::optional<int>(400));
-        QCOMPARE(anna.redAnswers.answers(), 1); // the pair in both channels counts in neither
-        QCOMPARE(anna.greenAnswers.answers(), 0);
-        QCOMPARE(anna.red.kind, ThresholdEstimate::Kind::TooFewAnswers);
+        QCOMPARE(anna.answersByFigure[redDe00].answers(), 1); // the pair in both channels counts in neither
+        QCOMPARE(anna.answersByFigure[redLightness].answers(), 1);
+        QCOMPARE(anna.answersByFigure[greenDe00].answers(), 0);
+        QCOMPARE(anna.figures[redDe00].kind, ThresholdEstimate::Kind::TooFewAnswers);
         QCOMPARE(anna.history.size(), std::size_t(2));
         QCOMPARE(anna.history[0].from, jan2025);
         QCOMPARE(anna.history[1].from, jan2025 + 3601);
@@ -143,10 +161,14 @@ private slots:
         QCOMPARE(summary.players.size(), std::size_t(2)); // Bernd played no pair
         const PlayerResults &anna = summary.players[0];
         QCOMPARE(anna.answers, 25);
-        QCOMPARE(anna.green.kind, ThresholdEstimate::Kind::Below);
-        QCOMPARE(anna.green.value, 1.0);
+        // Right at every difference: below the smallest, or a figure held to it.
+        const ThresholdEstimate &green = anna.figures[greenDe00];
+        QVERIFY(green.kind == ThresholdEstimate::Kind::Below ||
+                (green.kind == ThresholdEstimate::Kind::Measured && green.valueBelow && green.lowerOpen));
+        QCOMPARE(green.value, anna.answersByFigure[greenDe00].smallest());
         QCOMPARE(anna.history.size(), std::size_t(2));
-        QCOMPARE(anna.history[1].green.kind, ThresholdEstimate::Kind::Below);
+        QCOMPARE(anna.history[1].figures[greenLightness].kind, anna.figures[greenLightness].kind);
+        QCOMPARE(anna.history[1].figures[greenDe00].kind, ThresholdEstimate::Kind::TooFewAnswers); // not drawn
         QCOMPARE(summary.players[1].answers, 0);
         QCOMPARE(summary.players[1].medianReactionMs, std::nullopt);
         QVERIFY(summary.players[1].history.empty());
@@ -190,16 +212,72 @@ private slots:
         GameBuilder builder(QStringLiteral("g1"), jan2025);
         for (int i = 0; i < 40; ++i) {
             const double de00 = 0.5 + i * 0.1; // 0.5 .. 4.4
-            builder.pair("Anna", Channel::Red, de00, de00 >= 2 || i % 2 == 0, 100 + i);
+            builder.pair("Anna", Channel::Red, de00, de00 >= 2 || i % 2 == 0, 200 + i);
         }
         HistoryFile::append(HistoryFile::path(), builder.lines());
         const ResultsSummary summary = fromFile(HistoryFile::path());
         const PlayerResults &anna = summary.players.at(0);
-        QCOMPARE(anna.red.kind, ThresholdEstimate::Kind::Measured);
-        QVERIFY2(anna.red.value > 1.2 && anna.red.value < 2.5, qPrintable(QString::number(anna.red.value)));
-        QVERIFY(anna.red.lower < anna.red.value && anna.red.value < anna.red.upper);
-        QCOMPARE(anna.green.kind, ThresholdEstimate::Kind::TooFewAnswers);
-        QCOMPARE(anna.medianReactionMs, std::optional<int>(119)); // 100 .. 139: (119 + 120) / 2
+        const ThresholdEstimate &red = anna.figures[redDe00];
+        QCOMPARE(red.kind, ThresholdEstimate::Kind::Measured);
+        QVERIFY2(red.value > 1.2 && red.value < 2.5, qPrintable(QString::number(red.value)));
+        QVERIFY(red.lower < red.value && red.value < red.upper);
+        QCOMPARE(anna.figures[redLightness].kind, ThresholdEstimate::Kind::Measured);
+        QCOMPARE(anna.figures[greenDe00].kind, ThresholdEstimate::Kind::TooFewAnswers);
+        QCOMPARE(anna.medianReactionMs, std::optional<int>(219)); // 200 .. 239: (219 + 220) / 2
+    }
+
+    // Answers sooner than an eye can are counted as early and left out of
+    // the figures and the reaction time; the game's judgement of them stays.
+    void earlyAnswersAreLeftOut()
+    {
+        HighScoreDirectory dir;
+        GameBuilder builder(QStringLiteral("g1"), jan2025);
+        builder.pair("Anna", Channel::Red, 2, true, 0)
+            .pair("Anna", Channel::Red, 2, false, PairRecord::EarliestAnswerMs - 1)
+            .pair("Anna", Channel::Red, 2, true, PairRecord::EarliestAnswerMs)
+            .pair("Anna", Channel::Red, 2, true, 900);
+        HistoryFile::append(HistoryFile::path(), builder.lines());
+        for (const bool fromMemory : {false, true}) {
+            const RecordedGame game = builder.game({QStringLiteral("Anna")});
+            const ResultsSummary summary =
+                HistoryReader::summarise(HistoryFile::path(), fromMemory ? &game : nullptr, ColourDifference::Space::Srgb);
+            const PlayerResults &anna = summary.players.at(0);
+            QCOMPARE(anna.answers, 4);
+            QCOMPARE(anna.right, 3);
+            QCOMPARE(anna.early, 2);
+            QCOMPARE(anna.answersByFigure[redDe00].answers(), 2);
+            QCOMPARE(anna.answersByFigure[redDe00].right(), 2);
+            QCOMPARE(anna.medianReactionMs, std::optional<int>((PairRecord::EarliestAnswerMs + 900) / 2));
+        }
+    }
+
+    // Games of different grades are never taken together in the history,
+    // however long it grows, and each point says its grade.
+    void gradesAreKeptApart()
+    {
+        HighScoreDirectory dir;
+        QByteArray lines;
+        constexpr int games = 150;
+        for (int game = 0; game < games; ++game) {
+            GameBuilder builder(QStringLiteral("g%1").arg(game), jan2025 + game * 3600);
+            builder.grade(game < 100 ? (game / 10) % 2 : 4).rightAnswers("Anna", Channel::Red, 2);
+            lines += builder.lines();
+        }
+        HistoryFile::append(HistoryFile::path(), lines);
+        const std::vector<HistoryPoint> history = fromFile(HistoryFile::path()).players.at(0).history;
+        int counted = 0;
+        for (const HistoryPoint &point : history) {
+            // A point's games all come from one run of ten games of one grade, or from the last fifty.
+            const int firstGame = int((point.from - jan2025) / 3600);
+            const int lastGame = int((point.to - jan2025) / 3600);
+            const int grade = firstGame < 100 ? (firstGame / 10) % 2 : 4;
+            QCOMPARE(point.grade, grade);
+            QVERIFY2(firstGame >= 100 || lastGame / 10 == firstGame / 10,
+                     qPrintable(QStringLiteral("games %1 .. %2 together").arg(firstGame).arg(lastGame)));
+            counted += point.games;
+        }
+        QCOMPARE(counted, games);
+        QVERIFY(history.size() <= std::size_t(HistoryReader::HistoryPoints));
     }
 
     // No file, or no line of ours in it: no game to show, nothing broken.

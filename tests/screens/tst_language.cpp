@@ -166,7 +166,8 @@ private:
             QSet<QString> *words = xml.name() == u"source" ? &german : xml.name() == u"translation" ? &translated : nullptr;
             if (!words)
                 continue;
-            for (const QString &word : wordsOf(xml.readElementText()))
+            // A count's translation holds its plural forms as elements of their own.
+            for (const QString &word : wordsOf(xml.readElementText(QXmlStreamReader::IncludeChildElements)))
                 words->insert(word);
         }
         return german.subtract(translated);

@@ -61,12 +61,30 @@ private:
                 message.source = xml.readElementText();
             } else if (xml.name() == u"translation") {
                 message.type = xml.attributes().value(QStringLiteral("type")).toString();
-                message.translation = xml.readElementText();
+                message.translation = translationText(xml);
             } else {
                 xml.skipCurrentElement();
             }
         }
         return message;
+    }
+
+    // The translation's text; a count's plural forms, each with the
+    // placeholders of the source, one after the other on lines of their own.
+    static QString translationText(QXmlStreamReader &xml)
+    {
+        QStringList forms;
+        QString text;
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::Characters)
+                text += xml.text();
+            else if (token == QXmlStreamReader::StartElement && xml.name() == u"numerusform")
+                forms.append(xml.readElementText());
+            else if (token == QXmlStreamReader::EndElement && xml.name() == u"translation")
+                break;
+        }
+        return forms.isEmpty() ? text : forms.join(u'\n');
     }
 
     static QString describe(const Message &message)
