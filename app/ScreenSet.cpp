@@ -121,6 +121,12 @@ void ScreenSet::open(const QString &name)
         found->open();
 }
 
+void ScreenSet::keepGameUnderWay()
+{
+    if (Farbabmusterung)
+        Farbabmusterung->aufzeichnungAbgebrochenSichern();
+}
+
 void ScreenSet::createHiddenScreens()
 {
     createUpTo(count());

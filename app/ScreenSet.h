@@ -68,6 +68,10 @@ public:
     // first use.
     void open(const QString &name);
 
+    // For a program ended from outside: the pairs of a game under way go
+    // into the history file, marked cut short.
+    void keepGameUnderWay();
+
     // The window the screens lie in.
     ScreenHost &host() { return m_host; }
 

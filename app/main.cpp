@@ -4,6 +4,7 @@
 #include "platform/runtime/FontSubstitutes.h"
 #include "platform/runtime/LeakCheck.h"
 #include "platform/runtime/PlatformError.h"
+#include "platform/runtime/SessionEnd.h"
 #include "platform/runtime/UiLanguage.h"
 
 #include <QApplication>
@@ -33,6 +34,8 @@ int main(int argc, char *argv[])
     ScreenSet::applyUniformLook();
     try {
         ScreenSet screenSet;
+        // Ended from outside (a logout, kill, a lost display): the game so far is kept.
+        const SessionEnd sessionEnd([&screenSet] { screenSet.keepGameUnderWay(); });
         screenSet.start();
         QApplication::exec();
         screenSet.rethrowStartUpError();

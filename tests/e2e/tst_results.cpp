@@ -4,6 +4,7 @@
 #include "results/HistoryCsv.h"
 #include "results/HistoryFile.h"
 #include "results/HistoryReader.h"
+#include "results/ResultsTable.h"
 #include "tests/support/IccProfiles.h"
 
 #include <QDir>
@@ -21,11 +22,12 @@
 namespace {
 
 // The results screen's places, from its top-left corner: the first
-// player's lines of figures, and the note below both players.
-constexpr QPoint redLine(23, 86);
-constexpr QPoint greenLine(23, 104);
-constexpr QPoint answersLine(23, 122);
-constexpr QPoint reactionLine(23, 140);
+// player's lines of figures (the lightness thresholds first), and the note
+// below both players.
+constexpr QPoint redLine(23, 84);
+constexpr QPoint greenLine(23, 102);
+constexpr QPoint answersLine(23, 156);
+constexpr QPoint reactionLine(23, 174);
 const QSize figureLine(328, 17);
 constexpr QPoint note(15, 489);
 const QSize noteLine(690, 14);
@@ -193,17 +195,26 @@ private slots:
             text = readUntil(player, QRect(results.topLeft() + reactionLine, figureLine),
                              [&](const QString &read) { return numbersIn(read) == reaction; });
             QVERIFY2(numbersIn(text) == reaction, qPrintable(text));
-            for (const auto &[line, estimate] : {std::pair{redLine, anna.red}, std::pair{greenLine, anna.green}}) {
+            const auto lightness = [&](ResultsTable::Axis axis) {
+                return anna.figures[std::size_t(
+                    ResultsTable::indexOf(ResultsTable::Measure::Game, axis, ResultsTable::Unit::Lightness))];
+            };
+            for (const auto &[line, estimate] : {std::pair{redLine, lightness(ResultsTable::Axis::Red)},
+                                                 std::pair{greenLine, lightness(ResultsTable::Axis::Green)}}) {
                 QStringList wanted;
                 if (estimate.kind == ThresholdEstimate::Kind::TooFewAnswers)
                     wanted = {QString::number(estimate.answers), QStringLiteral("20")};
+                else if (estimate.kind == ThresholdEstimate::Kind::Measured)
+                    wanted = {german(estimate.value), QStringLiteral("95"), german(estimate.lower), german(estimate.upper)};
                 else
                     wanted = {german(estimate.value)};
                 text = readUntil(player, QRect(results.topLeft() + line, figureLine),
                                  [&](const QString &read) { return numbersIn(read) == wanted; });
                 QVERIFY2(numbersIn(text) == wanted, qPrintable(text + " / " + wanted.join(' ')));
+                // Right at every difference: never a figure under the smallest shown.
                 QVERIFY(estimate.kind == ThresholdEstimate::Kind::Below ||
-                        estimate.kind == ThresholdEstimate::Kind::TooFewAnswers);
+                        estimate.kind == ThresholdEstimate::Kind::TooFewAnswers ||
+                        (estimate.kind == ThresholdEstimate::Kind::Measured && estimate.valueBelow));
             }
             text = player.readText(QRect(results.topLeft() + note + QPoint(0, noteLine.height()), noteLine)) +
                    player.readText(QRect(results.topLeft() + note, noteLine));
