@@ -568,6 +568,12 @@
     </message>
     <message>
         <location line="+7"/>
+        <source>Nach einem Spiel zeigt die Auswertung, wie fein jeder Spieler Farben unterscheidet: eine Schwelle der Farbunterscheidung mit ihrem Intervall, geschätzt aus den Paaren des Spiels, die alle in eine CSV-Datei kommen. Von dort aus prüft eine adaptive Messung in etwa acht Minuten die Farbunterscheidung entlang der Helligkeit und dreier Verwechslungslinien des Farbsehens. Das ist ein Spiel, kein medizinischer Test.</source>
+        <extracomment>A software centre&apos;s description of the game, its third paragraph: the results screen and the measurement</extracomment>
+        <translation>After a game, the results screen shows how finely each player tells colours apart: a threshold of colour discrimination with its interval, estimated from the game&apos;s pairs, which all go into a CSV file. From there, an adaptive measurement of about eight minutes tests colour discrimination along lightness and three confusion lines of colour vision. It is a game, not a medical test.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Die erste Ausgabe: ein oder zwei Spieler, fünf Schwierigkeitsgrade, zehn Level, eine Uhr für jeden Zug und eine Highscoreliste der dreißig Besten.</source>
         <extracomment>The notes of the game&apos;s first release</extracomment>
         <translation>The first release: one or two players, five difficulty grades, ten levels, a clock for each turn and a high score list of the thirty best.</translation>
@@ -914,7 +920,7 @@
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../game/Farbabmiusterung1Spiel.cpp" line="+183"/>
+        <location filename="../game/Farbabmiusterung1Spiel.cpp" line="+182"/>
         <source>%1 ist an der Reihe </source>
         <extracomment>%1 is the name of the player whose turn it is</extracomment>
         <translation>It&apos;s %1&apos;s turn </translation>
@@ -1132,7 +1138,7 @@
         <translation>Spektrolino</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>

@@ -568,6 +568,12 @@
     </message>
     <message>
         <location line="+7"/>
+        <source>Nach einem Spiel zeigt die Auswertung, wie fein jeder Spieler Farben unterscheidet: eine Schwelle der Farbunterscheidung mit ihrem Intervall, geschätzt aus den Paaren des Spiels, die alle in eine CSV-Datei kommen. Von dort aus prüft eine adaptive Messung in etwa acht Minuten die Farbunterscheidung entlang der Helligkeit und dreier Verwechslungslinien des Farbsehens. Das ist ein Spiel, kein medizinischer Test.</source>
+        <extracomment>A software centre&apos;s description of the game, its third paragraph: the results screen and the measurement</extracomment>
+        <translation>Après une partie, l’écran des résultats montre avec quelle finesse chaque joueur distingue les couleurs&#xa0;: un seuil de discernement des couleurs avec son intervalle, estimé d’après les paires de la partie, qui vont toutes dans un fichier CSV. De là, une mesure adaptative d’environ huit minutes teste le discernement des couleurs le long de la clarté et de trois lignes de confusion de la vision des couleurs. C’est un jeu, pas un test médical.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Die erste Ausgabe: ein oder zwei Spieler, fünf Schwierigkeitsgrade, zehn Level, eine Uhr für jeden Zug und eine Highscoreliste der dreißig Besten.</source>
         <extracomment>The notes of the game&apos;s first release</extracomment>
         <translation>La première version&#xa0;: un ou deux joueurs, cinq degrés de difficulté, dix niveaux, une horloge pour chaque tour et un palmarès des trente meilleurs.</translation>
@@ -914,7 +920,7 @@
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../game/Farbabmiusterung1Spiel.cpp" line="+183"/>
+        <location filename="../game/Farbabmiusterung1Spiel.cpp" line="+182"/>
         <source>%1 ist an der Reihe </source>
         <extracomment>%1 is the name of the player whose turn it is</extracomment>
         <translation>%1, à vous de jouer </translation>
@@ -1132,7 +1138,7 @@
         <translation>Spektrolino</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Start</source>
         <translation>Jouer</translation>
     </message>

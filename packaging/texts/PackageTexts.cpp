@@ -34,6 +34,15 @@ const Text texts[] = {
                        "unterscheidet; wer Level zehn hinter sich lässt, hat gewonnen und kommt in die Highscoreliste. "
                        "Fünf Schwierigkeitsgrade und eine Uhr für jeden Zug bestimmen das Tempo."),
      false},
+    //: A software centre's description of the game, its third paragraph: the results screen and the measurement
+    {"Measuring", "Metainfo",
+     QT_TRANSLATE_NOOP("Metainfo",
+                       "Nach einem Spiel zeigt die Auswertung, wie fein jeder Spieler Farben unterscheidet: eine "
+                       "Schwelle der Farbunterscheidung mit ihrem Intervall, geschätzt aus den Paaren des Spiels, die "
+                       "alle in eine CSV-Datei kommen. Von dort aus prüft eine adaptive Messung in etwa acht Minuten "
+                       "die Farbunterscheidung entlang der Helligkeit und dreier Verwechslungslinien des Farbsehens. "
+                       "Das ist ein Spiel, kein medizinischer Test."),
+     false},
     //: The notes of the game's first release
     {"FirstRelease", "Metainfo",
      QT_TRANSLATE_NOOP("Metainfo",

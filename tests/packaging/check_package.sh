@@ -24,7 +24,12 @@ mkdir -p "$work"
 # The instructions in German and in each language of the build.
 media=(Spektrolino.avi SpektrolinoUhr.avi SpektrolinoUhr.bmp SpektrolinoRichtig.wav SpektrolinoFalsch.wav
        SpektrolinoGewonnen.wav SpektrolinoTick.wav Spektrolino.rtf)
+# The files every manual page names by name (the other languages' instructions by a pattern).
+named_media=("${media[@]}")
 for code in "${languages[@]}"; do media+=("Spektrolino_$code.rtf"); done
+# The files the game writes beside the high score file, which each manual page's
+# FILES names there.
+state_files=(spektrolino-results.csv spektrolino-measurements.csv)
 # The manual pages: English, and each other language in <language>/.
 man_pages=(man6/spektrolino.6.gz)
 for code in "${manual_languages[@]}"; do man_pages+=("$code/man6/spektrolino.6.gz"); done
@@ -80,6 +85,7 @@ check_layout() {
         for variable in LANGUAGE LC_ALL LC_MESSAGES LANG; do
             grep -q "^\.BR .*\b$variable\b" <<<"$text" || fail "$page does not name $variable"
         done
+        check_manual_files "$page" "$text"
     done
     # Each page in its language, as the program's own line shows.
     check_no_display_line "$base" man6/spektrolino.6.gz en
@@ -104,6 +110,28 @@ check_layout() {
     done
     check_metainfo "$base/share/metainfo/$id.metainfo.xml"
     check_copyright "$base/share/doc/spektrolino/copyright"
+}
+
+# A manual page names the media it installs, and its FILES (whatever the
+# section is called in the page's language: the one with the high score
+# file's entry) has an entry for each file the game keeps beside it.
+check_manual_files() {
+    local page=$1 text=$2 files name
+    for name in "${named_media[@]}"; do
+        grep -qF "$name" <<<"$text" || fail "$page does not name the medium $name"
+    done
+    files=$(awk '/^\.SH /{ if (found) printf "%s", section; section = ""; found = 0 }
+                 { section = section $0 "\n" }
+                 $0 == ".I Spektrolino.hsc" { found = 1 }
+                 END { if (found) printf "%s", section }' <<<"$text")
+    if [[ -z $files ]]; then
+        fail "$page has no entry for the high score file Spektrolino.hsc"
+        return
+    fi
+    for name in "${state_files[@]}"; do
+        grep -A1 -x '\.TP' <<<"$files" | grep -qxF ".I $name" ||
+            fail "$page does not name $name in the section of the high score file"
+    done
 }
 
 # The AppStream description: its id and entry, the licences, the command it
