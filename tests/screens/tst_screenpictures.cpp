@@ -133,7 +133,12 @@ private slots:
             QVERIFY2(compared * 2 > qint64(size.width()) * size.height(), qPrintable(stem));
             ++pictures;
         }
-        QVERIFY(pictures >= 2);
+        // The measurement's grey surround fills its screen: nothing else may
+        // draw the eye. Every other screen shows at least two pictures.
+        if (window.objectName() == QLatin1String("Messung"))
+            QCOMPARE(pictures, 0);
+        else
+            QVERIFY(pictures >= 2);
     }
 
     // The windows' icon gives the window system each of its sizes as drawn

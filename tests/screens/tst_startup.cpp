@@ -93,7 +93,7 @@ private slots:
             names << screen->objectName();
         QCOMPARE(names, ScreenSet::names());
         QCOMPARE(names, QStringList({"SpektrolinoStart", "Spektrolino", "Farbabmusterung", "Gewonnen", "HighScore",
-                                     "NaechsterSpieler", "Auswertung"}));
+                                     "NaechsterSpieler", "Auswertung", "Messung"}));
         const std::vector<FormWindow *> globals = {SpektrolinoStart, Spektrolino, Farbabmusterung,
                                                    Gewonnen, HighScore, NaechsterSpieler};
         QVERIFY(std::equal(globals.begin(), globals.end(), screens.begin()));
@@ -128,16 +128,17 @@ private slots:
         for (FormWindow *screen : program.screenSet->screens())
             QCOMPARE(screen->isVisible(), screen == SpektrolinoStart);
 
-        QCOMPARE(ScreenSet::countAtStart(), ScreenSet::count() - 1);
+        QCOMPARE(ScreenSet::countAtStart(), std::size_t(6)); // the game's own; the others on first use
         QCOMPARE(program.screenSet->screen(QStringLiteral("Auswertung")), nullptr);
         Spektrolino->BAuswertung->click();
-        QCOMPARE(program.screenSet->screens().size(), ScreenSet::count());
+        // Built up to the one asked for: the measurement waits for its own first use.
+        QCOMPARE(program.screenSet->screens().size(), ScreenSet::count() - 1);
         FormWindow *results = program.screenSet->screen(QStringLiteral("Auswertung"));
         QVERIFY(qobject_cast<ResultsScreen *>(results));
         QVERIFY(results->isVisible());
-        QCOMPARE(results->pos(), QPoint(108, 83));
+        QCOMPARE(results->placeOnDesktop(), QPoint(108, 83));
         Spektrolino->BAuswertung->click(); // the same screen again
-        QCOMPARE(program.screenSet->screens().size(), ScreenSet::count());
+        QCOMPARE(program.screenSet->screens().size(), ScreenSet::count() - 1);
         QVERIFY(program.errors.texts.isEmpty());
     }
 

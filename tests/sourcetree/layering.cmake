@@ -53,7 +53,7 @@ set(allowed_results/model highscore/file game/GradeTable.h platform/files platfo
 # the results model.
 set(allowed_game results/model ${platform_all})
 set(allowed_highscore highscore/file game/MediaFiles.h screens/ScreenLayout.h ${platform_all})
-set(allowed_results results/model game/MediaFiles.h screens/ScreenLayout.h ${platform_all})
+set(allowed_results results/model game/MediaFiles.h game/GradeTable.h screens/ScreenLayout.h ${platform_all})
 set(allowed_screens game highscore highscore/file ${platform_all})
 # The measurement's model keeps its file beside the history file.
 set(allowed_measurement/model results/model highscore/file platform/files platform/runtime platform/language)

@@ -45,7 +45,8 @@ source(.hidden/Other.cpp screens/Gewonnen1.h)
 file(WRITE ${WORK}/rooms.cmake
   "set(platform/language_SOURCES platform/runtime/UiLanguage.h)\n"
   "set(highscore/file_SOURCES highscore/HighScoreFile.h)\n"
-  "set(results/model_SOURCES results/HistoryCsv.cpp results/HistoryCsv.h)\n")
+  "set(results/model_SOURCES results/HistoryCsv.cpp results/HistoryCsv.h)\n"
+  "set(measurement/model_SOURCES measurement/TrialGenerator.h)\n")
 
 execute_process(
   COMMAND ${CMAKE_COMMAND} -D SOURCE_DIR=${tree} -D ROOM_SOURCES=${WORK}/rooms.cmake -P ${CHECK}
