@@ -47,7 +47,7 @@ ResultsScreen::ResultsScreen(const GameRecorder &recorder, QWidget *parent)
     connect(EraseAll, &QPushButton::clicked, this, guarded([this] { erase(std::nullopt); }));
     Ok = makeButton(Panel1, {720, 455, 75, 25}, tr("Ok"), true);
     Ok->setFocus();
-    Measure = makeButton(Panel1, {720, 420, 75, 25},
+    Measure = makeButton(Panel1, {720, 375, 75, 25},
                          //: Opens the measurement screen
                          tr("Messung"));
     connect(Measure, &QPushButton::clicked, this, guarded([this] { emit measurementWanted(); }));
