@@ -16,8 +16,8 @@
 int main(int argc, char *argv[])
 {
     if (!DisplayCheck::choosePlatform(argc, argv)) {
-        const char *const noDisplay =
-            QT_TRANSLATE_NOOP("DisplayCheck", "Spektrolino braucht eine grafische Oberfläche (X11 oder Wayland).");
+        const char *const noDisplay = QT_TRANSLATE_NOOP(
+            "DisplayCheck", "Spektrolino braucht eine grafische Oberfläche (X11 oder Wayland).");
         const QString message = UiLanguage::translateEarly("DisplayCheck", noDisplay);
         std::fputs(qPrintable(message + QLatin1Char('\n')), stderr);
         return 1;

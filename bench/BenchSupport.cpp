@@ -7,16 +7,16 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <spawn.h>
+#include <sstream>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 extern char **environ;
@@ -63,9 +63,8 @@ std::vector<char *> pointers(std::vector<std::string> &strings)
     return result;
 }
 
-pid_t spawn(const std::string &program, const std::vector<std::string> &arguments,
-            const std::string &workingDirectory, const std::vector<std::string> &extraEnvironment,
-            const std::string &outputFile, bool errorsToo)
+pid_t spawn(const std::string &program, const std::vector<std::string> &arguments, const std::string &workingDirectory,
+            const std::vector<std::string> &extraEnvironment, const std::string &outputFile, bool errorsToo)
 {
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
@@ -104,9 +103,8 @@ pid_t spawn(const std::string &program, const std::vector<std::string> &argument
 
 } // namespace
 
-Child::Child(const std::string &program, const std::vector<std::string> &arguments,
-             const std::string &workingDirectory, const std::vector<std::string> &extraEnvironment,
-             const std::string &logFile)
+Child::Child(const std::string &program, const std::vector<std::string> &arguments, const std::string &workingDirectory,
+             const std::vector<std::string> &extraEnvironment, const std::string &logFile)
     : m_pid(spawn(program, arguments, workingDirectory, extraEnvironment, logFile, true))
     , m_reaped(false)
 {
@@ -178,7 +176,7 @@ int runToEnd(const std::string &program, const std::vector<std::string> &argumen
     }
     if (cpuMs)
         *cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0
-            + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+                 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -225,8 +223,7 @@ void copyMediaFiles(const std::string &runDirectory, const std::string &programP
     for (const fs::directory_entry &entry : fs::directory_iterator(runDirectory)) {
         if (!entry.is_regular_file() || fs::weakly_canonical(entry.path()) == program)
             continue;
-        fs::copy_file(entry.path(), fs::path(target) / entry.path().filename(),
-                      fs::copy_options::overwrite_existing);
+        fs::copy_file(entry.path(), fs::path(target) / entry.path().filename(), fs::copy_options::overwrite_existing);
         ++copied;
     }
     if (copied == 0)

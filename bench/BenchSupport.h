@@ -28,9 +28,8 @@ public:
     // Starts program with arguments in workingDirectory (empty: ours), the
     // environment ours plus extraEnvironment ("NAME=value"), and stdout and
     // stderr into logFile (empty: /dev/null). Throws std::runtime_error.
-    Child(const std::string &program, const std::vector<std::string> &arguments,
-          const std::string &workingDirectory, const std::vector<std::string> &extraEnvironment,
-          const std::string &logFile);
+    Child(const std::string &program, const std::vector<std::string> &arguments, const std::string &workingDirectory,
+          const std::vector<std::string> &extraEnvironment, const std::string &logFile);
     ~Child();
     Child(Child &&other) noexcept;
     Child &operator=(Child &&other) noexcept;
@@ -72,8 +71,7 @@ private:
 };
 
 // Copies every regular file of the run directory except the program itself.
-void copyMediaFiles(const std::string &runDirectory, const std::string &programPath,
-                    const std::string &target);
+void copyMediaFiles(const std::string &runDirectory, const std::string &programPath, const std::string &target);
 
 // CPU time (user + system) of this process so far, in milliseconds.
 double ownCpuMs();

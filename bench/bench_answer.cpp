@@ -2,8 +2,8 @@
 // reveal pause shortened to nothing; each press on a patch is timed from the
 // press to the new pair on show. Then the reveal pause itself, for real.
 
-#include "bench/BenchSupport.h"
 #include "app/ScreenSet.h"
+#include "bench/BenchSupport.h"
 #include "game/Farbabmiusterung1.h"
 #include "game/Hardware1.h"
 #include "game/Konfiguration1.h"
@@ -68,7 +68,10 @@ public:
     Game &operator=(const Game &) = delete;
 
     // As the setup screen's Ok starts it.
-    void start() { HandlerGuard::run([] { Farbabmusterung->Spielstart(); }); }
+    void start()
+    {
+        HandlerGuard::run([] { Farbabmusterung->Spielstart(); });
+    }
 
     TSpieler &player() const { return *Spielerliste[Farbabmusterung->AktiverSpieler - 1]; }
     TTafel &first() const { return *Tafeln[Farbabmusterung->ErsteTafel]; }
@@ -153,8 +156,8 @@ try {
             QTest::mouseRelease(pressed.Flaeche, Qt::LeftButton, {}, QPoint(pressed.Breite / 2, pressed.Hoehe / 2));
 
             if (!Farbabmusterung->SpielLaeuft() || !errors.isEmpty())
-                throw std::runtime_error("the game ended or failed after " + std::to_string(answer) +
-                                         " answers: " + errors.join("; ").toStdString());
+                throw std::runtime_error("the game ended or failed after " + std::to_string(answer)
+                                         + " answers: " + errors.join("; ").toStdString());
         }
     }
 

@@ -130,8 +130,8 @@ try {
     const double ratio = bench::median(readTimes) / bench::median(catTimes);
     const double target = options.number("target");
     const double mib = double(records) * recordLength / (1024.0 * 1024.0);
-    std::printf("High score list, %d records (%.0f MiB) into the thirty highest (%d runs each, medians):\n",
-                records, mib, runs);
+    std::printf("High score list, %d records (%.0f MiB) into the thirty highest (%d runs each, medians):\n", records,
+                mib, runs);
     std::printf("  cat file > /dev/null       wall %7.1f ms (min %7.1f)   CPU %7.1f ms\n", bench::median(catTimes),
                 bench::percentile(catTimes, 0), bench::median(catCpu));
     std::printf("  HighScoreFile::read        wall %7.1f ms (min %7.1f)   CPU %7.1f ms\n", bench::median(readTimes),
@@ -146,8 +146,8 @@ try {
     // Independent of the size: ten times the file may not cost more than a
     // few pages more.
     const long growthDifference = (bigPeak.after - bigPeak.before) - (smallPeak.after - smallPeak.before);
-    std::printf("  difference %+ld KiB   (target independent of the file size, within 256 KiB: %s)\n",
-                growthDifference, bench::verdict(growthDifference <= 256));
+    std::printf("  difference %+ld KiB   (target independent of the file size, within 256 KiB: %s)\n", growthDifference,
+                bench::verdict(growthDifference <= 256));
     return 0;
 } catch (const std::exception &error) {
     std::fprintf(stderr, "bench_highscore: %s\n", error.what());

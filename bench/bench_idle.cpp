@@ -134,8 +134,8 @@ try {
     waitForBlack("the bare window");
     Reading floorReading;
     if (!options.text("floor").empty()) {
-        bench::Child child(options.text("floor"), {work.path() + "/" + MediaFiles::rightAnswerCue}, work.path(), environment,
-                           log);
+        bench::Child child(options.text("floor"), {work.path() + "/" + MediaFiles::rightAnswerCue}, work.path(),
+                           environment, log);
         if (!pixel.waitFor(painted, 30000, 0.5, [&] { return child.running(); }))
             throw std::runtime_error("the three windows did not show");
         floorReading = measure(child, settleMs, windowMs, "the three windows");
@@ -159,8 +159,8 @@ try {
     const double cpuTarget = options.number("cpu-target");
     const double memoryTarget = options.number("memory-target");
     const double memoryRatio = double(game.peakKiB) / double(bare.peakKiB);
-    std::printf("Idle cost of a running game (%.0f s after the game screen showed, over %.0f s):\n",
-                settleMs / 1000, windowMs / 1000);
+    std::printf("Idle cost of a running game (%.0f s after the game screen showed, over %.0f s):\n", settleMs / 1000,
+                windowMs / 1000);
     std::printf("  CPU, percent of one core:  spektrolino %.2f %%   bare Qt window %.2f %%   "
                 "(target below %.1f %%: %s)\n",
                 game.cpuPercent, bare.cpuPercent, cpuTarget, bench::verdict(game.cpuPercent < cpuTarget));
@@ -172,7 +172,8 @@ try {
         const double floorTarget = options.number("floor-target");
         std::printf("  against the fair floor:    spektrolino %ld KiB   three windows, text, a sound loaded %ld KiB   "
                     "ratio %.2f   (target at most %.2f: %s)\n",
-                    game.peakKiB, floorReading.peakKiB, floorRatio, floorTarget, bench::verdict(floorRatio <= floorTarget));
+                    game.peakKiB, floorReading.peakKiB, floorRatio, floorTarget,
+                    bench::verdict(floorRatio <= floorTarget));
     }
     return 0;
 } catch (const std::exception &error) {

@@ -20,12 +20,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QTextBlock>
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTextBlock>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -257,7 +257,8 @@ std::vector<Case> cases()
         {"one word, 16 MiB", repeatedUpTo(largest, "Farbabmusterung")},
         {"bold letters in groups, one word, 16 MiB", repeatedUpTo(largest, "{\\b x}y")},
         {"Arabic and Latin letters in turn, 16 MiB",
-         upTo(largest, arabic, [](int i) { return i % 2 ? std::string("x") : "\\u" + std::to_string(0x0627 + i % 20); })},
+         upTo(largest, arabic,
+              [](int i) { return i % 2 ? std::string("x") : "\\u" + std::to_string(0x0627 + i % 20); })},
         {"a paragraph for every letter, 16 MiB", repeatedUpTo(largest, "x\\\n")},
         {"a new font for every letter, 16 MiB", newFontPerLetter(largest)},
         {"a new script for every letter, 16 MiB", newScriptPerLetter(largest)},
@@ -271,9 +272,11 @@ std::vector<Case> cases()
         {"a metafile passed over, 16 MiB", skippedMetafile(largest)},
         {"plain text in UTF-8, 1 MiB", plainText(mebibyte)},
         {"plain text in UTF-8, 16 MiB", plainText(std::size_t(largestPlainTextFile))},
-        {"a metafile passed over, 2 GiB", {},
+        {"a metafile passed over, 2 GiB",
+         {},
          [](std::ostream &out) { streamSkippedMetafile(out, std::size_t(largestRichTextFile)); }},
-        {"a dozen photos of 12 million pixels as LibreOffice writes them", {},
+        {"a dozen photos of 12 million pixels as LibreOffice writes them",
+         {},
          [](std::ostream &out) { streamPhotos(out, 12, 4000, 3000); }},
         {"groups skipped, 512 MiB", {}, [](std::ostream &out) { streamSkippedGroups(out, 512 * mebibyte); }},
     };
@@ -491,8 +494,10 @@ try {
     Spektrolino->show();
     QCoreApplication::processEvents();
 
-    std::printf("Showing the instructions, offscreen, press to painted and laid out (the first showing, then the median "
-                "of %d):\n", options.integer("runs"));
+    std::printf(
+        "Showing the instructions, offscreen, press to painted and laid out (the first showing, then the median "
+        "of %d):\n",
+        options.integer("runs"));
     showOwnFile(*Spektrolino, file, own, options, errors);
     const Results results = showCases(*Spektrolino, file, options, errors);
     if (results.smallPerKb > 0 && results.largePerKb > 0) {

@@ -52,7 +52,11 @@ public:
 class Observer
 {
 public:
-    Observer(double threshold, std::uint32_t seed) : m_threshold(threshold), m_random(seed) {}
+    Observer(double threshold, std::uint32_t seed)
+        : m_threshold(threshold)
+        , m_random(seed)
+    {
+    }
 
     int press(const MeasurementTrial &trial)
     {
@@ -71,14 +75,13 @@ private:
 
 void printLine(const char *label, const std::vector<double> &times)
 {
-    std::printf("  %-40s median %6.3f ms   95th percentile %6.3f ms   worst %6.3f ms\n", label,
-                bench::median(times), bench::percentile(times, 95), bench::percentile(times, 100));
+    std::printf("  %-40s median %6.3f ms   95th percentile %6.3f ms   worst %6.3f ms\n", label, bench::median(times),
+                bench::percentile(times, 95), bench::percentile(times, 100));
 }
 
 constexpr std::array<Qt::Key, MeasurementTrial::Positions> arrows = {Qt::Key_Up, Qt::Key_Right, Qt::Key_Down,
                                                                      Qt::Key_Left};
-enum PageIndex
-{
+enum PageIndex {
     PausePage = 2,
 };
 
@@ -88,12 +91,9 @@ int main(int argc, char **argv)
 try {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const bench::Options options(argc, argv,
-                                 {{"run-dir", SPEKTROLINO_RUN_DIR},
-                                  {"seed", "1"},
-                                  {"threshold", "1"},
-                                  {"sound", "1"},
-                                  {"target", "1"}});
+    const bench::Options options(
+        argc, argv,
+        {{"run-dir", SPEKTROLINO_RUN_DIR}, {"seed", "1"}, {"threshold", "1"}, {"sound", "1"}, {"target", "1"}});
     QStringList errors;
     ErrorDisplay::installSink([&](const QString &, const QString &text) { errors.append(text); });
     SoundBackend::setPluginPath(QStringLiteral(SPEKTROLINO_SOUND_PLUGIN));
@@ -186,7 +186,7 @@ try {
                 painted.size(), soundSwitch.TonAn ? "on" : "off", ticks, toPause.size());
     if (soundSwitch.TonAn)
         std::printf("  sound engine: %s\n", SoundBackend::engine() ? "loaded, the ticks went to the sound server"
-                                                                  : qPrintable(SoundBackend::loadError()));
+                                                                   : qPrintable(SoundBackend::loadError()));
     printLine("press to next trial on show", handled);
     printLine("press to next trial painted", painted);
     printLine("CPU time, press to painted", cpu);

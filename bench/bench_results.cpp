@@ -88,8 +88,8 @@ void writeHistory(const std::string &path, int lines)
 int peakMode(const std::string &path)
 {
     const long before = bench::ownStatusKiB("VmHWM");
-    const ResultsSummary summary =
-        HistoryReader::summarise(QString::fromStdString(path), nullptr, ColourDifference::Space::Srgb);
+    const ResultsSummary summary = HistoryReader::summarise(QString::fromStdString(path), nullptr,
+                                                            ColourDifference::Space::Srgb);
     const long after = bench::ownStatusKiB("VmHWM");
     std::printf("%ld %ld %zu\n", before, after, summary.players.size());
     return 0;
@@ -145,9 +145,9 @@ try {
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const bench::Options options(argc, argv,
-                                 {{"lines", "1000000"}, {"small", "100000"}, {"runs", "5"}, {"target", "1000"},
-                                  {"records", "1000000"}});
+    const bench::Options options(
+        argc, argv,
+        {{"lines", "1000000"}, {"small", "100000"}, {"runs", "5"}, {"target", "1000"}, {"records", "1000000"}});
     const int lines = options.integer("lines");
     const int small = options.integer("small");
     const int runs = options.integer("runs");
@@ -214,8 +214,8 @@ try {
                 small, smallPeak.after - smallPeak.before, smallPeak.before, smallPeak.after, lines,
                 bigPeak.after - bigPeak.before, bigPeak.before, bigPeak.after);
     const long growthDifference = (bigPeak.after - bigPeak.before) - (smallPeak.after - smallPeak.before);
-    std::printf("  difference %+ld KiB   (target independent of the file size, within 256 KiB: %s)\n",
-                growthDifference, bench::verdict(growthDifference <= 256));
+    std::printf("  difference %+ld KiB   (target independent of the file size, within 256 KiB: %s)\n", growthDifference,
+                bench::verdict(growthDifference <= 256));
     const int handedOver = (records + pairsPerGame - 1) / pairsPerGame * pairsPerGame;
     std::printf("Recording: %d pairs handed over, %.1f ns each; the end of a game of %d pairs "
                 "(colour differences, append) %.2f ms\n",

@@ -30,16 +30,16 @@ struct Program
 void measureOnce(const bench::RootPixel &pixel, Program &program, const std::string &log, bool counted = true)
 {
     if (!pixel.waitFor([](unsigned long value) { return value == 0; }, 10000))
-        throw std::runtime_error("the pixel at " + std::to_string(pixel.x()) + "," + std::to_string(pixel.y()) +
-                                 " is not black: start the X server with a black root (Xvfb -br) and nothing on it");
+        throw std::runtime_error("the pixel at " + std::to_string(pixel.x()) + "," + std::to_string(pixel.y())
+                                 + " is not black: start the X server with a black root (Xvfb -br) and nothing on it");
     const double start = bench::nowMs();
     bench::Child child(program.path, {}, program.workingDirectory, program.environment, log);
     const bool painted = pixel.waitFor([](unsigned long value) { return value != 0; }, 30000, 0.5,
                                        [&] { return child.running(); });
     const double elapsed = bench::nowMs() - start;
     if (!painted)
-        throw std::runtime_error(program.label + " showed nothing at the pixel within 30 s (log: " + log + ")\n" +
-                                 bench::fileContents(log));
+        throw std::runtime_error(program.label + " showed nothing at the pixel within 30 s (log: " + log + ")\n"
+                                 + bench::fileContents(log));
     const double cpu = bench::threadCpuSeconds(child.pid()) * 1000;
     child.terminate();
     if (counted) {
@@ -99,8 +99,7 @@ try {
     const auto compare = [&](const Program &floor, double target) {
         const double ratio = bench::median(game.times) / bench::median(floor.times);
         std::printf("  ratio spektrolino / %s: %.2f, CPU %.2f   (target at most %.2f: %s)\n", floor.label.c_str(),
-                    ratio, bench::median(game.cpu) / bench::median(floor.cpu), target,
-                    bench::verdict(ratio <= target));
+                    ratio, bench::median(game.cpu) / bench::median(floor.cpu), target, bench::verdict(ratio <= target));
     };
     compare(bare, options.number("target"));
     compare(text, options.number("text-target"));

@@ -34,8 +34,7 @@ constexpr qsizetype charactersPerAddedBreak = 256;
 // Arabic number sign U+0600 takes the blank after it into its cluster.
 bool isBreak(QStringView cluster)
 {
-    return std::any_of(cluster.begin(), cluster.end(),
-                       [](QChar c) { return c.isSpace() || c == zeroWidthSpace; });
+    return std::any_of(cluster.begin(), cluster.end(), [](QChar c) { return c.isSpace() || c == zeroWidthSpace; });
 }
 
 // The most characters (grapheme clusters) between two breaks.

@@ -20,8 +20,10 @@ int main(int argc, char *argv[])
 
     QByteArray some;
     const std::vector<std::pair<std::int32_t, QString>> wins = {
-        {870, QStringLiteral("Jörg Müller")},  {-40, QStringLiteral("Ça va")},
-        {870, QStringLiteral("Zweiter gleich")}, {0, QString()},
+        {870, QStringLiteral("Jörg Müller")},
+        {-40, QStringLiteral("Ça va")},
+        {870, QStringLiteral("Zweiter gleich")},
+        {0, QString()},
         {std::numeric_limits<std::int32_t>::max(), QString(120, QChar(u'ß'))},
         {std::numeric_limits<std::int32_t>::min(), QStringLiteral("€ und ‰")},
     };
@@ -37,6 +39,7 @@ int main(int argc, char *argv[])
     const QByteArray torn = some + one.left(60);
 
     const bool written = corpus.write(QStringLiteral("one.hsc"), one) && corpus.write(QStringLiteral("some.hsc"), some)
-                         && corpus.write(QStringLiteral("many.hsc"), many) && corpus.write(QStringLiteral("torn.hsc"), torn);
+                         && corpus.write(QStringLiteral("many.hsc"), many)
+                         && corpus.write(QStringLiteral("torn.hsc"), torn);
     return written ? 0 : 1;
 }

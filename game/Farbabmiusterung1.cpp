@@ -76,8 +76,8 @@ void TFarbabmusterung::baueLayout()
     Testfeld->installEventFilter(this);
     setzeFeldfarbe(clBtnFace);
 
-    const TitleStrip feldTitel = makeTitleStrip(Panel1, QRect(15, 10, 407, 25), QRect(2, 7, 403, 16),
-                                                tr(" Spielfeld"), true);
+    const TitleStrip feldTitel = makeTitleStrip(Panel1, QRect(15, 10, 407, 25), QRect(2, 7, 403, 16), tr(" Spielfeld"),
+                                                true);
     GroupBox3 = feldTitel.box;
     StaticText2 = feldTitel.text;
 

@@ -5,7 +5,6 @@
 #include "results/GameRecorder.h"
 #include "results/PairRecord.h"
 
-
 #include <cstdint>
 #include <optional>
 
@@ -77,7 +76,7 @@ public:
     void UhrStop(QObject *sender);
     void UhrenAnzeigen();
 
-    bool SpielLaeuft() const { return m_spielLaeuft; } // between Spielstart and Spielende
+    bool SpielLaeuft() const { return m_spielLaeuft; }     // between Spielstart and Spielende
     PackedColour Feldfarbe() const { return m_feldfarbe; } // the play field's background
     // What the games measured: every pair on show, as it left the screen.
     const GameRecorder &Aufzeichnung() const { return m_aufzeichnung; }
@@ -117,7 +116,7 @@ private:
     GameRecorder m_aufzeichnung;
     std::optional<PairRecord> m_paarAufSicht; // until it is answered or a clock ends it
     std::int32_t m_linkeTafel = 0;            // the index of its left patch
-    std::int64_t m_paarSeit = 0; // GameRecorder::steadyMs() when it appeared
+    std::int64_t m_paarSeit = 0;              // GameRecorder::steadyMs() when it appeared
 };
 
 extern TFarbabmusterung *Farbabmusterung;

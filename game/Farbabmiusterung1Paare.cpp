@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int EnthuellungsPause = 500; // ms
-constexpr int Rand = 30; // the pair keeps this distance from the field's top and left edge
+constexpr int Rand = 30;               // the pair keeps this distance from the field's top and left edge
 
 // 30 plus a random number below spanne, without a draw for an empty range.
 std::int32_t zufallsStelle(std::int32_t spanne)

@@ -60,8 +60,7 @@ void TFarbabmusterung::Spielstart()
             uhr->loadFromFile(MediaFiles::clockPicture);
             uhr->setTransparent(true);
             uhr->hide();
-            uhr->setGeometry(130 + 35 * (i / 3), 12 + 35 * (i % 3), uhr->picture().width(),
-                             uhr->picture().height());
+            uhr->setGeometry(130 + 35 * (i / 3), 12 + 35 * (i % 3), uhr->picture().width(), uhr->picture().height());
         }
 
         m_spielLaeuft = true;

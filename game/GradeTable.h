@@ -15,12 +15,12 @@ namespace GradeTable {
 
 struct Grade
 {
-    const char *name;           // in German; the setup screen shows its translation (context "GradeTable")
-    std::int32_t points;        // won by a right answer, lost by a wrong one
-    bool randomBackground;      // a new play-field colour with every pair
-    bool patchesApart;          // the two patches of a pair stand apart
-    bool randomHeights;         // ... and at random heights
-    std::int32_t clockRepeats;  // runs of the clock clip that make one clock
+    const char *name;          // in German; the setup screen shows its translation (context "GradeTable")
+    std::int32_t points;       // won by a right answer, lost by a wrong one
+    bool randomBackground;     // a new play-field colour with every pair
+    bool patchesApart;         // the two patches of a pair stand apart
+    bool randomHeights;        // ... and at random heights
+    std::int32_t clockRepeats; // runs of the clock clip that make one clock
     ShapeType patchShape;
 };
 

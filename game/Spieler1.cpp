@@ -55,7 +55,6 @@ void setzeText(QLabel *label, const QString &text)
     label->adjustSize();
 }
 
-
 } // namespace
 
 TSpieler::TSpieler(int index, QWidget *spielfenster)

@@ -45,8 +45,7 @@ THighScore::THighScore(QWidget *parent)
     Image2 = makeFooter(this);
     Label1 = titleLabel(this, {33, 242, 106, 61}, tr("High"), QStringLiteral("Arial"), 43);
     Label2 = titleLabel(this, {125, 242, 135, 61}, tr("Score"), QStringLiteral("Arial"), 43, true);
-    Label3 = titleLabel(this, {276, 258, 217, 30}, tr("Wer ist der Beste ?"),
-                        QStringLiteral("MS Sans Serif"), 24);
+    Label3 = titleLabel(this, {276, 258, 217, 30}, tr("Wer ist der Beste ?"), QStringLiteral("MS Sans Serif"), 24);
 
     Panel1 = makePanel(this, {0, 300, 816, 255});
     // Created in tab order: Ok, Loeschen, the heading, the list. Enter

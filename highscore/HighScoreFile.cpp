@@ -118,7 +118,9 @@ void HighScoreFile::remove(const QString &path)
 }
 
 HighScoreFile::SystemcallOverride::SystemcallOverride(WriteFunction write, ReadFunction read, OpenFunction open)
-    : m_previousWrite(writeBytes), m_previousRead(readBytes), m_previousOpen(openFile)
+    : m_previousWrite(writeBytes)
+    , m_previousRead(readBytes)
+    , m_previousOpen(openFile)
 {
     if (write)
         writeBytes = write;
@@ -135,7 +137,8 @@ HighScoreFile::SystemcallOverride::~SystemcallOverride()
     openFile = m_previousOpen;
 }
 
-HighScoreFile::PatienceOverride::PatienceOverride(std::chrono::milliseconds patience) : m_previous(lockPatience)
+HighScoreFile::PatienceOverride::PatienceOverride(std::chrono::milliseconds patience)
+    : m_previous(lockPatience)
 {
     lockPatience = patience;
 }

@@ -18,7 +18,6 @@ std::vector<double> logSpaced(double lowest, double highest, int count)
     return values;
 }
 
-
 } // namespace
 
 const std::vector<double> &AdaptiveThreshold::slopes()
@@ -40,8 +39,8 @@ double AdaptiveThreshold::criterion()
 }
 
 AdaptiveThreshold::AdaptiveThreshold(double lowest, double highest, Placement placement)
-    : m_thresholds(logSpaced(lowest * lowestThresholdShare, highest * highestThresholdFactor, ThresholdSteps)),
-      m_differences(logSpaced(lowest, highest, DifferenceSteps))
+    : m_thresholds(logSpaced(lowest * lowestThresholdShare, highest * highestThresholdFactor, ThresholdSteps))
+    , m_differences(logSpaced(lowest, highest, DifferenceSteps))
 {
     const std::vector<double> &slopeGrid = slopes();
     const std::size_t parameters = m_thresholds.size() * slopeGrid.size();

@@ -31,8 +31,7 @@ public:
 
     // The differences it asks for lie within lowest .. highest; the
     // thresholds it considers from a little below to twice beyond.
-    enum class Placement
-    {
+    enum class Placement {
         Adaptive, // chooses each next difference
         None,     // only weighs answers given (a measurement read back)
     };
@@ -60,12 +59,12 @@ public:
 private:
     void chooseNext();
 
-    std::vector<double> m_thresholds;   // ascending, log-spaced
-    std::vector<double> m_differences;  // the grid asked from
-    std::vector<double> m_posterior;    // threshold-major: [t * slopes + s], sums to 1
-    std::vector<double> m_logRight;     // log p, [difference][t][s]
-    std::vector<double> m_logWrong;     // log (1 - p)
-    std::vector<double> m_right;        // p
+    std::vector<double> m_thresholds;  // ascending, log-spaced
+    std::vector<double> m_differences; // the grid asked from
+    std::vector<double> m_posterior;   // threshold-major: [t * slopes + s], sums to 1
+    std::vector<double> m_logRight;    // log p, [difference][t][s]
+    std::vector<double> m_logWrong;    // log (1 - p)
+    std::vector<double> m_right;       // p
     double m_next = 0;
     int m_trials = 0;
 };

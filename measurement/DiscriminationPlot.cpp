@@ -9,7 +9,8 @@
 #include <cmath>
 
 DiscriminationPlot::DiscriminationPlot(const TrialGenerator &generator, QWidget *parent)
-    : QWidget(parent), m_generator(generator)
+    : QWidget(parent)
+    , m_generator(generator)
 {
 }
 
@@ -52,7 +53,9 @@ void DiscriminationPlot::paintEvent(QPaintEvent *)
     painter.drawText(QPointF(plane.right() - 20, centre.y() - 4), QStringLiteral("a*"));
     painter.drawText(QPointF(centre.x() + 4, plane.top() + 12), QStringLiteral("b*"));
 
-    const auto toPlane = [&](QPointF ab) { return QPointF(centre.x() + ab.x() * chromaScale, centre.y() - ab.y() * chromaScale); };
+    const auto toPlane = [&](QPointF ab) {
+        return QPointF(centre.x() + ab.x() * chromaScale, centre.y() - ab.y() * chromaScale);
+    };
     const std::array<MeasurementAxis, 3> chromatic = {MeasurementAxis::Protan, MeasurementAxis::Deutan,
                                                       MeasurementAxis::Tritan};
     const std::array<QColor, 3> lineColours = {QColor(200, 60, 60), QColor(60, 150, 60), QColor(60, 80, 200)};
@@ -66,9 +69,8 @@ void DiscriminationPlot::paintEvent(QPaintEvent *)
             for (const int side : {-1, 1})
                 points.push_back(offset(axis, threshold, side));
         }
-        std::sort(points.begin(), points.end(), [](QPointF a, QPointF b) {
-            return std::atan2(a.y(), a.x()) < std::atan2(b.y(), b.x());
-        });
+        std::sort(points.begin(), points.end(),
+                  [](QPointF a, QPointF b) { return std::atan2(a.y(), a.x()) < std::atan2(b.y(), b.x()); });
         QPainterPath outline;
         for (std::size_t i = 0; i < points.size(); ++i) {
             if (i == 0)
@@ -99,7 +101,8 @@ void DiscriminationPlot::paintEvent(QPaintEvent *)
     painter.drawText(QPointF(lightnessBar.left(), lightnessBar.bottom() + 0), QStringLiteral("L*"));
     const double lightnessScale = lightnessBar.height() / (1.2 * largest);
     for (std::size_t m = 0; m < m_measurements.size(); ++m) {
-        const ThresholdInterval &axis = m_measurements[m].axes[std::size_t(MeasurementAxes::index(MeasurementAxis::Lightness))];
+        const ThresholdInterval &axis =
+            m_measurements[m].axes[std::size_t(MeasurementAxes::index(MeasurementAxis::Lightness))];
         const bool last = m + 1 == m_measurements.size();
         const double y = lightnessBar.bottom() - axis.value * lightnessScale;
         painter.setPen(QPen(last ? Qt::black : QColor(180, 180, 180), last ? 2 : 1));

@@ -24,8 +24,8 @@ std::array<double, 3> multiply(const Matrix &m, const std::array<double, 3> &v)
 
 std::optional<Matrix> inverse(const Matrix &m)
 {
-    const double det = m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) +
-                       m[2] * (m[3] * m[7] - m[4] * m[6]);
+    const double det = m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6])
+                       + m[2] * (m[3] * m[7] - m[4] * m[6]);
     if (!std::isfinite(det) || std::abs(det) < 1e-9)
         return std::nullopt;
     return Matrix{(m[4] * m[8] - m[5] * m[7]) / det, (m[2] * m[7] - m[1] * m[8]) / det,
@@ -42,7 +42,8 @@ std::optional<Matrix> inverse(const Matrix &m)
 // and the profile's adaptation to D50 undone and done.
 struct DisplayColours::Transforms
 {
-    Transforms() : context(cmsCreateContext(nullptr, nullptr))
+    Transforms()
+        : context(cmsCreateContext(nullptr, nullptr))
     {
         if (context)
             cmsSetLogErrorHandlerTHR(context, [](cmsContext, cmsUInt32Number, const char *) {});
@@ -103,18 +104,21 @@ struct DisplayColours::Transforms
     Matrix fromD50 = identity;
 };
 
-DisplayColours::DisplayColours() : DisplayColours(QByteArray()) {}
+DisplayColours::DisplayColours()
+    : DisplayColours(QByteArray())
+{
+}
 
 DisplayColours::DisplayColours(const QByteArray &monitorProfile)
 {
     // ColourDifference decides whether the profile gives sound colours, so
     // that both agree on the space.
-    if (!monitorProfile.isEmpty() &&
-        ColourDifference(monitorProfile).space() == ColourDifference::Space::MonitorProfile) {
+    if (!monitorProfile.isEmpty()
+        && ColourDifference(monitorProfile).space() == ColourDifference::Space::MonitorProfile) {
         auto transforms = std::make_unique<Transforms>();
-        if (transforms->context &&
-            transforms->make(cmsOpenProfileFromMemTHR(transforms->context, monitorProfile.constData(),
-                                                      cmsUInt32Number(monitorProfile.size())))) {
+        if (transforms->context
+            && transforms->make(cmsOpenProfileFromMemTHR(transforms->context, monitorProfile.constData(),
+                                                         cmsUInt32Number(monitorProfile.size())))) {
             m_transforms = std::move(transforms);
             m_space = ColourDifference::Space::MonitorProfile;
         }

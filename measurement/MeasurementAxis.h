@@ -6,8 +6,7 @@
 // lightness, and the three lines along which a dichromat of each kind
 // confuses colours. A confusion line runs through the reference and the
 // dichromat's copunctal point in CIE 1931 xy.
-enum class MeasurementAxis
-{
+enum class MeasurementAxis {
     Lightness,
     Protan,
     Deutan,

@@ -209,8 +209,8 @@ QByteArray MeasurementCsv::format(const MeasurementRecord &record)
     line += ',';
     line += positionNames[std::size_t(answer.pressed)];
     line += answer.correct ? ",1," : ",0,";
-    line += QByteArray::number(trial.asked, 'f', 4) + ',' + QByteArray::number(trial.shown, 'f', 4) + ',' +
-            QByteArray::number(answer.reactionMs) + '\n';
+    line += QByteArray::number(trial.asked, 'f', 4) + ',' + QByteArray::number(trial.shown, 'f', 4) + ','
+            + QByteArray::number(answer.reactionMs) + '\n';
     return line;
 }
 
@@ -234,10 +234,10 @@ bool MeasurementCsv::parse(QByteArrayView text, MeasurementRecord &record)
             return false;
     }
     int correct = 0;
-    if (!toPosition(fields[9], trial.oddPosition) || !toPosition(fields[10], answer.pressed) ||
-        !toInt(fields[11], 0, 1, correct) || !toNumber(fields[12], 0, largestDifference, trial.asked) ||
-        !toNumber(fields[13], 0, largestDifference, trial.shown) ||
-        !toInt(fields[14], 0, LongestReactionMs, answer.reactionMs))
+    if (!toPosition(fields[9], trial.oddPosition) || !toPosition(fields[10], answer.pressed)
+        || !toInt(fields[11], 0, 1, correct) || !toNumber(fields[12], 0, largestDifference, trial.asked)
+        || !toNumber(fields[13], 0, largestDifference, trial.shown)
+        || !toInt(fields[14], 0, LongestReactionMs, answer.reactionMs))
         return false;
     answer.correct = correct == 1;
     // The judgement follows from the positions, and only one patch is odd.

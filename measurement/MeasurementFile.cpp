@@ -20,8 +20,7 @@ void MeasurementFile::appendToFile(const QByteArray &lines)
     const HighScoreLocation location(FileName);
     if (!location.createStateDirectory()) {
         //: %1 is the measurements file's path
-        throw PlatformError(
-            tr("Die Messung lässt sich nicht in %1 schreiben.").arg(location.path()));
+        throw PlatformError(tr("Die Messung lässt sich nicht in %1 schreiben.").arg(location.path()));
     }
     append(location.path(), lines);
 }

@@ -46,7 +46,11 @@ bool readAt(int fd, char *data, std::size_t length, std::int64_t offset)
 class Collector
 {
 public:
-    Collector(const QString &player, const TrialGenerator &generator) : m_player(player), m_generator(generator) {}
+    Collector(const QString &player, const TrialGenerator &generator)
+        : m_player(player)
+        , m_generator(generator)
+    {
+    }
 
     void line(QByteArrayView text)
     {
@@ -94,8 +98,8 @@ private:
     {
         OpenMeasurement &open = m_open.front();
         for (const MeasurementAxis axis : MeasurementAxes::All) {
-            open.summary.axes[std::size_t(MeasurementAxes::index(axis))] =
-                MeasurementSession::pooledEstimate(open.procedures, axis);
+            open.summary.axes[std::size_t(MeasurementAxes::index(axis))] = MeasurementSession::pooledEstimate(
+                open.procedures, axis);
         }
         if (open.answers > 0) {
             m_done.push_back(std::move(open.summary));
@@ -115,9 +119,8 @@ private:
 
 bool MeasurementSummary::complete() const
 {
-    return std::all_of(axes.begin(), axes.end(), [](const ThresholdInterval &axis) {
-        return axis.trials >= MeasurementSession::TrialsPerAxis;
-    });
+    return std::all_of(axes.begin(), axes.end(),
+                       [](const ThresholdInterval &axis) { return axis.trials >= MeasurementSession::TrialsPerAxis; });
 }
 
 MeasurementReader::Result MeasurementReader::read(const QString &path, const QString &player,
@@ -131,8 +134,8 @@ MeasurementReader::Result MeasurementReader::read(const QString &path, const QSt
         return result;
     }
     struct stat status = {};
-    if (!file.lock(RegularFile::Descriptor::Lock::Shared, HistoryFile::patience()) ||
-        ::fstat(file.fd(), &status) != 0) {
+    if (!file.lock(RegularFile::Descriptor::Lock::Shared, HistoryFile::patience())
+        || ::fstat(file.fd(), &status) != 0) {
         result.outcome = Outcome::Unreadable;
         return result;
     }
@@ -152,8 +155,8 @@ MeasurementReader::Result MeasurementReader::read(const QString &path, const QSt
         offset += std::int64_t(length);
         filled += length;
         std::size_t lineStart = 0;
-        while (const char *lineEnd =
-                   static_cast<const char *>(std::memchr(block.data() + lineStart, '\n', filled - lineStart))) {
+        while (const char *lineEnd = static_cast<const char *>(
+                   std::memchr(block.data() + lineStart, '\n', filled - lineStart))) {
             const std::size_t lineLength = std::size_t(lineEnd - block.data()) - lineStart;
             if (!skipping && lineLength <= std::size_t(LongestLine)) {
                 QByteArrayView line(block.data() + lineStart, qsizetype(lineLength));

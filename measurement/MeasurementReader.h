@@ -33,8 +33,7 @@ public:
     static constexpr int LongestLine = 4096;
     static constexpr std::size_t MostKept = 32;
 
-    enum class Outcome
-    {
+    enum class Outcome {
         Read,
         Missing,
         Unreadable,

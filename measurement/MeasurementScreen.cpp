@@ -30,8 +30,7 @@ namespace {
 constexpr double standsOut = 3;
 constexpr int longestName = 20;
 
-enum Page
-{
+enum Page {
     IntroPage,
     TrialPage,
     PausePage,
@@ -47,8 +46,10 @@ QString figure(double value)
 
 MeasurementScreen::MeasurementScreen(QWidget *parent)
     //: The measurement screen's caption: a test of colour discrimination beside the game
-    : FormWindow(QSize(808, 601), QStringLiteral("Messung"), tr("Messung"), parent),
-      m_colours(MonitorProfile::read()), m_generator(m_colours), m_filePath(MeasurementFile::path())
+    : FormWindow(QSize(808, 601), QStringLiteral("Messung"), tr("Messung"), parent)
+    , m_colours(MonitorProfile::read())
+    , m_generator(m_colours)
+    , m_filePath(MeasurementFile::path())
 {
     m_tick = new SoundPlayer(this);
     m_tick->setFileName(QString::fromLatin1(MediaFiles::measurementTick));
@@ -56,7 +57,9 @@ MeasurementScreen::MeasurementScreen(QWidget *parent)
     Pages->setGeometry(0, 0, 808, 601);
     // The surround: the reference grey, everywhere the trials are shown.
     const DitheredColour grey = DitheredColour::fromUnit(
-        m_colours.rgb(DisplayColours::xyzOf(m_colours.white(), DisplayColours::luminanceOf(TrialGenerator::ReferenceLightness)))
+        m_colours
+            .rgb(DisplayColours::xyzOf(m_colours.white(),
+                                       DisplayColours::luminanceOf(TrialGenerator::ReferenceLightness)))
             .value_or(DisplayColours::Rgb{0.5, 0.5, 0.5}));
     const QColor surround(grey.pixel(0, 0));
     const QString notATest = tr("Ein Spiel, kein medizinischer Test");
@@ -107,8 +110,7 @@ MeasurementScreen::MeasurementScreen(QWidget *parent)
     Close = makeButton(results, {668, 555, 120, 30}, tr("Ok"), true);
     Pages->addWidget(results);
 
-    connect(Start, &QPushButton::clicked, this,
-            guarded([this] { begin(QRandomGenerator::global()->generate()); }));
+    connect(Start, &QPushButton::clicked, this, guarded([this] { begin(QRandomGenerator::global()->generate()); }));
     connect(back, &QPushButton::clicked, this, guarded([this] { close(); }));
     connect(Continue, &QPushButton::clicked, this, guarded([this] { showNextTrial(); }));
     connect(Close, &QPushButton::clicked, this, guarded([this] { close(); }));
@@ -127,8 +129,8 @@ void MeasurementScreen::open()
 void MeasurementScreen::begin(std::uint32_t seed)
 {
     m_player = PlayerName->text().trimmed();
-    m_id = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss")) + QLatin1Char('-') +
-           QString::number(seed, 16);
+    m_id = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss")) + QLatin1Char('-')
+           + QString::number(seed, 16);
     m_session = std::make_unique<MeasurementSession>(m_generator, seed);
     m_unwritten.clear();
     m_fileProblem.clear();
@@ -157,8 +159,8 @@ void MeasurementScreen::answer(int position)
     record.shownAt = m_shownAt;
     record.player = m_player;
     record.measurement = m_id;
-    record.answer = m_session->answer(
-        position, int(std::min<qint64>(m_shownFor.elapsed(), MeasurementCsv::LongestReactionMs)));
+    record.answer = m_session->answer(position,
+                                      int(std::min<qint64>(m_shownFor.elapsed(), MeasurementCsv::LongestReactionMs)));
     m_unwritten += MeasurementCsv::format(record);
     tick();
     if (m_session->finished())
@@ -241,9 +243,10 @@ void MeasurementScreen::showResults()
     for (const MeasurementAxis axis : MeasurementAxes::All) {
         const ThresholdInterval &interval = current.axes[std::size_t(MeasurementAxes::index(axis))];
         //: One axis's threshold: name, value, interval
-        figures += QLatin1Char('\n') + tr("%1: %2 (%3 bis %4)")
-                                           .arg(names[std::size_t(MeasurementAxes::index(axis))], figure(interval.value),
-                                                figure(interval.lower), figure(interval.upper));
+        figures += QLatin1Char('\n')
+                   + tr("%1: %2 (%3 bis %4)")
+                         .arg(names[std::size_t(MeasurementAxes::index(axis))], figure(interval.value),
+                              figure(interval.lower), figure(interval.upper));
     }
     if (measurements.size() > 1) {
         figures += QLatin1Char('\n') + tr("Frühere Messungen sind grau gezeichnet.");
@@ -293,8 +296,9 @@ QString MeasurementScreen::plainWords(const MeasurementSummary &summary)
                         "Muster ist typisch für eine Blau-Schwäche (Tritan-Typ).");
             break;
         }
-        words += QLatin1Char(' ') + tr("Ob eine Farbsehschwäche vorliegt, kann nur eine Augenärztin oder ein "
-                                       "Augenarzt prüfen; diese Messung ist keine Diagnose.");
+        words += QLatin1Char(' ')
+                 + tr("Ob eine Farbsehschwäche vorliegt, kann nur eine Augenärztin oder ein "
+                      "Augenarzt prüfen; diese Messung ist keine Diagnose.");
     }
     return words;
 }

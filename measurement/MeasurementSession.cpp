@@ -3,7 +3,8 @@
 #include <algorithm>
 
 MeasurementSession::MeasurementSession(const TrialGenerator &generator, std::uint32_t seed)
-    : m_generator(generator), m_random(seed)
+    : m_generator(generator)
+    , m_random(seed)
 {
     m_order.reserve(TotalTrials);
     for (const MeasurementAxis axis : MeasurementAxes::All) {

@@ -6,7 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-MeasurementView::MeasurementView(QWidget *parent) : QWidget(parent)
+MeasurementView::MeasurementView(QWidget *parent)
+    : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -35,8 +36,8 @@ void MeasurementView::showTrial(const MeasurementTrial &trial)
 
 QRect MeasurementView::patchRect(int position) const
 {
-    static constexpr std::array<QPoint, MeasurementTrial::Positions> offsets = {
-        QPoint(0, -Spread), QPoint(Spread, 0), QPoint(0, Spread), QPoint(-Spread, 0)};
+    static constexpr std::array<QPoint, MeasurementTrial::Positions> offsets = {QPoint(0, -Spread), QPoint(Spread, 0),
+                                                                                QPoint(0, Spread), QPoint(-Spread, 0)};
     const QPoint centre = rect().center() + offsets[std::size_t(position)];
     return {centre.x() - PatchSize / 2, centre.y() - PatchSize / 2, PatchSize, PatchSize};
 }

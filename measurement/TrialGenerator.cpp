@@ -17,7 +17,8 @@ double uniform(std::mt19937 &random, double half)
 
 } // namespace
 
-TrialGenerator::TrialGenerator(const DisplayColours &colours) : m_colours(colours)
+TrialGenerator::TrialGenerator(const DisplayColours &colours)
+    : m_colours(colours)
 {
     const Chromaticity white = m_colours.white();
     for (const MeasurementAxis axis : MeasurementAxes::All) {

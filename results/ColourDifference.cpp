@@ -10,7 +10,8 @@
 // the transform made in it.
 struct ColourDifference::Transform
 {
-    Transform() : context(cmsCreateContext(nullptr, nullptr))
+    Transform()
+        : context(cmsCreateContext(nullptr, nullptr))
     {
         if (context)
             cmsSetLogErrorHandlerTHR(context, [](cmsContext, cmsUInt32Number, const char *) {});
@@ -65,8 +66,8 @@ bool givesSoundColours(const ColourDifference::Lab &white, const std::array<Colo
                        const std::array<ColourDifference::Lab, 3> &primaries)
 {
     const auto sound = [](const ColourDifference::Lab &lab) {
-        return std::isfinite(lab.L) && std::isfinite(lab.a) && std::isfinite(lab.b) && lab.L >= -0.5 &&
-               lab.L <= 100.5 && std::abs(lab.a) <= 256 && std::abs(lab.b) <= 256;
+        return std::isfinite(lab.L) && std::isfinite(lab.a) && std::isfinite(lab.b) && lab.L >= -0.5 && lab.L <= 100.5
+               && std::abs(lab.a) <= 256 && std::abs(lab.b) <= 256;
     };
     if (!sound(white) || white.L < 90)
         return false;
@@ -75,8 +76,8 @@ bool givesSoundColours(const ColourDifference::Lab &white, const std::array<Colo
             return false;
     }
     for (std::size_t i = 0; i < primaries.size(); ++i) {
-        if (!sound(primaries[i]) || primaries[i].L > white.L + 0.5 ||
-            ColourDifference::between(primaries[i], primaries[(i + 1) % primaries.size()]) < leastPrimaryDifference)
+        if (!sound(primaries[i]) || primaries[i].L > white.L + 0.5
+            || ColourDifference::between(primaries[i], primaries[(i + 1) % primaries.size()]) < leastPrimaryDifference)
             return false;
     }
     return true;
@@ -84,7 +85,10 @@ bool givesSoundColours(const ColourDifference::Lab &white, const std::array<Colo
 
 } // namespace
 
-ColourDifference::ColourDifference() : m_transform(srgbTransform()) {}
+ColourDifference::ColourDifference()
+    : m_transform(srgbTransform())
+{
+}
 
 ColourDifference::ColourDifference(const QByteArray &monitorProfile)
 {
@@ -104,9 +108,9 @@ ColourDifference &ColourDifference::operator=(ColourDifference &&other) noexcept
 std::unique_ptr<ColourDifference::Transform> ColourDifference::srgbTransform()
 {
     auto transform = std::make_unique<Transform>();
-    if (!transform->context ||
-        !transform->make(cmsCreate_sRGBProfileTHR(transform->context),
-                         cmsCreateLab4ProfileTHR(transform->context, nullptr)))
+    if (!transform->context
+        || !transform->make(cmsCreate_sRGBProfileTHR(transform->context),
+                            cmsCreateLab4ProfileTHR(transform->context, nullptr)))
         return nullptr;
     return transform;
 }
@@ -125,9 +129,9 @@ std::unique_ptr<ColourDifference::Transform> ColourDifference::profileTransform(
     if (!transform->make(monitor, cmsCreateLab4ProfileTHR(transform->context, nullptr)))
         return nullptr;
     const Lab white = transform->lab(1, 1, 1);
-    const std::array<Lab, 7> probes = {transform->lab(0, 0, 0),       transform->lab(0.5, 0.5, 0.5),
-                                       transform->lab(0.2, 0.2, 0.2), transform->lab(0.8, 0.6, 0.4),
-                                       transform->lab(0.1, 0.9, 0.5), transform->lab(0.6, 0.2, 0.9),
+    const std::array<Lab, 7> probes = {transform->lab(0, 0, 0),         transform->lab(0.5, 0.5, 0.5),
+                                       transform->lab(0.2, 0.2, 0.2),   transform->lab(0.8, 0.6, 0.4),
+                                       transform->lab(0.1, 0.9, 0.5),   transform->lab(0.6, 0.2, 0.9),
                                        transform->lab(0.04, 0.02, 0.03)};
     const std::array<Lab, 3> primaries = {transform->lab(1, 0, 0), transform->lab(0, 1, 0), transform->lab(0, 0, 1)};
     if (!givesSoundColours(white, probes, primaries))

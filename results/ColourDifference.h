@@ -13,8 +13,7 @@
 class ColourDifference
 {
 public:
-    enum class Space
-    {
+    enum class Space {
         Srgb,           // the colours as sRGB
         MonitorProfile, // through the monitor's profile
     };

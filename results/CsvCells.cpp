@@ -191,18 +191,18 @@ QByteArray utcTime(std::int64_t millisecondsSince1970)
 std::optional<std::int64_t> utcSeconds(QByteArrayView cell)
 {
     // YYYY-MM-DDThh:mm:ssZ
-    if (cell.size() != 20 || cell[4] != '-' || cell[7] != '-' || cell[10] != 'T' || cell[13] != ':' ||
-        cell[16] != ':' || cell[19] != 'Z')
+    if (cell.size() != 20 || cell[4] != '-' || cell[7] != '-' || cell[10] != 'T' || cell[13] != ':' || cell[16] != ':'
+        || cell[19] != 'Z')
         return std::nullopt;
     for (const qsizetype at : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18}) {
         if (cell[at] < '0' || cell[at] > '9')
             return std::nullopt;
     }
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (!toInt(cell.sliced(0, 4), 2000, 2999, year) || !toInt(cell.sliced(5, 2), 1, 12, month) ||
-        !toInt(cell.sliced(8, 2), 1, 31, day) || !toInt(cell.sliced(11, 2), 0, 23, hour) ||
-        !toInt(cell.sliced(14, 2), 0, 59, minute) || !toInt(cell.sliced(17, 2), 0, 59, second) ||
-        day > daysIn(year, month))
+    if (!toInt(cell.sliced(0, 4), 2000, 2999, year) || !toInt(cell.sliced(5, 2), 1, 12, month)
+        || !toInt(cell.sliced(8, 2), 1, 31, day) || !toInt(cell.sliced(11, 2), 0, 23, hour)
+        || !toInt(cell.sliced(14, 2), 0, 59, minute) || !toInt(cell.sliced(17, 2), 0, 59, second)
+        || day > daysIn(year, month))
         return std::nullopt;
     return daysFromCivil(year, unsigned(month), unsigned(day)) * 86400 + hour * 3600 + minute * 60 + second;
 }

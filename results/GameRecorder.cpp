@@ -32,7 +32,10 @@ void takeDifferences(RecordedGame &game, const ColourDifference &difference)
 }
 } // namespace
 
-GameRecorder::GameRecorder() : m_profileSource([](int screen) { return desktopProfile(screen); }) {}
+GameRecorder::GameRecorder()
+    : m_profileSource([](int screen) { return desktopProfile(screen); })
+{
+}
 
 void GameRecorder::startGame(const QStringList &players, int screen)
 {
@@ -106,8 +109,8 @@ QString GameRecorder::newGameId()
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const quint32 random = QRandomGenerator::global()->bounded(0x1000000u);
-    return now.toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")) + QLatin1Char('-') +
-           QString::number(random, 16).rightJustified(6, QLatin1Char('0'));
+    return now.toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")) + QLatin1Char('-')
+           + QString::number(random, 16).rightJustified(6, QLatin1Char('0'));
 }
 
 std::int64_t GameRecorder::steadyMs()
@@ -115,7 +118,8 @@ std::int64_t GameRecorder::steadyMs()
     return steadyClock();
 }
 
-GameRecorder::ClockOverride::ClockOverride(Clock clock) : m_previous(steadyClock)
+GameRecorder::ClockOverride::ClockOverride(Clock clock)
+    : m_previous(steadyClock)
 {
     steadyClock = clock;
 }
@@ -125,7 +129,8 @@ GameRecorder::ClockOverride::~ClockOverride()
     steadyClock = m_previous;
 }
 
-GameRecorder::ProfileOverride::ProfileOverride(ProfileReader reader) : m_previous(desktopProfile)
+GameRecorder::ProfileOverride::ProfileOverride(ProfileReader reader)
+    : m_previous(desktopProfile)
 {
     desktopProfile = reader;
 }

@@ -17,8 +17,7 @@ constexpr int largestStep = 255;
 constexpr double largestDifference = 1000;
 constexpr double largestLightness = 100;
 
-enum Column : std::size_t
-{
+enum Column : std::size_t {
     Time,
     Player,
     Game,
@@ -134,8 +133,8 @@ bool readNewCells(const Cells &cells, HistoryCsv::Line &line)
 {
     double dl = 0;
     ColourDifference::Space space = ColourDifference::Space::Srgb;
-    if (!CsvCells::toDecimal(cells[Dl], 0, largestLightness, dl) || !toSpace(cells[Space], space) ||
-        !toFlag(cells[Early], line.early) || !toFlag(cells[CutShort], line.cutShort))
+    if (!CsvCells::toDecimal(cells[Dl], 0, largestLightness, dl) || !toSpace(cells[Space], space)
+        || !toFlag(cells[Early], line.early) || !toFlag(cells[CutShort], line.cutShort))
         return false;
     line.dl = dl;
     line.space = space;
@@ -154,10 +153,10 @@ QByteArray HistoryCsv::format(const PairRecord &record, ColourDifference::Space 
     CsvCells::appendText(line, record.player.toUtf8());
     line += ',';
     CsvCells::appendText(line, record.game.toUtf8());
-    line += ',' + QByteArray::number(record.grade) + ',' + QByteArray::number(record.level) + ',' +
-            QByteArray::number(record.step) + ',' + channelLetters(record.channel) + ',' +
-            CsvCells::colour(record.left) + ',' + CsvCells::colour(record.right) + ',' +
-            sideLetter(record.brighter) + ',';
+    line += ',' + QByteArray::number(record.grade) + ',' + QByteArray::number(record.level) + ','
+            + QByteArray::number(record.step) + ',' + channelLetters(record.channel) + ','
+            + CsvCells::colour(record.left) + ',' + CsvCells::colour(record.right) + ',' + sideLetter(record.brighter)
+            + ',';
     if (record.pressed)
         line += sideLetter(*record.pressed);
     line += ',';
@@ -167,8 +166,8 @@ QByteArray HistoryCsv::format(const PairRecord &record, ColourDifference::Space 
     } else {
         line += ',';
     }
-    line += ',' + CsvCells::decimal(record.de00, 4) + ',' + CsvCells::decimal(record.dl, 4) + ',' + spaceName(space) +
-            ',' + (record.early ? "1" : "") + ',' + (record.cutShort ? "1" : "") + '\n';
+    line += ',' + CsvCells::decimal(record.de00, 4) + ',' + CsvCells::decimal(record.dl, 4) + ',' + spaceName(space)
+            + ',' + (record.early ? "1" : "") + ',' + (record.cutShort ? "1" : "") + '\n';
     return line;
 }
 
@@ -181,16 +180,16 @@ bool HistoryCsv::parse(QByteArrayView text, Line &line, QByteArray &scratch)
     line.time = cells[Time];
     line.player = CsvCells::text(cells[Player]);
     line.game = CsvCells::text(cells[Game]);
-    if (!secondsOf(line.time) || cells[Player].size() > longestPlayer || line.game.isEmpty() ||
-        line.game.size() > longestGame)
+    if (!secondsOf(line.time) || cells[Player].size() > longestPlayer || line.game.isEmpty()
+        || line.game.size() > longestGame)
         return false;
     // The headers fail on their numbers.
-    if (!CsvCells::toInt(cells[Grade], 0, GradeTable::count - 1, line.grade) ||
-        !CsvCells::toInt(cells[Level], 1, highestLevel, line.level) ||
-        !CsvCells::toInt(cells[Step], 1, largestStep, line.step) || !toChannel(cells[ChannelColumn], line.channel) ||
-        !CsvCells::toColour(cells[Left], line.left) || !CsvCells::toColour(cells[Right], line.right) ||
-        !toSide(cells[Brighter], line.brighter) || !CsvCells::toDecimal(cells[De00], 0, largestDifference, line.de00) ||
-        line.de00 <= 0 || line.left == line.right || !readAnswer(cells, line))
+    if (!CsvCells::toInt(cells[Grade], 0, GradeTable::count - 1, line.grade)
+        || !CsvCells::toInt(cells[Level], 1, highestLevel, line.level)
+        || !CsvCells::toInt(cells[Step], 1, largestStep, line.step) || !toChannel(cells[ChannelColumn], line.channel)
+        || !CsvCells::toColour(cells[Left], line.left) || !CsvCells::toColour(cells[Right], line.right)
+        || !toSide(cells[Brighter], line.brighter) || !CsvCells::toDecimal(cells[De00], 0, largestDifference, line.de00)
+        || line.de00 <= 0 || line.left == line.right || !readAnswer(cells, line))
         return false;
     if (*count == std::size_t(FieldCount))
         return readNewCells(cells, line);

@@ -50,8 +50,8 @@ public:
         std::optional<bool> correct;
         int reactionMs = 0;
         double de00 = 0;
-        std::optional<double> dl;                        // none on lines of the old layout
-        std::optional<ColourDifference::Space> space;    // likewise
+        std::optional<double> dl;                     // none on lines of the old layout
+        std::optional<ColourDifference::Space> space; // likewise
         bool early = false;
         bool cutShort = false;
     };

@@ -62,8 +62,7 @@ bool pathNames(const QString &path, const struct stat &status)
     return ::lstat(QFile::encodeName(path).constData(), &now) == 0 && sameFile(now, status);
 }
 
-enum class Opening
-{
+enum class Opening {
     Locked,
     Missing, // nothing at the path, and none was to be made
     Failed,
@@ -190,8 +189,8 @@ bool rewrite(const QString &path, const LockedFile &locked, Keep &&keep)
             .arg(info.fileName())
             .arg(QString::number(QRandomGenerator::global()->generate64(), 16)));
     RegularFile::Problem problem{};
-    RegularFile::Descriptor target =
-        RegularFile::open(temporary, RegularFile::Access::Create, problem, locked.status.st_mode & 0777);
+    RegularFile::Descriptor target = RegularFile::open(temporary, RegularFile::Access::Create, problem,
+                                                       locked.status.st_mode & 0777);
     if (!target.isOpen())
         return false;
     const auto discard = [&] {
@@ -213,14 +212,14 @@ bool rewrite(const QString &path, const LockedFile &locked, Keep &&keep)
             kept.clear();
         }
     });
-    if (!read || !written || !writeAll(target.fd(), kept) || ::fchmod(target.fd(), locked.status.st_mode & 0777) != 0 ||
-        ::fsync(target.fd()) != 0 || !pathNames(path, locked.status))
+    if (!read || !written || !writeAll(target.fd(), kept) || ::fchmod(target.fd(), locked.status.st_mode & 0777) != 0
+        || ::fsync(target.fd()) != 0 || !pathNames(path, locked.status))
         return discard();
     if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0)
         return discard();
     // The new name on disk too, as far as the directory lets itself be synced.
-    RegularFile::Descriptor directory(::open(QFile::encodeName(info.absolutePath()).constData(),
-                                             O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    RegularFile::Descriptor directory(
+        ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.isOpen())
         ::fsync(directory.fd());
     return true;
@@ -304,14 +303,14 @@ void HistoryFile::erase(const QString &path, const std::optional<QString> &playe
     if (opening != Opening::Locked)
         throw PlatformError(cannotErase(path));
     const QByteArray name = player ? player->toUtf8() : QByteArray();
-    const bool erased = rewrite(path, locked, [&](const HistoryCsv::Line &line) {
-        return player && line.player != name;
-    });
+    const bool erased = rewrite(path, locked,
+                                [&](const HistoryCsv::Line &line) { return player && line.player != name; });
     if (!erased)
         throw PlatformError(cannotErase(path));
 }
 
-HistoryFile::WriteOverride::WriteOverride(WriteFunction write) : m_previous(writeBytes)
+HistoryFile::WriteOverride::WriteOverride(WriteFunction write)
+    : m_previous(writeBytes)
 {
     writeBytes = write;
 }
@@ -321,7 +320,8 @@ HistoryFile::WriteOverride::~WriteOverride()
     writeBytes = m_previous;
 }
 
-HistoryFile::PatienceOverride::PatienceOverride(std::chrono::milliseconds patience) : m_previous(lockPatience)
+HistoryFile::PatienceOverride::PatienceOverride(std::chrono::milliseconds patience)
+    : m_previous(lockPatience)
 {
     lockPatience = patience;
 }

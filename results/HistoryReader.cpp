@@ -170,8 +170,7 @@ private:
     int m_gamesPerPoint = 1;
 };
 
-enum class Reading
-{
+enum class Reading {
     Done,
     Missing,    // no file: no history yet
     Unreadable, // a file that could not be opened, locked or read
@@ -276,10 +275,10 @@ Reading forEachLineBackwards(const QString &path, Visit &&visit)
         return opened;
 
     constexpr std::size_t chunk = 64 * 1024;
-    std::vector<char> data;     // a chunk, then the start of the line it ends in
-    std::vector<char> carry;    // the part of a line whose start lies before what was read
+    std::vector<char> data;  // a chunk, then the start of the line it ends in
+    std::vector<char> carry; // the part of a line whose start lies before what was read
     bool carryTooLong = false;
-    bool lastPiece = true;      // what follows the file's last line end: a line cut short, or nothing
+    bool lastPiece = true; // what follows the file's last line end: a line cut short, or nothing
     for (std::int64_t offset = open.end; offset > open.start;) {
         const auto length = std::size_t(std::min<std::int64_t>(std::int64_t(chunk), offset - open.start));
         offset -= std::int64_t(length);
@@ -292,8 +291,8 @@ Reading forEachLineBackwards(const QString &path, Visit &&visit)
             if (data[i] != '\n')
                 continue;
             const std::size_t lineLength = end - (i + 1);
-            const bool whole = !lastPiece && !(carryTooLong && end == data.size()) &&
-                               lineLength <= std::size_t(HistoryReader::LongestLine);
+            const bool whole = !lastPiece && !(carryTooLong && end == data.size())
+                               && lineLength <= std::size_t(HistoryReader::LongestLine);
             lastPiece = false;
             if (end == data.size())
                 carryTooLong = false;
@@ -399,7 +398,8 @@ GameBlock lastBlockOf(const QString &path, Reading &reading)
     // Read backwards: the player whose first line lies furthest from the end came first.
     std::sort(block.players.begin(), block.players.end(), [&](const auto &one, const auto &other) {
         const auto at = [&](const QByteArray &name) {
-            return std::find_if(firstLines.begin(), firstLines.end(), [&](const auto &entry) { return entry.first == name; })
+            return std::find_if(firstLines.begin(), firstLines.end(),
+                                [&](const auto &entry) { return entry.first == name; })
                 ->second;
         };
         return at(one.first) > at(other.first);
@@ -511,8 +511,7 @@ ResultsSummary HistoryReader::summarise(const QString &path, const RecordedGame 
     std::vector<QByteArray> names;
     for (const auto &[name, answers] : last.players)
         names.push_back(name);
-    std::vector<History> histories =
-        historiesOf(path, names, lastGame ? last.id : QByteArray(), reading, cut);
+    std::vector<History> histories = historiesOf(path, names, lastGame ? last.id : QByteArray(), reading, cut);
     summary.historyUnreadable = summary.historyUnreadable || reading == Reading::Unreadable;
     summary.historyCut = cut;
 

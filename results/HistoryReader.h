@@ -27,6 +27,5 @@ public:
     // game whether or not its lines reached the file; without one, the
     // file's last game. space: what the file's differences are taken as
     // when the last game comes from the file.
-    static ResultsSummary summarise(const QString &path, const RecordedGame *lastGame,
-                                    ColourDifference::Space space);
+    static ResultsSummary summarise(const QString &path, const RecordedGame *lastGame, ColourDifference::Space space);
 };

@@ -15,7 +15,8 @@ std::size_t slotOf(std::uint64_t key)
 
 bool withinFactor(double value, double reference, double factor)
 {
-    return value <= reference * factor + PairColourCheck::Rounding && value * factor + PairColourCheck::Rounding >= reference;
+    return value <= reference * factor + PairColourCheck::Rounding
+           && value * factor + PairColourCheck::Rounding >= reference;
 }
 } // namespace
 

@@ -35,7 +35,8 @@ QLabel *figureLabel(QWidget *parent, int top, int pixelHeight)
 
 } // namespace
 
-PlayerResultsPanel::PlayerResultsPanel(QWidget *parent, ResultsTable::Measure measure) : QWidget(parent)
+PlayerResultsPanel::PlayerResultsPanel(QWidget *parent, ResultsTable::Measure measure)
+    : QWidget(parent)
 {
     resize(panelWidth, panelHeight);
     Box = makeGroupBox(this, {0, 11, panelWidth, panelHeight - 11});
@@ -84,10 +85,12 @@ QString PlayerResultsPanel::thresholdText(const ThresholdEstimate &estimate, con
         //: Instead of a threshold; %n is the number of answers, %1 the number needed
         return tr("zu wenige Antworten (%n von %1)", nullptr, estimate.answers).arg(PsychometricFit::FewestAnswers);
     case ThresholdEstimate::Kind::Below:
-        //: The whole 95 % interval lies below every difference shown; %1 is the unit (ΔL*), %2 the smallest difference shown
+        //: The whole 95 % interval lies below every difference shown; %1 is the unit (ΔL*), %2 the smallest difference
+        //: shown
         return tr("unter %1 %2").arg(unit, number(estimate.value));
     case ThresholdEstimate::Kind::Above:
-        //: The whole 95 % interval lies above every difference shown; %1 is the unit (ΔL*), %2 the largest difference shown
+        //: The whole 95 % interval lies above every difference shown; %1 is the unit (ΔL*), %2 the largest difference
+        //: shown
         return tr("über %1 %2").arg(unit, number(estimate.value));
     case ThresholdEstimate::Kind::Measured:
         break;
@@ -124,19 +127,17 @@ void PlayerResultsPanel::showResults(const PlayerResults &player)
     }
     const int percent = player.answers > 0 ? int(std::lround(100.0 * player.right / player.answers)) : 0;
     //: %n answers, %1 percent of them right, %2 pairs not answered
-    Answers->setText(tr("%n Antworten, %1 % richtig, %2 ohne Antwort", nullptr, player.answers)
-                         .arg(percent)
-                         .arg(player.unanswered));
+    Answers->setText(
+        tr("%n Antworten, %1 % richtig, %2 ohne Antwort", nullptr, player.answers).arg(percent).arg(player.unanswered));
     Reaction->setText(player.medianReactionMs
                           //: The median reaction time in milliseconds
                           ? tr("Reaktionszeit (Median): %1 ms").arg(*player.medianReactionMs)
                           //: Instead of the median reaction time, when the player answered no pair in time
                           : tr("Reaktionszeit: keine Antwort"));
     //: Answers given sooner than an eye can after the pair appeared; %n is their number, %1 the milliseconds
-    Early->setText(player.early > 0
-                       ? tr("%n Antworten unter %1 ms: zu früh, nicht gezählt", nullptr, player.early)
-                             .arg(PairRecord::EarliestAnswerMs)
-                       : QString());
+    Early->setText(player.early > 0 ? tr("%n Antworten unter %1 ms: zu früh, nicht gezählt", nullptr, player.early)
+                                          .arg(PairRecord::EarliestAnswerMs)
+                                    : QString());
 
     std::vector<ShareRightPlot::Series> series;
     std::vector<ThresholdHistoryPlot::Line> lines;
@@ -145,11 +146,13 @@ void PlayerResultsPanel::showResults(const PlayerResults &player)
         if (!figure.primary)
             continue;
         const QString name = QCoreApplication::translate("ResultsTable", figure.axisName);
-        series.push_back({player.answersByFigure[std::size_t(row)], player.figures[std::size_t(row)],
-                          QColor(figure.colour), name});
+        series.push_back(
+            {player.answersByFigure[std::size_t(row)], player.figures[std::size_t(row)], QColor(figure.colour), name});
         lines.push_back({row, QColor(figure.colour), name});
     }
-    const QString unit = m_rows.empty() ? QString() : QString::fromUtf8(ResultsTable::symbol(ResultsTable::figures[m_rows.front()].unit));
+    const QString unit = m_rows.empty()
+                             ? QString()
+                             : QString::fromUtf8(ResultsTable::symbol(ResultsTable::figures[m_rows.front()].unit));
     Share->setSeries(std::move(series), unit);
     History->setHistory(player.history, std::move(lines), unit);
 }

@@ -1,7 +1,7 @@
 #include "results/PlotFrame.h"
 
-#include <QLocale>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPainter>
 
 #include <algorithm>

@@ -42,8 +42,7 @@ struct LegendEntry
 void paintLegend(QPainter &painter, const QRectF &area, const std::vector<LegendEntry> &entries);
 // An axis's unit: of the axis across inside the area's bottom right
 // corner, of the axis up over its tick labels in the widget's top left.
-enum class UnitAxis
-{
+enum class UnitAxis {
     Across,
     Up,
 };

@@ -9,8 +9,9 @@
 namespace {
 
 // The Weibull's k: F(t) = (Criterion - GuessRate) / (1 - GuessRate - LapseRate).
-const double weibullK = -std::log(1.0 - (PsychometricFit::Criterion - PsychometricFit::GuessRate) /
-                                            (1.0 - PsychometricFit::GuessRate - PsychometricFit::LapseRate));
+const double weibullK = -std::log(1.0
+                                  - (PsychometricFit::Criterion - PsychometricFit::GuessRate)
+                                        / (1.0 - PsychometricFit::GuessRate - PsychometricFit::LapseRate));
 
 // Half the 95 % quantile of chi-square with one degree of freedom.
 constexpr double intervalDrop = 3.841459 / 2;
@@ -123,8 +124,8 @@ private:
     static double logOf(const Point &point, double power)
     {
         const double weibull = -std::expm1(-weibullK * power);
-        const double p = std::clamp(PsychometricFit::GuessRate +
-                                        (1 - PsychometricFit::GuessRate - PsychometricFit::LapseRate) * weibull,
+        const double p = std::clamp(PsychometricFit::GuessRate
+                                        + (1 - PsychometricFit::GuessRate - PsychometricFit::LapseRate) * weibull,
                                     1e-12, 1 - 1e-12);
         double sum = 0;
         if (point.right > 0)
@@ -146,8 +147,8 @@ struct Maximum
 };
 
 // A dense grid over the whole range, then a pattern search from each of
-// its best local maxima with steps halved down to the precision asked: the result is never worse than the grid's best point, and a
-// narrow peak away from the broad one is not missed.
+// its best local maxima with steps halved down to the precision asked: the result is never worse than the grid's best
+// point, and a narrow peak away from the broad one is not missed.
 Maximum maximise(const Likelihood &likelihood, double uLow, double uHigh, double precision)
 {
     constexpr int uSteps = 48;
@@ -194,7 +195,8 @@ Maximum maximise(const Likelihood &likelihood, double uLow, double uHigh, double
         double ds = (largestLogSlope - smallestLogSlope) / sSteps;
         while (du > precision) {
             bool moved = false;
-            for (const auto &[mu, ms] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}}) {
+            for (const auto &[mu, ms] :
+                 {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}}) {
                 const double u = std::clamp(best.u + mu * du, uLow, uHigh);
                 const double s = std::clamp(best.s + ms * ds, smallestLogSlope, largestLogSlope);
                 const double value = likelihood.at(u, s);

@@ -25,8 +25,7 @@ class ResponseTally;
 // differences answered and flagged where the truth may lie beyond them.
 struct ThresholdEstimate
 {
-    enum class Kind
-    {
+    enum class Kind {
         TooFewAnswers, // fewer answers than FewestAnswers: no figure
         Below,         // the whole interval below the smallest difference answered (value)
         Above,         // the whole interval above the largest difference answered (value)
@@ -34,8 +33,8 @@ struct ThresholdEstimate
     };
 
     Kind kind = Kind::TooFewAnswers;
-    double value = 0;        // held to smallest .. largest
-    double lower = 0;        // Measured: the 95 % interval, held to smallest .. largest
+    double value = 0; // held to smallest .. largest
+    double lower = 0; // Measured: the 95 % interval, held to smallest .. largest
     double upper = 0;
     bool valueBelow = false; // Measured: the fitted threshold lies below the smallest (value is that)
     bool valueAbove = false; // ... above the largest
@@ -64,8 +63,7 @@ public:
     // Without the interval's ends the kind is the same (it needs only the
     // profile likelihood at the smallest and the largest difference); the
     // ends stay 0 and their flags false.
-    enum class Interval
-    {
+    enum class Interval {
         WithEnds,
         Without,
     };

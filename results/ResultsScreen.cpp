@@ -19,7 +19,8 @@
 
 ResultsScreen::ResultsScreen(const GameRecorder &recorder, QWidget *parent)
     //: The results screen's caption: what the games measured
-    : FormWindow(QSize(808, 601), QStringLiteral("Auswertung"), tr("Auswertung"), parent), m_recorder(recorder)
+    : FormWindow(QSize(808, 601), QStringLiteral("Auswertung"), tr("Auswertung"), parent)
+    , m_recorder(recorder)
 {
     Image1 = makeImage(this, {0, 0, 816, 48}, QString::fromLatin1(MediaFiles::gameStripPicture));
     Image2 = makeFooter(this);
@@ -28,7 +29,8 @@ ResultsScreen::ResultsScreen(const GameRecorder &recorder, QWidget *parent)
         Players[i] = new PlayerResultsPanel(Panel1, ResultsTable::Measure::Game);
         Players[i]->move(15 + int(i) * 355, 8);
         Players[i]->hide();
-        connect(Players[i], &PlayerResultsPanel::eraseRequested, this, [this](const QString &player) { erase(player); });
+        connect(Players[i], &PlayerResultsPanel::eraseRequested, this,
+                [this](const QString &player) { erase(player); });
     }
     //: Shown on the results screen before any game was played
     const QString noGame = tr("Noch kein Spiel. Nach einem Spiel steht hier, wie fein jeder Spieler Farben "

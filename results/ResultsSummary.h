@@ -25,7 +25,7 @@ struct HistoryPoint
     std::int64_t from = 0; // seconds since 1970, UTC: the first pair
     std::int64_t to = 0;   // and the last
     int games = 0;
-    int grade = 0;         // of all its games
+    int grade = 0; // of all its games
     ByFigure<ThresholdEstimate> figures;
 };
 
@@ -33,15 +33,15 @@ struct HistoryPoint
 struct PlayerResults
 {
     QString name;
-    ByFigure<ThresholdEstimate> figures; // with their 95 % intervals
+    ByFigure<ThresholdEstimate> figures;     // with their 95 % intervals
     ByFigure<ResponseTally> answersByFigure; // for the plot of share right against the difference
-    int answers = 0;         // answered pairs, in every channel, the early ones too
+    int answers = 0;                         // answered pairs, in every channel, the early ones too
     int right = 0;
     int unanswered = 0;
-    int early = 0;           // answered sooner than an eye can: left out of the figures
-    int grade = 0;           // of the last game
+    int early = 0;                       // answered sooner than an eye can: left out of the figures
+    int grade = 0;                       // of the last game
     std::optional<int> medianReactionMs; // of the answers that were not early
-    std::vector<HistoryPoint> history; // oldest first, the last game last
+    std::vector<HistoryPoint> history;   // oldest first, the last game last
 };
 
 struct ResultsSummary

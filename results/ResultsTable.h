@@ -22,19 +22,16 @@
 // channel take no answer of the game's.
 namespace ResultsTable {
 
-enum class Measure
-{
+enum class Measure {
     Game,
 };
 
-enum class Axis
-{
+enum class Axis {
     Red,
     Green,
 };
 
-enum class Unit
-{
+enum class Unit {
     Lightness, // ΔL*
     De00,      // ΔE00
 };
@@ -44,10 +41,10 @@ struct Figure
     Measure measure;
     Axis axis;
     Unit unit;
-    const char *axisName;            // German; translated in context "ResultsTable"
-    QRgb colour;                     // of its text, dots and curves
-    std::optional<Channel> channel;  // the game's channel whose answers it takes
-    bool primary;                    // the figure to read: first in its panel, drawn in the history
+    const char *axisName;           // German; translated in context "ResultsTable"
+    QRgb colour;                    // of its text, dots and curves
+    std::optional<Channel> channel; // the game's channel whose answers it takes
+    bool primary;                   // the figure to read: first in its panel, drawn in the history
 };
 
 inline constexpr Figure figures[] = {
@@ -55,8 +52,8 @@ inline constexpr Figure figures[] = {
      Channel::Red, true},
     {Measure::Game, Axis::Green, Unit::Lightness, QT_TRANSLATE_NOOP("ResultsTable", "Grün"), qRgb(30, 140, 60),
      Channel::Green, true},
-    {Measure::Game, Axis::Red, Unit::De00, QT_TRANSLATE_NOOP("ResultsTable", "Rot"), qRgb(200, 40, 40),
-     Channel::Red, false},
+    {Measure::Game, Axis::Red, Unit::De00, QT_TRANSLATE_NOOP("ResultsTable", "Rot"), qRgb(200, 40, 40), Channel::Red,
+     false},
     {Measure::Game, Axis::Green, Unit::De00, QT_TRANSLATE_NOOP("ResultsTable", "Grün"), qRgb(30, 140, 60),
      Channel::Green, false},
 };

@@ -15,7 +15,10 @@ constexpr int dotsPerDecade = 8;
 constexpr int curveSteps = 120;
 } // namespace
 
-ShareRightPlot::ShareRightPlot(QWidget *parent) : QWidget(parent) {}
+ShareRightPlot::ShareRightPlot(QWidget *parent)
+    : QWidget(parent)
+{
+}
 
 void ShareRightPlot::setSeries(std::vector<Series> series, QString unit)
 {
@@ -116,7 +119,8 @@ void ShareRightPlot::paintEvent(QPaintEvent *)
         painter.drawPath(curve);
         if (series.estimate.kind == ThresholdEstimate::Kind::Measured) {
             painter.setPen(QPen(series.colour, 1, Qt::DashLine));
-            painter.drawLine(QPointF(x(series.estimate.value), y(0.75)), QPointF(x(series.estimate.value), area.bottom()));
+            painter.drawLine(QPointF(x(series.estimate.value), y(0.75)),
+                             QPointF(x(series.estimate.value), area.bottom()));
         }
     }
 }

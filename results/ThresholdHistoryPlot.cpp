@@ -40,12 +40,13 @@ QPainterPath gradeMark(int grade, QPointF at, double size)
         path.addRect(QRectF(at - QPointF(size, size), QSizeF(2 * size, 2 * size)));
         break;
     case 2:
-        path.addPolygon(QPolygonF({at + QPointF(0, -size * 1.3), at + QPointF(size * 1.3, 0), at + QPointF(0, size * 1.3),
-                                   at + QPointF(-size * 1.3, 0)}));
+        path.addPolygon(QPolygonF({at + QPointF(0, -size * 1.3), at + QPointF(size * 1.3, 0),
+                                   at + QPointF(0, size * 1.3), at + QPointF(-size * 1.3, 0)}));
         path.closeSubpath();
         break;
     case 3:
-        path.addPolygon(QPolygonF({at + QPointF(0, -size * 1.3), at + QPointF(size * 1.2, size), at + QPointF(-size * 1.2, size)}));
+        path.addPolygon(
+            QPolygonF({at + QPointF(0, -size * 1.3), at + QPointF(size * 1.2, size), at + QPointF(-size * 1.2, size)}));
         path.closeSubpath();
         break;
     default: {
@@ -79,7 +80,10 @@ void drawMarker(QPainter &painter, QPointF at, const ThresholdEstimate &estimate
 
 } // namespace
 
-ThresholdHistoryPlot::ThresholdHistoryPlot(QWidget *parent) : QWidget(parent) {}
+ThresholdHistoryPlot::ThresholdHistoryPlot(QWidget *parent)
+    : QWidget(parent)
+{
+}
 
 void ThresholdHistoryPlot::setHistory(std::vector<HistoryPoint> history, std::vector<Line> lines, QString unit)
 {

@@ -24,8 +24,7 @@ ImageControl *makeFooter(QWidget *parent)
     return makeImage(parent, QRect(0, 553, 800, 48), QString::fromLatin1(MediaFiles::footerPicture));
 }
 
-QLabel *makeLabel(QWidget *parent, QRect geometry, const QString &caption, Qt::Alignment horizontal,
-                  bool wordWrap)
+QLabel *makeLabel(QWidget *parent, QRect geometry, const QString &caption, Qt::Alignment horizontal, bool wordWrap)
 {
     auto *label = new QLabel(caption, parent);
     label->setGeometry(geometry);

@@ -24,8 +24,8 @@ ImageControl *makeFooter(QWidget *parent);
 
 // A label without auto size: fixed geometry, top-aligned text as the form
 // designer draws it; wordWrap as the label's setting.
-QLabel *makeLabel(QWidget *parent, QRect geometry, const QString &caption,
-                  Qt::Alignment horizontal = Qt::AlignLeft, bool wordWrap = false);
+QLabel *makeLabel(QWidget *parent, QRect geometry, const QString &caption, Qt::Alignment horizontal = Qt::AlignLeft,
+                  bool wordWrap = false);
 
 // font family at pixelHeight on widget (the -height of the designer's fonts).
 void setFontOf(QWidget *widget, const QString &family, int pixelHeight, bool bold = false);
@@ -36,8 +36,7 @@ void setFontOf(QWidget *widget, const QString &family, int pixelHeight, bool bol
 void widenToFitCaption(QLabel *label);
 
 // A push button; isDefault marks the one that Enter presses.
-QPushButton *makeButton(QWidget *parent, QRect geometry, const QString &caption,
-                        bool isDefault = false);
+QPushButton *makeButton(QWidget *parent, QRect geometry, const QString &caption, bool isDefault = false);
 
 // The grey lower half of a screen, raised outer bevel.
 BevelPanel *makePanel(QWidget *parent, QRect geometry);

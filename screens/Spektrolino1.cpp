@@ -165,8 +165,7 @@ void TSpektrolino::baueTitel()
     titel = makeTitleStrip(Panel3, {575, 5, 128, 27}, {2, 8, 124, 17}, tr(" Schwierigkeitsstufe"));
     GroupBox4 = titel.box;
     StaticText3 = titel.text;
-    titel = makeTitleStrip(Panel3, {320, 109, 237, 27}, {2, 8, 233, 17},
-                           tr(" Geben Sie den Namen der Spieler ein"));
+    titel = makeTitleStrip(Panel3, {320, 109, 237, 27}, {2, 8, 233, 17}, tr(" Geben Sie den Namen der Spieler ein"));
     GroupBox3 = titel.box;
     StaticText2 = titel.text;
 }
@@ -193,8 +192,9 @@ void TSpektrolino::baueKnoepfe()
 
 void TSpektrolino::setzeTabReihenfolge()
 {
-    QWidget *const reihenfolge[] = {Spieler1Name, Spieler2Name, Schwierigkeitsstufe, Ende, Button1,
-                                    KAnzahlSpieler, InhaltAnleitung, Anleitung, Ton, BHighScore, BAuswertung};
+    QWidget *const reihenfolge[] = {Spieler1Name, Spieler2Name,   Schwierigkeitsstufe, Ende,
+                                    Button1,      KAnzahlSpieler, InhaltAnleitung,     Anleitung,
+                                    Ton,          BHighScore,     BAuswertung};
     for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
         setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
 }

@@ -62,8 +62,8 @@ int Launcher::startProgram() const
 {
     const QDir here(m_commandDir);
     const QString mediaDir = QDir::cleanPath(here.filePath(QStringLiteral(SPEKTROLINO_LAUNCHER_TO_MEDIA)));
-    const QString program = QDir::cleanPath(here.filePath(QStringLiteral(SPEKTROLINO_LAUNCHER_TO_PROGRAM "/"
-                                                                          SPEKTROLINO_PROGRAM_FILE)));
+    const QString program = QDir::cleanPath(
+        here.filePath(QStringLiteral(SPEKTROLINO_LAUNCHER_TO_PROGRAM "/" SPEKTROLINO_PROGRAM_FILE)));
     const QString command = QLatin1String(commandName);
     if (::chdir(QFile::encodeName(mediaDir).constData()) != 0) {
         const int error = errno; // before anything else can change it

@@ -59,7 +59,7 @@ void boxBlurPass(QImage &image, int radius, bool horizontal)
 QList<QColor> spectrum()
 {
     return {QColor(232, 48, 72), QColor(250, 140, 36), QColor(250, 206, 44),
-            QColor(62, 182, 92), QColor(0, 128, 255), QColor(124, 72, 206)};
+            QColor(62, 182, 92), QColor(0, 128, 255),  QColor(124, 72, 206)};
 }
 
 QFont font(int pixelSize, bool bold)
@@ -108,7 +108,8 @@ QByteArray png(const QImage &picture)
 void dropShadow(QPainter &painter, const QPainterPath &path, QPointF offset, int radius, const QColor &colour)
 {
     const int margin = 3 * radius + 2;
-    const QRect bounds = path.boundingRect().translated(offset).toAlignedRect().adjusted(-margin, -margin, margin, margin);
+    const QRect bounds = path.boundingRect().translated(offset).toAlignedRect().adjusted(-margin, -margin, margin,
+                                                                                         margin);
     // Blurred in the device's pixels: as soft on a picture drawn at twice the size.
     const qreal scale = painter.device()->devicePixelRatio();
     QImage shadow(bounds.size() * scale, QImage::Format_ARGB32_Premultiplied);

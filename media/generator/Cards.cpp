@@ -31,7 +31,8 @@ void drawCard(QPainter &painter, qreal hue)
         const QColor shade = QColor::fromHslF(float(hue), 0.68f, float(lightness));
         QPainterPath swatch;
         swatch.addRoundedRect(QRectF(-cardWidth / 2 + inset, -cardLength + inset + i * (swatchHeight + 2),
-                                     cardWidth - 2 * inset, swatchHeight), 3, 3);
+                                     cardWidth - 2 * inset, swatchHeight),
+                              3, 3);
         painter.fillPath(swatch, shade);
     }
     // Printed name and number of the colour, suggested by two grey lines.

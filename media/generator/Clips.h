@@ -9,7 +9,7 @@
 // colour that the program draws transparent and that appears nowhere else.
 namespace Clips {
 
-inline constexpr QRgb keyColour = 0xFFFF00FF; // magenta
+inline constexpr QRgb keyColour = 0xFFFF00FF;            // magenta
 inline constexpr int revealMicrosecondsPerFrame = 38462; // 13 frames fill the 500 ms reveal
 inline constexpr int clockMicrosecondsPerFrame = 250000; // 3.75 s per run through the frames
 

@@ -30,15 +30,17 @@ void drawWatchCase(QPainter &painter, QPointF centre, qreal radius, qreal ring)
 {
     const qreal crownWidth = radius * 0.34;
     QPainterPath crown;
-    crown.addRoundedRect(QRectF(centre.x() - crownWidth / 2, centre.y() - radius - ring - radius * 0.28,
-                                crownWidth, radius * 0.2), 2, 2);
-    crown.addRect(QRectF(centre.x() - crownWidth * 0.22, centre.y() - radius - ring - radius * 0.12,
-                         crownWidth * 0.44, radius * 0.16));
+    crown.addRoundedRect(QRectF(centre.x() - crownWidth / 2, centre.y() - radius - ring - radius * 0.28, crownWidth,
+                                radius * 0.2),
+                         2, 2);
+    crown.addRect(QRectF(centre.x() - crownWidth * 0.22, centre.y() - radius - ring - radius * 0.12, crownWidth * 0.44,
+                         radius * 0.16));
     QPainterPath button;
     painter.save();
     painter.translate(centre);
     painter.rotate(45);
-    button.addRoundedRect(QRectF(-crownWidth * 0.3, -radius - ring - radius * 0.14, crownWidth * 0.6, radius * 0.18), 1.5, 1.5);
+    button.addRoundedRect(QRectF(-crownWidth * 0.3, -radius - ring - radius * 0.14, crownWidth * 0.6, radius * 0.18),
+                          1.5, 1.5);
     const QPainterPath sideButton = painter.transform().map(button);
     painter.restore();
 
@@ -84,7 +86,8 @@ void drawTicks(QPainter &painter, QPointF centre, qreal radius, int count, qreal
         const bool major = i % (count / 4) == 0;
         painter.setPen(QPen(ink, major ? width * 1.5 : width, Qt::SolidLine, Qt::RoundCap));
         const qreal inner = radius * (major ? 0.76 : 0.84);
-        painter.drawLine(onCircle(centre, inner, i * 360.0 / count), onCircle(centre, radius * 0.93, i * 360.0 / count));
+        painter.drawLine(onCircle(centre, inner, i * 360.0 / count),
+                         onCircle(centre, radius * 0.93, i * 360.0 / count));
     }
     painter.restore();
 }

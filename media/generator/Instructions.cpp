@@ -17,18 +17,30 @@ int windows1252(char16_t c)
     if (c >= 0xA0 && c <= 0xFF)
         return c; // Latin-1 letters are the same in both
     switch (c) {
-    case u'\u2013': return 0x96; // en dash
-    case u'\u201E': return 0x84; // low double quote
-    case u'\u2018': return 0x91; // left single quote
-    case u'\u2019': return 0x92; // right single quote, apostrophe
-    case u'\u201C': return 0x93; // left double quote
-    case u'\u201D': return 0x94; // right double quote
-    case u'\u2022': return 0x95; // bullet
-    case u'\u2026': return 0x85; // ellipsis
-    case u'\u0152': return 0x8C; // capital ligature OE
-    case u'\u0153': return 0x9C; // small ligature oe
-    case u'\u0178': return 0x9F; // capital Y with diaeresis
-    default: return -1;
+    case u'\u2013':
+        return 0x96; // en dash
+    case u'\u201E':
+        return 0x84; // low double quote
+    case u'\u2018':
+        return 0x91; // left single quote
+    case u'\u2019':
+        return 0x92; // right single quote, apostrophe
+    case u'\u201C':
+        return 0x93; // left double quote
+    case u'\u201D':
+        return 0x94; // right double quote
+    case u'\u2022':
+        return 0x95; // bullet
+    case u'\u2026':
+        return 0x85; // ellipsis
+    case u'\u0152':
+        return 0x8C; // capital ligature OE
+    case u'\u0153':
+        return 0x9C; // small ligature oe
+    case u'\u0178':
+        return 0x9F; // capital Y with diaeresis
+    default:
+        return -1;
     }
 }
 
@@ -78,10 +90,7 @@ public:
         m_bytes += "\\par\n";
     }
 
-    QByteArray finish()
-    {
-        return m_bytes + "}\n";
-    }
+    QByteArray finish() { return m_bytes + "}\n"; }
 
 private:
     static QByteArray encode(const QString &text)
@@ -143,10 +152,10 @@ QByteArray rtf(const Language &language)
                                          "zwei Farbfelder. Klicken Sie auf das *hellere* der beiden.")));
 
     doc.heading(Pictures::text(language, Pictures::question));
-    doc.paragraph(text(QT_TRANSLATE_NOOP("Instructions",
-                                         "Zu jeder Farbrunde gehören drei Farben: eine Grundfarbe und zwei Abwandlungen "
-                                         "davon. Bei der einen ist der Rot- oder der Grünanteil ein Stück _angehoben_, bei "
-                                         "der anderen ein Stück _abgesenkt_. Je zwei der drei Farben sehen Sie als Paar.")));
+    doc.paragraph(text(QT_TRANSLATE_NOOP(
+        "Instructions", "Zu jeder Farbrunde gehören drei Farben: eine Grundfarbe und zwei Abwandlungen "
+                        "davon. Bei der einen ist der Rot- oder der Grünanteil ein Stück _angehoben_, bei "
+                        "der anderen ein Stück _abgesenkt_. Je zwei der drei Farben sehen Sie als Paar.")));
     //: Followed by three points of a list
     doc.paragraph(text(QT_TRANSLATE_NOOP("Instructions", "Heller ist das Feld, das weiter nach oben verschoben ist:")));
     //: The first point of the list

@@ -54,7 +54,8 @@ QList<MediaFile> screenBitmaps(const Language &language, bool (*chosen)(const Pi
         const QString suffix = scale == 1 ? QStringLiteral(".bmp") : QStringLiteral("@2x.bmp");
         for (const Picture &picture : screenPictures) {
             if (chosen(picture))
-                result.append({stem(picture.resource) + suffix, writeBmp32(picture.draw(scale, language), BmpRows::TopDown)});
+                result.append(
+                    {stem(picture.resource) + suffix, writeBmp32(picture.draw(scale, language), BmpRows::TopDown)});
         }
     }
     return result;

@@ -38,7 +38,7 @@ QImage footer(int scale = 1, const Language &language = Language::german());
 QImage gameStrip(int scale = 1, const Language &language = Language::german());
 // 800 x 255: a fan of colour sample cards on the panel grey, without words
 QImage cards(int scale = 1);
-QImage programIcon(int size); // size x size, transparent around a square tile
+QImage programIcon(int size);  // size x size, transparent around a square tile
 QList<int> programIconSizes(); // the sizes of the desktop's icon theme
 // The sizes the windows' icon needs besides those, for displays scaled by 2.
 QList<int> programIconWindowOnlySizes();

@@ -116,8 +116,12 @@ QImage revealFrame(int frame)
         drawGlint(painter, centre, 4 + 3.4 * bloom, QColor(255, 214, 90));
     }
     const QList<QColor> bands = spectrum();
-    const struct { QPointF place; int from; } sparks[] = {
-        {{15, 17}, 7}, {{59, 14}, 8}, {{61, 58}, 7}, {{17, 59}, 8}, {{38, 36}, 9}, {{50, 27}, 10}, {{27, 48}, 10}};
+    const struct
+    {
+        QPointF place;
+        int from;
+    } sparks[] = {{{15, 17}, 7}, {{59, 14}, 8},  {{61, 58}, 7}, {{17, 59}, 8},
+                  {{38, 36}, 9}, {{50, 27}, 10}, {{27, 48}, 10}};
     for (int i = 0; i < 7; ++i) {
         const int age = frame - sparks[i].from;
         if (age < 0)

@@ -14,27 +14,30 @@ namespace {
 
 struct Partial
 {
-    double ratio;     // of the note's frequency
+    double ratio; // of the note's frequency
     double amplitude;
 };
 
 struct Note
 {
-    double start;      // seconds
-    double length;     // seconds, release included
-    double frequency;  // Hz at the start
+    double start;            // seconds
+    double length;           // seconds, release included
+    double frequency;        // Hz at the start
     double endFrequency = 0; // Hz at the end for a glide, 0 for a steady pitch
     double attack = 0.005;   // seconds
     double decay = 0;        // exponential decay per second after the attack
     double release = 0.03;   // seconds of fade at the end
     double gain = 1;
-    double vibrato = 0;      // relative depth, at 5.5 Hz after 0.15 s
+    double vibrato = 0; // relative depth, at 5.5 Hz after 0.15 s
 };
 
 class Mix
 {
 public:
-    explicit Mix(double seconds) : m_samples(size_t(seconds * Sounds::sampleRate), 0.0) {}
+    explicit Mix(double seconds)
+        : m_samples(size_t(seconds * Sounds::sampleRate), 0.0)
+    {
+    }
 
     void add(const Note &note, const std::vector<Partial> &partials)
     {

@@ -29,7 +29,8 @@ QImage footer(int scale, const Language &language)
 
     const QFont word = font(17, true);
     //: The footer's slogan, drawn after "Spektrolino – "
-    const QString rest = QStringLiteral(" \u2013 ") + text(language, QT_TRANSLATE_NOOP("Pictures", "das Auge entscheidet"));
+    const QString rest = QStringLiteral(" \u2013 ")
+                         + text(language, QT_TRANSLATE_NOOP("Pictures", "das Auge entscheidet"));
     const qreal logo = 34;
     const qreal margin = 16;
     const qreal wordWidth = QFontMetricsF(word).horizontalAdvance(QStringLiteral("Spektrolino"));

@@ -37,7 +37,6 @@ void drawPatchPair(QPainter &painter, QPointF topLeft, qreal side, qreal gap)
     }
 }
 
-
 // The mark, the name and a heading in the upper left, the heading ending
 // before artLeft; the lower band stays plain white because the screens lay
 // their labels over it.
@@ -63,8 +62,12 @@ void drawPodium(QPainter &painter, const QRectF &box)
 {
     const qreal step = box.width() / 3;
     const qreal floor = box.bottom();
-    const struct { int place; qreal height; QColor colour; } blocks[] = {
-        {2, 82, QColor(92, 170, 255)}, {1, 118, titleBlue}, {3, 58, QColor(150, 198, 255)}};
+    const struct
+    {
+        int place;
+        qreal height;
+        QColor colour;
+    } blocks[] = {{2, 82, QColor(92, 170, 255)}, {1, 118, titleBlue}, {3, 58, QColor(150, 198, 255)}};
     for (int i = 0; i < 3; ++i) {
         const QRectF rect(box.left() + i * step, floor - blocks[i].height, step, blocks[i].height);
         const QPainterPath block = roundedRect(rect.adjusted(1, 0, -1, 8), 6);
@@ -135,9 +138,11 @@ void drawPodium(QPainter &painter, const QRectF &box)
 
     // Confetti in the spectrum colours, at fixed places.
     const QList<QColor> bands = spectrum();
-    const struct { qreal x, y, angle; } bits[] = {
-        {-96, -200, 20}, {-62, -232, -30}, {70, -214, 40}, {104, -178, -15}, {-110, -150, 60},
-        {52, -246, 10}, {-20, -250, -50}, {92, -132, 70}, {-84, -110, -20}, {120, -230, 30}};
+    const struct
+    {
+        qreal x, y, angle;
+    } bits[] = {{-96, -200, 20}, {-62, -232, -30}, {70, -214, 40}, {104, -178, -15}, {-110, -150, 60},
+                {52, -246, 10},  {-20, -250, -50}, {92, -132, 70}, {-84, -110, -20}, {120, -230, 30}};
     int colour = 0;
     painter.setPen(Qt::NoPen);
     for (const auto &bit : bits) {

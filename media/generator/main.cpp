@@ -82,7 +82,8 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 3) {
-        QTextStream(stderr) << "usage: spektrolino_media_generator <run directory> <picture directory> [<language code> ...]\n";
+        QTextStream(stderr)
+            << "usage: spektrolino_media_generator <run directory> <picture directory> [<language code> ...]\n";
         return 2;
     }
     const QString runDirectory = arguments[1];

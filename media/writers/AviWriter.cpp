@@ -221,10 +221,16 @@ bool encodeFrames(const QList<QImage> &frames, AviEncoding encoding, EncodedFram
     }
     for (const QImage &frame : frames) {
         switch (encoding) {
-        case AviEncoding::Dib8: encoded.frames.append(dib8(frame, indexOf)); break;
-        case AviEncoding::Rle8: encoded.frames.append(rle8(frame, indexOf)); break;
+        case AviEncoding::Dib8:
+            encoded.frames.append(dib8(frame, indexOf));
+            break;
+        case AviEncoding::Rle8:
+            encoded.frames.append(rle8(frame, indexOf));
+            break;
         case AviEncoding::Dib24:
-        case AviEncoding::Dib32: encoded.frames.append(dibTrueColour(frame, encoded.bitCount)); break;
+        case AviEncoding::Dib32:
+            encoded.frames.append(dibTrueColour(frame, encoded.bitCount));
+            break;
         }
     }
     return true;
@@ -267,10 +273,10 @@ void writeStreamHeader(ByteSink &out, const EncodedFrames &encoded, QSize size, 
         out.fourcc("mrle");
     else
         out.fourcc("DIB ");
-    out.u32(0); // flags
-    out.u16(0); // priority
-    out.u16(0); // language
-    out.u32(0); // initial frames
+    out.u32(0);                                      // flags
+    out.u16(0);                                      // priority
+    out.u16(0);                                      // language
+    out.u32(0);                                      // initial frames
     out.u32(quint32(microsecondsPerFrame / common)); // scale
     out.u32(quint32(1000000 / common));              // rate
     out.u32(0);                                      // start

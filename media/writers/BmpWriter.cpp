@@ -105,7 +105,7 @@ QByteArray writeBmp32(const QImage &image, BmpRows order)
     if (alpha) {
         for (const quint32 mask : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u})
             appendLe32(bytes, mask);
-        appendLe32(bytes, 0x73524742); // LCS_sRGB
+        appendLe32(bytes, 0x73524742);           // LCS_sRGB
         bytes.append(QByteArray(36 + 12, '\0')); // end points and gamma, unused with sRGB
     }
     bytes.append(QByteArray(int(start) - bytes.size(), '\0'));

@@ -13,7 +13,8 @@ const Text texts[] = {
     {"GenericName", "DesktopEntry", QT_TRANSLATE_NOOP("DesktopEntry", "Farbunterscheidungsspiel"), false},
     //: The menu entry's tooltip
     {"Comment", "DesktopEntry",
-     QT_TRANSLATE_NOOP("DesktopEntry", "Welches Feld ist heller? Schulen Sie Ihr Auge für Farben, allein oder zu zweit"),
+     QT_TRANSLATE_NOOP("DesktopEntry",
+                       "Welches Feld ist heller? Schulen Sie Ihr Auge für Farben, allein oder zu zweit"),
      false},
     //: Words a desktop's search finds the game by, each ended by a semicolon
     {"Keywords", "DesktopEntry",
@@ -22,10 +23,10 @@ const Text texts[] = {
     {"Summary", "Metainfo", QT_TRANSLATE_NOOP("Metainfo", "Erkennen Sie das hellere von zwei Farbfeldern"), false},
     //: A software centre's description of the game, its first paragraph
     {"About", "Metainfo",
-     QT_TRANSLATE_NOOP("Metainfo",
-                       "Spektrolino ist ein Farbunterscheidungsspiel für einen oder zwei Spieler. Zwei Farbfelder "
-                       "stehen nebeneinander, und der Spieler drückt auf das hellere. Richtige Antworten bringen "
-                       "Punkte, falsche kosten welche, und fünf richtige Antworten heben den Spieler einen Level höher."),
+     QT_TRANSLATE_NOOP(
+         "Metainfo", "Spektrolino ist ein Farbunterscheidungsspiel für einen oder zwei Spieler. Zwei Farbfelder "
+                     "stehen nebeneinander, und der Spieler drückt auf das hellere. Richtige Antworten bringen "
+                     "Punkte, falsche kosten welche, und fünf richtige Antworten heben den Spieler einen Level höher."),
      false},
     //: A software centre's description of the game, its second paragraph
     {"Course", "Metainfo",

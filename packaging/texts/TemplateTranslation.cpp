@@ -68,7 +68,8 @@ QString fill(const QString &templateText, const Language &english, const QList<c
             continue;
         }
         if (!desktop.hasMatch() && !xml.hasMatch()) {
-            errors->append(where + QStringLiteral("a text stands alone as a desktop entry's value or an XML element's content"));
+            errors->append(
+                where + QStringLiteral("a text stands alone as a desktop entry's value or an XML element's content"));
             continue;
         }
         if (!english.translates(text->context, text->source)) {
@@ -78,7 +79,8 @@ QString fill(const QString &templateText, const Language &english, const QList<c
         result.append(linesIn(desktop, xml, *text, english.text(text->context, text->source), {}));
         for (const Language *language : others) {
             if (language->translates(text->context, text->source))
-                result.append(linesIn(desktop, xml, *text, language->text(text->context, text->source), language->code()));
+                result.append(
+                    linesIn(desktop, xml, *text, language->text(text->context, text->source), language->code()));
         }
     }
     return result.join(u'\n');

@@ -45,8 +45,7 @@ int main(int argc, char *argv[])
         others.append(&language);
 
     QStringList faults;
-    const QString filled =
-        TemplateTranslation::fill(QString::fromUtf8(in.readAll()), *english, others, &faults);
+    const QString filled = TemplateTranslation::fill(QString::fromUtf8(in.readAll()), *english, others, &faults);
     if (!faults.isEmpty()) {
         errors << arguments[1] << ": " << faults.join(QStringLiteral("\n  ")) << "\n";
         return 1;

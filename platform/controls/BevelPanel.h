@@ -9,6 +9,5 @@ class BevelPanel : public QFrame
 {
     Q_OBJECT
 public:
-    explicit BevelPanel(QWidget *parent, QRect geometry, PackedColour colour = clBtnFace,
-                        bool raisedInner = false);
+    explicit BevelPanel(QWidget *parent, QRect geometry, PackedColour colour = clBtnFace, bool raisedInner = false);
 };

@@ -61,9 +61,9 @@ private:
 
     mutable QImage m_picture;
     mutable std::optional<QImage> m_shown; // m_picture as shown, once needed
-    QString m_fileName; // of a shared picture, whose larger form may be shown
-    QLocale m_locale; // whose form of the shared picture is shown
-    mutable bool m_decoded = true; // false while a shared picture waits to be unpacked
-    std::optional<QImage> m_shownLarger; // that form as shown, once looked up
+    QString m_fileName;                    // of a shared picture, whose larger form may be shown
+    QLocale m_locale;                      // whose form of the shared picture is shown
+    mutable bool m_decoded = true;         // false while a shared picture waits to be unpacked
+    std::optional<QImage> m_shownLarger;   // that form as shown, once looked up
     bool m_transparent = false;
 };

@@ -11,7 +11,8 @@ constexpr int ButtonLeft = 8;
 }
 
 RadioGroup::RadioGroup(QWidget *parent)
-    : QGroupBox(parent), m_buttons(new QButtonGroup(this))
+    : QGroupBox(parent)
+    , m_buttons(new QButtonGroup(this))
 {
     m_buttons->setExclusive(true);
     // With a focus policy and a child as focus proxy the group counts as one

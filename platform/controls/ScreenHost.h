@@ -74,6 +74,6 @@ private:
 
     QList<QPointer<FormWindow>> m_adopted;
     QList<QPointer<FormWindow>> m_shown; // bottom to top
-    QRect m_area; // the screens' places together, on the desktop
+    QRect m_area;                        // the screens' places together, on the desktop
     QString m_described;
 };

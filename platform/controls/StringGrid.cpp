@@ -15,7 +15,8 @@ constexpr int TextInset = 2;
 constexpr int RowsInSizeHint = 8;
 } // namespace
 
-StringGrid::StringGrid(QWidget *parent) : QAbstractScrollArea(parent)
+StringGrid::StringGrid(QWidget *parent)
+    : QAbstractScrollArea(parent)
 {
     m_colWidths.fill(m_defaultColWidth, m_colCount);
     QPalette colours = palette();
@@ -141,8 +142,7 @@ void StringGrid::paintEvent(QPaintEvent *event)
     const int scrollTop = fixedHeight();
     painter.save();
     painter.setClipRect(0, scrollTop, viewport()->width(), std::max(0, viewport()->height() - scrollTop));
-    for (int row = topRow(), top = scrollTop; row < m_rowCount && top < viewport()->height();
-         ++row, top += m_rowHeight)
+    for (int row = topRow(), top = scrollTop; row < m_rowCount && top < viewport()->height(); ++row, top += m_rowHeight)
         paintRow(painter, row, top);
     painter.restore();
 }

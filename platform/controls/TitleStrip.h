@@ -17,8 +17,7 @@ struct TitleStrip
 
 // box and text are geometries relative to their parents; alignBottom puts the
 // text at the bottom of its box, as the strips over the grouped controls have it.
-TitleStrip makeTitleStrip(QWidget *parent, QRect box, QRect text, const QString &caption,
-                          bool alignBottom = false);
+TitleStrip makeTitleStrip(QWidget *parent, QRect box, QRect text, const QString &caption, bool alignBottom = false);
 
 // A caption-less group box at geometry.
 QGroupBox *makeGroupBox(QWidget *parent, QRect geometry);

@@ -46,7 +46,8 @@ constexpr quint32 fourcc(const char (&code)[5])
 [[noreturn]] void fail(const QString &fileName, const QString &reason)
 {
     //: %1 is the file, %2 the reason, e.g. "die Datei ist keine AVI-Datei"
-    const QString message = QCoreApplication::translate("AviClip", "Die Animation \"%1\" kann nicht geöffnet werden: %2.");
+    const QString message = QCoreApplication::translate("AviClip",
+                                                        "Die Animation \"%1\" kann nicht geöffnet werden: %2.");
     throw PlatformError(message.arg(fileName, reason));
 }
 
@@ -92,7 +93,8 @@ class ClipParser
     Q_DECLARE_TR_FUNCTIONS(AviClip)
 public:
     ClipParser(ByteWindow &window, const QString &fileName)
-        : m_window(window), m_fileName(fileName)
+        : m_window(window)
+        , m_fileName(fileName)
     {
     }
 
@@ -450,9 +452,15 @@ QImage ClipParser::decodeDib(const Chunk &chunk, const FrameFormat &format) cons
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(format.bottomUp ? format.height - 1 - row : row));
         for (int x = 0; x < format.width; ++x) {
             switch (format.bitCount) {
-            case 8: line[x] = format.palette[checkedIndex(source[x], format)]; break;
-            case 24: line[x] = qRgb(source[3 * x + 2], source[3 * x + 1], source[3 * x]); break;
-            default: line[x] = qRgb(source[4 * x + 2], source[4 * x + 1], source[4 * x]); break;
+            case 8:
+                line[x] = format.palette[checkedIndex(source[x], format)];
+                break;
+            case 24:
+                line[x] = qRgb(source[3 * x + 2], source[3 * x + 1], source[3 * x]);
+                break;
+            default:
+                line[x] = qRgb(source[4 * x + 2], source[4 * x + 1], source[4 * x]);
+                break;
             }
         }
     }
@@ -538,8 +546,8 @@ AviClip AviClip::read(const QString &fileName)
     const RegularFile::Descriptor file = RegularFile::openToRead(fileName, MaxFileBytes, size, problem);
     // A directory or pipe at the path is reported as no file there.
     if (!file.isOpen())
-        fail(fileName, RegularFile::reason(problem == RegularFile::Problem::NotAFile ? RegularFile::Problem::Missing
-                                                                                      : problem));
+        fail(fileName,
+             RegularFile::reason(problem == RegularFile::Problem::NotAFile ? RegularFile::Problem::Missing : problem));
     ByteWindow window(file.fd(), size, FileWindowBytes);
     return ClipParser(window, fileName).parse();
 }

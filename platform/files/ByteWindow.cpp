@@ -6,11 +6,18 @@
 #include <unistd.h>
 
 ByteWindow::ByteWindow(const QByteArray &bytes, qint64 capacity)
-    : m_memory(&bytes), m_size(bytes.size()), m_capacity(capacity)
+    : m_memory(&bytes)
+    , m_size(bytes.size())
+    , m_capacity(capacity)
 {
 }
 
-ByteWindow::ByteWindow(int fd, qint64 size, qint64 capacity) : m_fd(fd), m_size(size), m_capacity(capacity) {}
+ByteWindow::ByteWindow(int fd, qint64 size, qint64 capacity)
+    : m_fd(fd)
+    , m_size(size)
+    , m_capacity(capacity)
+{
+}
 
 const uchar *ByteWindow::bytes(qint64 offset, qint64 length)
 {

@@ -35,10 +35,41 @@ const char *knownName(int number)
 bool isWritersCodePage(int number)
 {
     switch (number) {
-    case 437: case 737: case 775: case 850: case 852: case 855: case 857: case 860: case 861: case 862:
-    case 863: case 864: case 865: case 866: case 869: case 874: case 932: case 936: case 949: case 950:
-    case 1250: case 1251: case 1252: case 1253: case 1254: case 1255: case 1256: case 1257: case 1258:
-    case CodePage::latin9: case CodePage::macRoman: case 10006: case 10007: case 10029: case 10081:
+    case 437:
+    case 737:
+    case 775:
+    case 850:
+    case 852:
+    case 855:
+    case 857:
+    case 860:
+    case 861:
+    case 862:
+    case 863:
+    case 864:
+    case 865:
+    case 866:
+    case 869:
+    case 874:
+    case 932:
+    case 936:
+    case 949:
+    case 950:
+    case 1250:
+    case 1251:
+    case 1252:
+    case 1253:
+    case 1254:
+    case 1255:
+    case 1256:
+    case 1257:
+    case 1258:
+    case CodePage::latin9:
+    case CodePage::macRoman:
+    case 10006:
+    case 10007:
+    case 10029:
+    case 10081:
         return true;
     default:
         return false;
@@ -65,8 +96,7 @@ UConverter *openConverter(int number)
 
 // The characters of bytes, as many as fit: two UTF-16 units make one where
 // they are a surrogate pair.
-std::pair<std::array<char32_t, 2>, int> convert(UConverter *converter, const char *bytes, int length,
-                                                UErrorCode &error)
+std::pair<std::array<char32_t, 2>, int> convert(UConverter *converter, const char *bytes, int length, UErrorCode &error)
 {
     std::array<UChar, 8> units{};
     const int count = ucnv_toUChars(converter, units.data(), int(units.size()), bytes, length, &error);

@@ -26,5 +26,8 @@ public:
                     const QTextFormat &format) override;
 
 private:
-    explicit FittingImageHandler(QObject *parent) : QObject(parent) {}
+    explicit FittingImageHandler(QObject *parent)
+        : QObject(parent)
+    {
+    }
 };

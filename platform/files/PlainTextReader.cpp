@@ -1,7 +1,7 @@
 #include "platform/files/PlainTextReader.h"
 
-#include "platform/files/RichTextBuilder.h"
 #include "platform/files/CodePage.h"
+#include "platform/files/RichTextBuilder.h"
 
 #include <QStringDecoder>
 #include <QTextBlockFormat>
@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr double qtTabDistance = 80.0; // pixels, Qt's own
-constexpr qsizetype longestPiece = 4096; // characters kept before they go to the builder
+constexpr double qtTabDistance = 80.0;     // pixels, Qt's own
+constexpr qsizetype longestPiece = 4096;   // characters kept before they go to the builder
 constexpr qsizetype bytesLookedAt = 65536; // for UTF-16 without a byte-order mark
 
 enum class Utf16 { None, LittleEndian, BigEndian };
@@ -47,7 +47,8 @@ QString fromUtf16(QByteArrayView bytes, Utf16 order)
 
 bool isLatinLetter(unsigned char byte)
 {
-    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= 0xC0 && byte != 0xD7 && byte != 0xF7);
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z')
+           || (byte >= 0xC0 && byte != 0xD7 && byte != 0xF7);
 }
 
 // ISO-8859-15 rather than Windows-1252: no byte of 0x80 to 0x9F (where
@@ -78,25 +79,44 @@ bool looksLikeLatin9(const QByteArray &bytes)
 int windowsCodePage(const QLocale &locale)
 {
     switch (locale.language()) {
-    case QLocale::Russian: case QLocale::Ukrainian: case QLocale::Belarusian: case QLocale::Bulgarian:
-    case QLocale::Macedonian: case QLocale::Kazakh: case QLocale::Kyrgyz: case QLocale::Mongolian:
-    case QLocale::Tatar: case QLocale::Bashkir:
+    case QLocale::Russian:
+    case QLocale::Ukrainian:
+    case QLocale::Belarusian:
+    case QLocale::Bulgarian:
+    case QLocale::Macedonian:
+    case QLocale::Kazakh:
+    case QLocale::Kyrgyz:
+    case QLocale::Mongolian:
+    case QLocale::Tatar:
+    case QLocale::Bashkir:
         return 1251;
     case QLocale::Serbian:
         return locale.script() == QLocale::LatinScript ? 1250 : 1251;
-    case QLocale::Polish: case QLocale::Czech: case QLocale::Slovak: case QLocale::Hungarian:
-    case QLocale::Slovenian: case QLocale::Croatian: case QLocale::Romanian: case QLocale::Albanian:
+    case QLocale::Polish:
+    case QLocale::Czech:
+    case QLocale::Slovak:
+    case QLocale::Hungarian:
+    case QLocale::Slovenian:
+    case QLocale::Croatian:
+    case QLocale::Romanian:
+    case QLocale::Albanian:
     case QLocale::Bosnian:
         return 1250;
     case QLocale::Greek:
         return 1253;
-    case QLocale::Turkish: case QLocale::Azerbaijani:
+    case QLocale::Turkish:
+    case QLocale::Azerbaijani:
         return 1254;
-    case QLocale::Hebrew: case QLocale::Yiddish:
+    case QLocale::Hebrew:
+    case QLocale::Yiddish:
         return 1255;
-    case QLocale::Arabic: case QLocale::Persian: case QLocale::Urdu:
+    case QLocale::Arabic:
+    case QLocale::Persian:
+    case QLocale::Urdu:
         return 1256;
-    case QLocale::Estonian: case QLocale::Latvian: case QLocale::Lithuanian:
+    case QLocale::Estonian:
+    case QLocale::Latvian:
+    case QLocale::Lithuanian:
         return 1257;
     case QLocale::Vietnamese:
         return 1258;

@@ -105,7 +105,10 @@ RegularFile::Descriptor::~Descriptor()
         ::close(m_fd);
 }
 
-RegularFile::Descriptor::Descriptor(Descriptor &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+RegularFile::Descriptor::Descriptor(Descriptor &&other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1))
+{
+}
 
 RegularFile::Descriptor &RegularFile::Descriptor::operator=(Descriptor &&other) noexcept
 {
@@ -150,8 +153,7 @@ RegularFile::Descriptor RegularFile::open(const QString &fileName, Access access
     return file;
 }
 
-RegularFile::Descriptor RegularFile::openToRead(const QString &fileName, qint64 largest, qint64 &size,
-                                                Problem &problem)
+RegularFile::Descriptor RegularFile::openToRead(const QString &fileName, qint64 largest, qint64 &size, Problem &problem)
 {
     Descriptor file(openRetrying(fileName, O_RDONLY));
     if (!file.isOpen()) {

@@ -17,8 +17,7 @@ class RegularFile
 {
     Q_DECLARE_TR_FUNCTIONS(RegularFile)
 public:
-    enum class Problem
-    {
+    enum class Problem {
         Missing,    // nothing at the path
         Unreadable, // no permission, or reading or writing failed
         NotAFile,   // a directory, pipe, socket, device, or a link where none is followed
@@ -30,14 +29,16 @@ public:
     class Descriptor
     {
     public:
-        enum class Lock
-        {
+        enum class Lock {
             Shared,    // for reading: other readers may hold it too
             Exclusive, // for writing: nobody else holds it
         };
 
         Descriptor() = default;
-        explicit Descriptor(int fd) : m_fd(fd) {}
+        explicit Descriptor(int fd)
+            : m_fd(fd)
+        {
+        }
         ~Descriptor();
         Descriptor(Descriptor &&other) noexcept;
         Descriptor &operator=(Descriptor &&other) noexcept;
@@ -64,8 +65,7 @@ public:
         int m_fd = -1;
     };
 
-    enum class Access
-    {
+    enum class Access {
         Read,   // read only
         Append, // write only, every write goes to the end (O_APPEND)
         Create, // write only as Append; the file must not exist yet (O_EXCL)

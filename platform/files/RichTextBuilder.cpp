@@ -16,8 +16,8 @@
 namespace {
 
 constexpr qsizetype maximumUnbrokenLength = 256; // characters between two line break opportunities
-constexpr qsizetype longParagraph = 4096;         // characters beyond it count twice
-constexpr qint64 brokenWordWork = 128;            // each zero-width space put into a long word
+constexpr qsizetype longParagraph = 4096;        // characters beyond it count twice
+constexpr qint64 brokenWordWork = 128;           // each zero-width space put into a long word
 constexpr char16_t zeroWidthSpace = 0x200B;
 constexpr double cellPadding = 2; // pixels
 
@@ -136,7 +136,8 @@ bool hasBorder(const RichBorders &borders)
 } // namespace
 
 RichTextBuilder::RichTextBuilder(QTextDocument &document)
-    : m_document(document), m_undo(document.isUndoRedoEnabled())
+    : m_document(document)
+    , m_undo(document.isUndoRedoEnabled())
 {
     // Loading is not an edit: it cannot be undone.
     m_document.setUndoRedoEnabled(false);

@@ -112,8 +112,8 @@ private:
     RichParagraph m_paragraph;
 
     qint64 m_work = 0;
-    int m_script = -1;    // of the paragraph's last letter
-    int m_direction = -1; // of its last letter or digit, as the layout resolves it
+    int m_script = -1;               // of the paragraph's last letter
+    int m_direction = -1;            // of its last letter or digit, as the layout resolves it
     bool m_afterLeftToRight = false; // the last strong letter was left-to-right
     int m_pictures = 0;
     qint64 m_pictureWork = 0;

@@ -34,10 +34,10 @@ namespace {
 constexpr int maximumGroupDepth = 1000;
 constexpr qsizetype maximumFontNameLength = 128;
 constexpr qsizetype maximumShapePropertyName = 32;
-constexpr int minimumHalfPoints = 4;   // 2 pt: super- and subscript still get a size
-constexpr int maximumHalfPoints = 400; // 200 pt
-constexpr int maximumTwips = 31680;    // 22 inches
-constexpr qsizetype longestRun = 4096; // characters kept before they go to the builder
+constexpr int minimumHalfPoints = 4;     // 2 pt: super- and subscript still get a size
+constexpr int maximumHalfPoints = 400;   // 200 pt
+constexpr int maximumTwips = 31680;      // 22 inches
+constexpr qsizetype longestRun = 4096;   // characters kept before they go to the builder
 constexpr qsizetype maximumFonts = 4096; // code pages and symbol fonts kept, as the font table's entries
 
 constexpr int defaultTabTwips = 720;
@@ -52,7 +52,14 @@ constexpr qint64 maximumTokens = qint64(1) << 25;
 // The places a group's bytes and words go to. A shape's instructions show
 // nothing but the picture of its property pib.
 enum class Destination {
-    Text, FontTable, ColourTable, Skip, Picture, TableProperties, ShapeInstructions, ShapePropertyName,
+    Text,
+    FontTable,
+    ColourTable,
+    Skip,
+    Picture,
+    TableProperties,
+    ShapeInstructions,
+    ShapePropertyName,
     ShapePropertyValue,
 };
 
@@ -158,11 +165,11 @@ private:
     RtfTokenizer m_tokens;
     CodePages m_codePages;
     int m_documentCodePage = CodePage::windowsLatin;
-    QHash<int, int> m_fontCodePages;           // a font's own, by number
-    QHash<int, SymbolFont> m_symbolFonts;      // fonts that draw symbols at letters
-    int m_fontCharacterSet = 0;                // of the font being defined
-    int m_fontCodePage = 0;                    // \cpg of the font being defined; 0 for none
-    int m_leadByte = -1;                       // of a two-byte character, waiting for its trail
+    QHash<int, int> m_fontCodePages;      // a font's own, by number
+    QHash<int, SymbolFont> m_symbolFonts; // fonts that draw symbols at letters
+    int m_fontCharacterSet = 0;           // of the font being defined
+    int m_fontCodePage = 0;               // \cpg of the font being defined; 0 for none
+    int m_leadByte = -1;                  // of a two-byte character, waiting for its trail
 
     std::vector<GroupState> m_groups;
     qint64 m_tokensRead = 0;
@@ -182,9 +189,9 @@ private:
     bool m_colourGiven = false;
 
     RtfPicture m_picture;
-    int m_notes = 0;                   // footnotes and endnotes begun
+    int m_notes = 0; // footnotes and endnotes begun
     std::vector<RichParagraph> m_noteParagraphs;
-    RichParagraph m_setAside;          // the paragraph a note interrupted
+    RichParagraph m_setAside;   // the paragraph a note interrupted
     QByteArray m_shapeProperty; // the name of the shape property being read
 
     QString m_run;
@@ -194,7 +201,9 @@ private:
 };
 
 RtfReader::RtfReader(QTextDocument &document, ByteWindow &source, qint64 start)
-    : m_builder(document), m_formats(m_builder), m_tokens(source, start)
+    : m_builder(document)
+    , m_formats(m_builder)
+    , m_tokens(source, start)
 {
     m_groups.reserve(maximumGroupDepth + 1);
     m_groups.emplace_back();
@@ -609,9 +618,8 @@ void RtfReader::onFormattingWord(RtfWord word, const RtfToken &token)
         character.vertical = 0;
         break;
     case RtfWord::FontSize:
-        character.halfPoints = token.hasParameter
-                                   ? std::clamp(value, minimumHalfPoints, maximumHalfPoints)
-                                   : RtfCharacterState::defaultHalfPoints;
+        character.halfPoints = token.hasParameter ? std::clamp(value, minimumHalfPoints, maximumHalfPoints)
+                                                  : RtfCharacterState::defaultHalfPoints;
         break;
     case RtfWord::Font:
         character.font = value;
@@ -687,8 +695,7 @@ bool RtfReader::onTableWord(RtfWord word, int value)
 {
     switch (word) {
     case RtfWord::RowDefaults:
-        m_tables.defineRow(destination() == Destination::TableProperties, tableLevel(state().paragraph),
-                           groupDepth());
+        m_tables.defineRow(destination() == Destination::TableProperties, tableLevel(state().paragraph), groupDepth());
         return true;
     case RtfWord::RowLeft:
         m_tables.setRowLeft(clampTwips(value));
@@ -818,7 +825,8 @@ void RtfReader::appendPicturePlaceholder(QSizeF shownSize)
         text = QCoreApplication::translate("RichTextReader", "[Bild: %1, hier nicht darstellbar]")
                    .arg(m_picture.kindName());
     } else {
-        //: Stands where the instructions hold a picture that cannot be shown; %1 is its kind (WMF, EMF, PNG ...), %2 and %3 its width and height in pixels
+        //: Stands where the instructions hold a picture that cannot be shown; %1 is its kind (WMF, EMF, PNG ...), %2
+        //: and %3 its width and height in pixels
         text = QCoreApplication::translate("RichTextReader", "[Bild: %1, %2 × %3 Pixel, hier nicht darstellbar]")
                    .arg(m_picture.kindName())
                    .arg(qRound(shownSize.width()))
@@ -835,8 +843,7 @@ void RtfReader::appendPicturePlaceholder(QSizeF shownSize)
 void RtfReader::onUnicode(int value)
 {
     m_fallbackToSkip = state().fallbackLength;
-    const char32_t c = value < 0 ? static_cast<char32_t>(std::max(value + 65536, 0))
-                                 : static_cast<char32_t>(value);
+    const char32_t c = value < 0 ? static_cast<char32_t>(std::max(value + 65536, 0)) : static_cast<char32_t>(value);
     if (QChar::isHighSurrogate(c)) {
         if (m_highSurrogate != 0)
             put(replacementCharacter);
@@ -927,8 +934,8 @@ void RtfReader::endCellText(int level)
     resolveSurrogate();
     flushRun();
     if (m_builder.paragraphLength() > 0) {
-        m_tables.addParagraph(level, m_builder.takeParagraph(blockFormat(state().paragraph),
-                                                             formatIndex(state().character)),
+        m_tables.addParagraph(level,
+                              m_builder.takeParagraph(blockFormat(state().paragraph), formatIndex(state().character)),
                               groupDepth());
         ++m_paragraphs;
     }
@@ -999,7 +1006,8 @@ void RtfReader::endNote()
     resolveSurrogate();
     flushRun();
     if (m_builder.paragraphLength() > 0)
-        m_noteParagraphs.push_back(m_builder.takeParagraph(blockFormat(m_paragraphAtText), formatIndex(state().character)));
+        m_noteParagraphs.push_back(
+            m_builder.takeParagraph(blockFormat(m_paragraphAtText), formatIndex(state().character)));
     m_builder.resumeParagraph(std::move(m_setAside));
     m_setAside = RichParagraph();
 }

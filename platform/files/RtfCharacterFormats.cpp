@@ -16,14 +16,17 @@ constexpr std::size_t maximumFonts = 64; // families, sizes and styles together
 std::size_t RtfCharacterFormats::StateHash::operator()(const RtfCharacterState &c) const
 {
     std::size_t hash = std::hash<int>()(c.font);
-    for (const int part : {c.halfPoints, c.colour, c.background, c.vertical,
-                           int(c.bold) | int(c.italic) << 1 | int(c.underline) << 2 | int(c.strikeOut) << 3
-                               | int(c.hidden) << 4})
+    for (const int part :
+         {c.halfPoints, c.colour, c.background, c.vertical,
+          int(c.bold) | int(c.italic) << 1 | int(c.underline) << 2 | int(c.strikeOut) << 3 | int(c.hidden) << 4})
         hash = hash * 31 + std::hash<int>()(part);
     return hash;
 }
 
-RtfCharacterFormats::RtfCharacterFormats(RichTextBuilder &builder) : m_builder(builder) {}
+RtfCharacterFormats::RtfCharacterFormats(RichTextBuilder &builder)
+    : m_builder(builder)
+{
+}
 
 void RtfCharacterFormats::clearFonts()
 {

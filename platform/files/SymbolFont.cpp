@@ -19,14 +19,37 @@ constexpr std::array<char16_t, 26> symbolSmall = {
 
 // Symbol's other codes that lists and texts use.
 constexpr std::array<std::pair<unsigned char, char16_t>, 14> symbolOthers = {{
-    {0x2D, u'−'}, {0xA7, u'♣'}, {0xA8, u'♦'}, {0xA9, u'♥'}, {0xAA, u'♠'}, {0xAE, u'→'}, {0xB0, u'°'},
-    {0xB1, u'±'}, {0xB4, u'×'}, {0xB7, u'•'}, {0xB8, u'÷'}, {0xD8, u'¬'}, {0xDE, u'⇒'}, {0xE0, u'◊'},
+    {0x2D, u'−'},
+    {0xA7, u'♣'},
+    {0xA8, u'♦'},
+    {0xA9, u'♥'},
+    {0xAA, u'♠'},
+    {0xAE, u'→'},
+    {0xB0, u'°'},
+    {0xB1, u'±'},
+    {0xB4, u'×'},
+    {0xB7, u'•'},
+    {0xB8, u'÷'},
+    {0xD8, u'¬'},
+    {0xDE, u'⇒'},
+    {0xE0, u'◊'},
 }};
 
 // Wingdings' bullets, check marks and faces.
 constexpr std::array<std::pair<unsigned char, char16_t>, 13> wingdings = {{
-    {0x4A, u'☺'}, {0x4C, u'☹'}, {0x6C, u'●'}, {0x6E, u'■'}, {0x6F, u'□'}, {0x71, u'❑'},
-    {0x75, u'◆'}, {0x76, u'❖'}, {0x9F, u'•'}, {0xA7, u'▪'}, {0xD8, u'➢'}, {0xFB, u'✗'}, {0xFC, u'✓'},
+    {0x4A, u'☺'},
+    {0x4C, u'☹'},
+    {0x6C, u'●'},
+    {0x6E, u'■'},
+    {0x6F, u'□'},
+    {0x71, u'❑'},
+    {0x75, u'◆'},
+    {0x76, u'❖'},
+    {0x9F, u'•'},
+    {0xA7, u'▪'},
+    {0xD8, u'➢'},
+    {0xFB, u'✗'},
+    {0xFC, u'✓'},
 }};
 
 template <std::size_t N>

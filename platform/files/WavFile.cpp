@@ -46,9 +46,18 @@ QString nameOfTag(quint16 tag)
         const char *name;
     };
     static constexpr Named names[] = {
-        {0x0002, "Microsoft ADPCM"}, {0x0006, "A-law"},   {0x0007, "µ-law"},   {0x0011, "IMA ADPCM"},
-        {0x0031, "GSM 6.10"},        {0x0050, "MPEG"},    {0x0055, "MP3"},     {0x00FF, "AAC"},
-        {0x0161, "Windows Media Audio"}, {0x1610, "AAC"}, {0x2000, "AC-3"},    {0xF1AC, "FLAC"},
+        {0x0002, "Microsoft ADPCM"},
+        {0x0006, "A-law"},
+        {0x0007, "µ-law"},
+        {0x0011, "IMA ADPCM"},
+        {0x0031, "GSM 6.10"},
+        {0x0050, "MPEG"},
+        {0x0055, "MP3"},
+        {0x00FF, "AAC"},
+        {0x0161, "Windows Media Audio"},
+        {0x1610, "AAC"},
+        {0x2000, "AC-3"},
+        {0xF1AC, "FLAC"},
     };
     for (const Named &named : names) {
         if (named.tag == tag)
@@ -60,8 +69,8 @@ QString nameOfTag(quint16 tag)
 QString describeSubFormat(const unsigned char *guid)
 {
     const QUuid uuid(qFromLittleEndian<quint32>(guid), qFromLittleEndian<quint16>(guid + 4),
-                     qFromLittleEndian<quint16>(guid + 6), guid[8], guid[9], guid[10], guid[11], guid[12],
-                     guid[13], guid[14], guid[15]);
+                     qFromLittleEndian<quint16>(guid + 6), guid[8], guid[9], guid[10], guid[11], guid[12], guid[13],
+                     guid[14], guid[15]);
     return uuid.toString(QUuid::WithBraces).toUpper();
 }
 
@@ -86,9 +95,11 @@ QString refuseEncoding(const Encoding &encoding)
     const QString name = encoding.unknown.isEmpty() ? nameOfTag(encoding.tag) : QString();
     if (!name.isEmpty())
         //: %1 is the name of a compressed sound format, e.g. "MP3" or "IMA ADPCM"
-        return WavFile::tr("das Klangformat %1 ist komprimiert, nur unkomprimierte Klänge werden unterstützt").arg(name);
+        return WavFile::tr("das Klangformat %1 ist komprimiert, nur unkomprimierte Klänge werden unterstützt")
+            .arg(name);
     const QString identifier = encoding.unknown.isEmpty()
-                                   ? QStringLiteral("0x") + QString::number(encoding.tag, 16).toUpper().rightJustified(4, u'0')
+                                   ? QStringLiteral("0x")
+                                         + QString::number(encoding.tag, 16).toUpper().rightJustified(4, u'0')
                                    : encoding.unknown;
     //: %1 identifies the format as the file does, e.g. 0x1234 or {00000001-0721-11D3-8644-C8C1CA000000}
     return WavFile::tr("unbekanntes Klangformat %1, nur unkomprimierte Klänge werden unterstützt").arg(identifier);

@@ -68,7 +68,8 @@ bool DisplayCheck::waylandAnswers(const QByteArray &display)
 bool DisplayCheck::pluginInstalled(const QByteArray &platform)
 {
     const QString file = QStringLiteral("/libq%1.so")
-                             .arg(platform == "wayland" ? QStringLiteral("wayland-generic") : QString::fromLatin1(platform));
+                             .arg(platform == "wayland" ? QStringLiteral("wayland-generic")
+                                                        : QString::fromLatin1(platform));
     QStringList directories = {qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"),
                                QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms")};
     for (const QString &directory :

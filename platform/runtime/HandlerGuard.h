@@ -64,8 +64,8 @@ public:
 template <typename Handler>
 auto guarded(Handler handler)
 {
-    return [handler]<typename... Arguments>(Arguments &&...arguments) -> void
-        requires std::invocable<const Handler &, Arguments &...>
+    return [handler]<typename... Arguments>(
+               Arguments && ...arguments) -> void requires std::invocable<const Handler &, Arguments &...>
     {
         HandlerGuard::run([&] { handler(arguments...); });
     };

@@ -12,8 +12,8 @@ public:
     static void seed(std::uint32_t seed);
     static void seedFromClock(); // the current time in seconds
 
-    static std::uint32_t draw();   // one draw, 0 .. 2^31 - 1
-    static int below(int n);       // one draw modulo n; 0 when n is 0
+    static std::uint32_t draw();      // one draw, 0 .. 2^31 - 1
+    static int below(int n);          // one draw modulo n; 0 when n is 0
     static std::uint64_t drawCount(); // draws made since start (also scripted ones)
 
     // Replaces the generator while it lives: draws come from the script in
@@ -29,7 +29,7 @@ public:
 
         void append(std::initializer_list<std::uint32_t> values);
         int remaining() const;
-        int drawsMade() const;  // draws taken from this script, overruns included
+        int drawsMade() const; // draws taken from this script, overruns included
         int overruns() const;
 
     private:

@@ -131,8 +131,8 @@ QImage unpacked(const QResource &resource)
     PictureMemory *memory = allocatePicture(std::size_t(size));
     if (memory == nullptr)
         return {};
-    const std::size_t unpackedSize = ZSTD_decompressDCtx(decompressor(), memory->bytes, memory->size,
-                                                         resource.data(), std::size_t(resource.size()));
+    const std::size_t unpackedSize = ZSTD_decompressDCtx(decompressor(), memory->bytes, memory->size, resource.data(),
+                                                         std::size_t(resource.size()));
     QImage picture;
     if (!ZSTD_isError(unpackedSize) && unpackedSize == memory->size)
         picture = over(static_cast<const uchar *>(memory->bytes), size, true, freePicture, memory);

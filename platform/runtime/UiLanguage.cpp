@@ -55,8 +55,8 @@ void installTranslator(QTranslator *translator)
 
 void removeInstalledTranslators()
 {
-    const QList<QTranslator *> installed =
-        QCoreApplication::instance()->findChildren<QTranslator *>(installedName, Qt::FindDirectChildrenOnly);
+    const QList<QTranslator *> installed = QCoreApplication::instance()->findChildren<QTranslator *>(
+        installedName, Qt::FindDirectChildrenOnly);
     for (QTranslator *translator : installed)
         delete translator; // which takes it out of the application's list
 }

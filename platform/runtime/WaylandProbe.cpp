@@ -73,8 +73,7 @@ bool connectBefore(int fd, const QByteArray &path, Clock::time_point deadline)
         return false;
     int error = 0;
     socklen_t length = sizeof error;
-    return waitFor(fd, POLLOUT, deadline) && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 &&
-           error == 0;
+    return waitFor(fd, POLLOUT, deadline) && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
 }
 
 // wl_display.sync: the compositor answers it with the callback's done event.
@@ -106,6 +105,6 @@ bool WaylandProbe::answers(const QByteArray &display, const QByteArray &runtimeD
 {
     const Clock::time_point end = Clock::now() + deadline;
     const Socket socket;
-    return socket.fd() >= 0 && connectBefore(socket.fd(), socketPath(display, runtimeDirectory), end) &&
-           askForSync(socket.fd()) && hearsBack(socket.fd(), end);
+    return socket.fd() >= 0 && connectBefore(socket.fd(), socketPath(display, runtimeDirectory), end)
+           && askForSync(socket.fd()) && hearsBack(socket.fd(), end);
 }

@@ -50,4 +50,3 @@ bool XServerProbe::answers(const QByteArray &display, std::chrono::milliseconds 
     handshake->finished.wait_for(lock, deadline, [&] { return handshake->accepted.has_value(); });
     return handshake->accepted.value_or(false);
 }
-

@@ -7,7 +7,7 @@
 // What a sound engine has done so far (tests and the stress run read it).
 struct SoundStatistics
 {
-    int streamsMade = 0;    // output streams ever asked of the sound server
+    int streamsMade = 0;     // output streams ever asked of the sound server
     qint64 bytesWritten = 0; // samples handed to the server
 };
 

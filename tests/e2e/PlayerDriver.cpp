@@ -3,14 +3,14 @@
 #include "game/MediaFiles.h"
 
 #include <QDir>
-#include <QHash>
-#include <QtEndian>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QtEndian>
 
 #include <xcb/xcb.h>
 
@@ -138,9 +138,9 @@ QString textProperty(const QString &windowId, const char *name)
     if (!atom || atom->atom == XCB_ATOM_NONE)
         return {};
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, windowId.toUInt(), atom->atom, XCB_ATOM_STRING, 0, 16384),
-                               nullptr),
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, windowId.toUInt(), atom->atom, XCB_ATOM_STRING, 0, 16384),
+            nullptr),
         &std::free);
     if (!reply || reply->format != 8)
         return {};
@@ -175,7 +175,8 @@ QList<PlayerDriver::ScreenPlace> PlayerDriver::screensIn(const QString &windowId
     for (const QString &line : textProperty(windowId, "_SPEKTROLINO_SCREENS").split('\n', Qt::SkipEmptyParts)) {
         const QStringList fields = line.split(' ');
         if (fields.size() == 5)
-            screens.append({fields[0], QRect(fields[1].toInt(), fields[2].toInt(), fields[3].toInt(), fields[4].toInt())});
+            screens.append(
+                {fields[0], QRect(fields[1].toInt(), fields[2].toInt(), fields[3].toInt(), fields[4].toInt())});
     }
     return screens;
 }
@@ -325,7 +326,7 @@ void PlayerDriver::chooseTwoPlayers(const QRect &setup) const
     key("Tab"); // the grade
     key("Tab");
     key("Tab");
-    key("Tab"); // the player count
+    key("Tab");  // the player count
     key("Down"); // "2 Spieler"
 }
 

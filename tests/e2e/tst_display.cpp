@@ -22,8 +22,8 @@ QByteArray abstractXSocket(int display)
 int freeDisplayNumber(int from)
 {
     for (int display = from; display < from + 100; ++display) {
-        if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)) ||
-            QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
+        if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))
+            || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
             continue;
         if (ListeningSocket(abstractXSocket(display)).isListening())
             return display;
@@ -76,13 +76,11 @@ private slots:
         QTest::newRow("display name that names nothing") << QStringList{"DISPLAY=nowhere"};
         QTest::newRow("X server that never answers") << QStringList{silentX};
         QTest::newRow("xcb named, its server silent") << QStringList{silentX, "QT_QPA_PLATFORM=xcb"};
-        QTest::newRow("xcb named on the command line, its server silent")
-            << QStringList{silentX, "-platform", "xcb"};
+        QTest::newRow("xcb named on the command line, its server silent") << QStringList{silentX, "-platform", "xcb"};
         QTest::newRow("Wayland compositor that never answers")
             << QStringList{"WAYLAND_DISPLAY=" + silentWaylandPath(), runtimeDir};
         QTest::newRow("Wayland socket that does not exist") << QStringList{"WAYLAND_DISPLAY=nothing-here", runtimeDir};
-        QTest::newRow("neither answers")
-            << QStringList{silentX, "WAYLAND_DISPLAY=silent-wayland", runtimeDir};
+        QTest::newRow("neither answers") << QStringList{silentX, "WAYLAND_DISPLAY=silent-wayland", runtimeDir};
         QTest::newRow("wayland named, no compositor")
             << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=nothing-here", runtimeDir};
     }

@@ -70,10 +70,7 @@ private slots:
             QSKIP("pulseaudio is not installed");
     }
 
-    void init()
-    {
-        m_player = new PlayerDriver;
-    }
+    void init() { m_player = new PlayerDriver; }
 
     void cleanup()
     {
@@ -126,7 +123,8 @@ private slots:
 
         for (int press = 1; press <= 2; ++press) {
             qint64 tookMs = 0;
-            QVERIFY2(pressIsJudged(game, tookMs), qPrintable(QStringLiteral("press %1 was not judged in time").arg(press)));
+            QVERIFY2(pressIsJudged(game, tookMs),
+                     qPrintable(QStringLiteral("press %1 was not judged in time").arg(press)));
             qInfo("press %d judged after %lld ms", press, static_cast<long long>(tookMs));
         }
 
@@ -138,7 +136,8 @@ private slots:
         }
 
         m_player->click(game.topLeft() + QPoint(757, 512)); // "Zurück"
-        QVERIFY(PlayerDriver::waitUntil([&] { return m_player->visibleWindowCount("Farbabmusterung") == 0; }, noFreezeMs));
+        QVERIFY(
+            PlayerDriver::waitUntil([&] { return m_player->visibleWindowCount("Farbabmusterung") == 0; }, noFreezeMs));
         m_player->click(setup.topLeft() + QPoint(757, 472)); // "Ende"
         const int exitCode = m_player->waitForExit(20000);
         QVERIFY2(exitCode == 0, qPrintable(m_player->output()));

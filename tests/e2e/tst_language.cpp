@@ -113,12 +113,15 @@ private slots:
         QTest::addColumn<QString>("gameCaption");
         QTest::newRow("LANGUAGE=en") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en"} << "Spektrolino"
                                      << "Colour matching";
-        QTest::newRow("LANG=fr_FR") << QStringList{"LANG=fr_FR.UTF-8"} << "Spektrolino" << "Comparaison des couleurs";
+        QTest::newRow("LANG=fr_FR") << QStringList{"LANG=fr_FR.UTF-8"} << "Spektrolino"
+                                    << "Comparaison des couleurs";
         QTest::addRow("LANG=%s, a language the build lacks", qPrintable(missingLocale()))
-            << QStringList{"LANG=" + missingLocale() + ".UTF-8"} << "Spektrolino" << "Colour matching";
-        QTest::newRow("LANG=C") << QStringList{"LANG=C"} << "SpektrolinoStart" << "Farbabmusterung";
-        QTest::newRow("LANGUAGE=de under en_US") << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=de"}
-                                                 << "SpektrolinoStart" << "Farbabmusterung";
+            << QStringList{"LANG=" + missingLocale() + ".UTF-8"} << "Spektrolino"
+            << "Colour matching";
+        QTest::newRow("LANG=C") << QStringList{"LANG=C"} << "SpektrolinoStart"
+                                << "Farbabmusterung";
+        QTest::newRow("LANGUAGE=de under en_US") << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=de"} << "SpektrolinoStart"
+                                                 << "Farbabmusterung";
     }
     void captionsFollowThePlayersLanguage()
     {

@@ -92,8 +92,8 @@ private slots:
         m_player->key("Down"); // "Mittel": no random background, patches apart
         m_player->key("Tab");
         m_player->key("Tab");
-        m_player->key("Tab"); // the player count
-        m_player->key("Down"); // "2 Spieler"
+        m_player->key("Tab");                                // the player count
+        m_player->key("Down");                               // "2 Spieler"
         m_player->click(setup.topLeft() + QPoint(757, 512)); // "Ok"
 
         const QRect game = m_player->window("Farbabmusterung");
@@ -105,7 +105,8 @@ private slots:
         std::optional<PlayerDriver::Pair> pair = waitForPair(field);
         QVERIFY(pair);
         const QImage opening = m_player->screenshot();
-        QVERIFY2(opening.pixel(secondPanel.center()) != opening.pixel(secondPanel.right() + 20, secondPanel.center().y()),
+        QVERIFY2(opening.pixel(secondPanel.center())
+                     != opening.pixel(secondPanel.right() + 20, secondPanel.center().y()),
                  "the second player's panel is missing");
 
         for (int answer = 0; answer < 4; ++answer) {
@@ -169,7 +170,7 @@ private slots:
         m_player->key("Tab");
         m_player->key("Tab"); // the grade
         m_player->key("Down");
-        m_player->key("Down"); // "Mittel": no random background, patches apart
+        m_player->key("Down");                               // "Mittel": no random background, patches apart
         m_player->click(setup.topLeft() + QPoint(757, 512)); // "Ok", one player
 
         const QRect game = m_player->window("Farbabmusterung");

@@ -37,7 +37,8 @@ const QSize noteLine(690, 14);
 class RootProfile
 {
 public:
-    explicit RootProfile(const QByteArray &profile) : m_connection(xcb_connect(nullptr, nullptr))
+    explicit RootProfile(const QByteArray &profile)
+        : m_connection(xcb_connect(nullptr, nullptr))
     {
         if (xcb_connection_has_error(m_connection))
             return;
@@ -52,8 +53,8 @@ public:
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_root, m_atom, XCB_ATOM_CARDINAL, 8,
                             std::uint32_t(profile.size()), profile.constData());
         m_set = xcb_request_check(m_connection, xcb_change_property_checked(m_connection, XCB_PROP_MODE_APPEND, m_root,
-                                                                            m_atom, XCB_ATOM_CARDINAL, 8, 0, nullptr)) ==
-                nullptr;
+                                                                            m_atom, XCB_ATOM_CARDINAL, 8, 0, nullptr))
+                == nullptr;
     }
     ~RootProfile()
     {
@@ -137,7 +138,8 @@ private:
     }
 
     // Text in a part of the results screen, once it reads as wanted.
-    static QString readUntil(const PlayerDriver &player, const QRect &area, const std::function<bool(const QString &)> &wanted)
+    static QString readUntil(const PlayerDriver &player, const QRect &area,
+                             const std::function<bool(const QString &)> &wanted)
     {
         QString text;
         PlayerDriver::waitUntil(
@@ -205,19 +207,20 @@ private slots:
                 if (estimate.kind == ThresholdEstimate::Kind::TooFewAnswers)
                     wanted = {QString::number(estimate.answers), QStringLiteral("20")};
                 else if (estimate.kind == ThresholdEstimate::Kind::Measured)
-                    wanted = {german(estimate.value), QStringLiteral("95"), german(estimate.lower), german(estimate.upper)};
+                    wanted = {german(estimate.value), QStringLiteral("95"), german(estimate.lower),
+                              german(estimate.upper)};
                 else
                     wanted = {german(estimate.value)};
                 text = readUntil(player, QRect(results.topLeft() + line, figureLine),
                                  [&](const QString &read) { return numbersIn(read) == wanted; });
                 QVERIFY2(numbersIn(text) == wanted, qPrintable(text + " / " + wanted.join(' ')));
                 // Right at every difference: never a figure under the smallest shown.
-                QVERIFY(estimate.kind == ThresholdEstimate::Kind::Below ||
-                        estimate.kind == ThresholdEstimate::Kind::TooFewAnswers ||
-                        (estimate.kind == ThresholdEstimate::Kind::Measured && estimate.valueBelow));
+                QVERIFY(estimate.kind == ThresholdEstimate::Kind::Below
+                        || estimate.kind == ThresholdEstimate::Kind::TooFewAnswers
+                        || (estimate.kind == ThresholdEstimate::Kind::Measured && estimate.valueBelow));
             }
-            text = player.readText(QRect(results.topLeft() + note + QPoint(0, noteLine.height()), noteLine)) +
-                   player.readText(QRect(results.topLeft() + note, noteLine));
+            text = player.readText(QRect(results.topLeft() + note + QPoint(0, noteLine.height()), noteLine))
+                   + player.readText(QRect(results.topLeft() + note, noteLine));
             QVERIFY2(text.contains(QStringLiteral("sRGB")), qPrintable(text));
         }
         player.click(results.topLeft() + QPoint(757, 512)); // its "Ok"
@@ -275,8 +278,8 @@ private slots:
             QString text;
             PlayerDriver::waitUntil(
                 [&] {
-                    text = player.readText(QRect(results.topLeft() + note, noteLine)) + ' ' +
-                           player.readText(QRect(results.topLeft() + note + QPoint(0, noteLine.height()), noteLine));
+                    text = player.readText(QRect(results.topLeft() + note, noteLine)) + ' '
+                           + player.readText(QRect(results.topLeft() + note + QPoint(0, noteLine.height()), noteLine));
                     return text.contains(QStringLiteral("Farbprofil"));
                 },
                 5000);

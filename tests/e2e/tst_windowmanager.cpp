@@ -85,7 +85,8 @@ private:
             return process.waitForStarted()
                    && PlayerDriver::waitUntil(
                        [&] {
-                           window = PlayerDriver::run("xdotool", {"search", "--onlyvisible", "--name", "^other-program$"})
+                           window = PlayerDriver::run("xdotool",
+                                                      {"search", "--onlyvisible", "--name", "^other-program$"})
                                         .section('\n', 0, 0)
                                         .trimmed();
                            return !window.isEmpty();

@@ -107,8 +107,8 @@ private slots:
         QTest::newRow("touching, lowest") << 1 << QList<quint32>{0, 0, 1, 2, 3} << QPoint(30, 30) << QPoint(105, 30);
         QTest::newRow("gap, own top") << 2 << QList<quint32>{151, 370, 0} << QPoint(181, 400) << QPoint(286, 30);
         QTest::newRow("gap, one top") << 3 << QList<quint32>{10, 20, 1, 2, 3} << QPoint(40, 50) << QPoint(145, 50);
-        QTest::newRow("gap, own top, modulo") << 4 << QList<quint32>{152, 371, 370 + 371, 1, 2, 3}
-                                              << QPoint(30, 30) << QPoint(135, 400);
+        QTest::newRow("gap, own top, modulo")
+            << 4 << QList<quint32>{152, 371, 370 + 371, 1, 2, 3} << QPoint(30, 30) << QPoint(135, 400);
     }
     // The first patch's left in 30..181 and top in 30..400; the second
     // touches it or keeps a 30-pixel gap, shares its top or gets its own;

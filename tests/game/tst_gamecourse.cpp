@@ -439,7 +439,7 @@ private slots:
         m_game->start();
         int before = -1;
         int inHandler = -1;
-        
+
         HandlerGuard::run([&] {
             before = screen()->VerbrauchteUhren;
             screen()->TestfeldClick(screen()->Testfeld);
@@ -470,9 +470,9 @@ private slots:
             const QPointF position(inWindow);
             const QPointF global = window->mapToGlobal(inWindow);
             QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, position, position, global,
-                                                                 Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+                                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
             QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonRelease, position, position, global,
-                                                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+                                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
         });
         m_game->clickField();
         QCOMPARE(script->drawsMade(), 4);

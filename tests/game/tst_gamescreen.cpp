@@ -34,15 +34,24 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("Image1") << "Image1" << "form" << QRect(0, 0, 816, 48);
-        QTest::newRow("Image2") << "Image2" << "form" << QRect(0, 553, 800, 48);
-        QTest::newRow("Boss") << "Boss" << "form" << QRect(32, 568, 33, 25);
-        QTest::newRow("Panel1") << "Panel1" << "form" << QRect(0, 45, 816, 508);
-        QTest::newRow("GroupBox1") << "GroupBox1" << "Panel1" << QRect(435, 371, 278, 127);
-        QTest::newRow("GroupBox2") << "GroupBox2" << "Panel1" << QRect(435, 355, 278, 25);
-        QTest::newRow("Testfeld") << "Testfeld" << "Panel1" << QRect(15, 23, 407, 476);
-        QTest::newRow("GroupBox3") << "GroupBox3" << "Panel1" << QRect(15, 10, 407, 25);
-        QTest::newRow("Ende") << "Ende" << "form" << QRect(720, 500, 75, 25);
+        QTest::newRow("Image1") << "Image1"
+                                << "form" << QRect(0, 0, 816, 48);
+        QTest::newRow("Image2") << "Image2"
+                                << "form" << QRect(0, 553, 800, 48);
+        QTest::newRow("Boss") << "Boss"
+                              << "form" << QRect(32, 568, 33, 25);
+        QTest::newRow("Panel1") << "Panel1"
+                                << "form" << QRect(0, 45, 816, 508);
+        QTest::newRow("GroupBox1") << "GroupBox1"
+                                   << "Panel1" << QRect(435, 371, 278, 127);
+        QTest::newRow("GroupBox2") << "GroupBox2"
+                                   << "Panel1" << QRect(435, 355, 278, 25);
+        QTest::newRow("Testfeld") << "Testfeld"
+                                  << "Panel1" << QRect(15, 23, 407, 476);
+        QTest::newRow("GroupBox3") << "GroupBox3"
+                                   << "Panel1" << QRect(15, 10, 407, 25);
+        QTest::newRow("Ende") << "Ende"
+                              << "form" << QRect(720, 500, 75, 25);
     }
     void controlsStandWhereTheLayoutPutsThem()
     {
@@ -51,8 +60,8 @@ private slots:
         QFETCH(QRect, geometry);
         TFarbabmusterung screen;
         const QHash<QString, QWidget *> controls{
-            {"Image1", screen.Image1}, {"Image2", screen.Image2}, {"Boss", screen.Boss},
-            {"Panel1", screen.Panel1}, {"GroupBox1", screen.GroupBox1}, {"GroupBox2", screen.GroupBox2},
+            {"Image1", screen.Image1},     {"Image2", screen.Image2},       {"Boss", screen.Boss},
+            {"Panel1", screen.Panel1},     {"GroupBox1", screen.GroupBox1}, {"GroupBox2", screen.GroupBox2},
             {"Testfeld", screen.Testfeld}, {"GroupBox3", screen.GroupBox3}, {"Ende", screen.Ende},
         };
         QWidget *control = controls.value(name);

@@ -101,8 +101,7 @@ private:
 };
 
 // What keeps a win from the file, in the table of reported failures.
-enum class AppendFailure
-{
+enum class AppendFailure {
     Pipe,
     Directory,
     LinkToFile,
@@ -255,18 +254,16 @@ private slots:
 
         const QByteArray tail = " \r\n";
         const auto field = [](const QByteArray &name) { return name.leftJustified(100, ' '); };
-        QTest::newRow("120 Anna") << 120 << QStringLiteral("Anna")
-                                  << "       120 " + field("Anna") + tail << QStringLiteral("Anna");
-        QTest::newRow("negative") << -40 << QStringLiteral("Bob")
-                                  << "       -40 " + field("Bob") + tail << QStringLiteral("Bob");
+        QTest::newRow("120 Anna") << 120 << QStringLiteral("Anna") << "       120 " + field("Anna") + tail
+                                  << QStringLiteral("Anna");
+        QTest::newRow("negative") << -40 << QStringLiteral("Bob") << "       -40 " + field("Bob") + tail
+                                  << QStringLiteral("Bob");
         // Eleven characters: everything after the score moves right by one.
-        QTest::newRow("below -999,999,999")
-            << std::numeric_limits<int>::min() << QStringLiteral("Min")
-            << "-2147483648 " + field("Min") + tail << QStringLiteral("Min");
+        QTest::newRow("below -999,999,999") << std::numeric_limits<int>::min() << QStringLiteral("Min")
+                                            << "-2147483648 " + field("Min") + tail << QStringLiteral("Min");
         QTest::newRow("empty name") << 870 << QString() << "       870 " + field("") + tail << QString();
         const QString hundred(100, QLatin1Char('x'));
-        QTest::newRow("100 characters") << 5 << hundred << "         5 " + field(hundred.toLatin1()) + tail
-                                        << hundred;
+        QTest::newRow("100 characters") << 5 << hundred << "         5 " + field(hundred.toLatin1()) + tail << hundred;
         QTest::newRow("101 characters cut to 100")
             << 5 << hundred + QLatin1Char('y') << "         5 " + field(hundred.toLatin1()) + tail << hundred;
         QTest::newRow("leading and trailing blanks")
@@ -325,11 +322,11 @@ private slots:
         QTest::newRow("blanks in fours, then a tab") << QByteArray("    \t  -12 Ana") << -12 << "Ana";
         QTest::newRow("only blanks") << QByteArray(12, ' ') << 0 << "";
         QTest::newRow("ten digits, the highest") << QByteArray("2147483647 Rex") << 2147483647 << "Rex";
-        QTest::newRow("ten digits, one beyond") << QByteArray("2147483648 Rex") << std::numeric_limits<int>::max() << "Rex";
+        QTest::newRow("ten digits, one beyond")
+            << QByteArray("2147483648 Rex") << std::numeric_limits<int>::max() << "Rex";
         QTest::newRow("too high") << QByteArray("99999999999 Max") << std::numeric_limits<int>::max() << "Max";
         QTest::newRow("too low") << QByteArray("-9999999999 Min") << std::numeric_limits<int>::min() << "Min";
-        QTest::newRow("control characters around the name")
-            << QByteArray("        1 \x01\x1f Ute \r\n") << 1 << "Ute";
+        QTest::newRow("control characters around the name") << QByteArray("        1 \x01\x1f Ute \r\n") << 1 << "Ute";
         QTest::newRow("zero byte ends the name") << QByteArray("        2  Tom\0junk", 19) << 2 << "Tom";
         QTest::newRow("piece shorter than the score field") << QByteArray("       999") << 999 << "";
         QTest::newRow("nine digits, negative") << QByteArray("-999999999 Neg") << -999999999 << "Neg";
@@ -751,13 +748,15 @@ private slots:
                               << QString();
         QTest::newRow("TEMP ending in a separator")
             << Value("/daten/temp/") << Value() << Value() << "/daten/temp//Spektrolino.hsc" << QString();
-        QTest::newRow("TEMP unset, TMPDIR set") << Value() << Value("/t") << Value("/s")
-                                                << "/s/spektrolino/Spektrolino.hsc" << "/s/spektrolino";
+        QTest::newRow("TEMP unset, TMPDIR set")
+            << Value() << Value("/t") << Value("/s") << "/s/spektrolino/Spektrolino.hsc"
+            << "/s/spektrolino";
         QTest::newRow("TEMP empty, TMPDIR set")
             << Value("") << Value("/t") << Value() << "/home/anna/.local/state/spektrolino/Spektrolino.hsc"
             << "/home/anna/.local/state/spektrolino";
         QTest::newRow("TEMP unset, XDG_STATE_HOME")
-            << Value() << Value() << Value("/s") << "/s/spektrolino/Spektrolino.hsc" << "/s/spektrolino";
+            << Value() << Value() << Value("/s") << "/s/spektrolino/Spektrolino.hsc"
+            << "/s/spektrolino";
         QTest::newRow("TEMP unset, XDG_STATE_HOME empty")
             << Value() << Value("") << Value("") << "/home/anna/.local/state/spektrolino/Spektrolino.hsc"
             << "/home/anna/.local/state/spektrolino";
@@ -800,8 +799,8 @@ private slots:
         const QString state = xdgState ? home.filePath(QStringLiteral("own/state")) : QString();
         EnvironmentOverride tempOverride("TEMP", std::nullopt);
         EnvironmentOverride tmpdirOverride("TMPDIR", std::nullopt);
-        EnvironmentOverride stateOverride("XDG_STATE_HOME", xdgState ? std::optional(QFile::encodeName(state))
-                                                                     : std::nullopt);
+        EnvironmentOverride stateOverride("XDG_STATE_HOME",
+                                          xdgState ? std::optional(QFile::encodeName(state)) : std::nullopt);
         EnvironmentOverride homeOverride("HOME", QFile::encodeName(home.path()));
         const QString directory = (xdgState ? state : home.filePath(QStringLiteral(".local/state")))
                                   + QStringLiteral("/spektrolino");

@@ -309,7 +309,7 @@ private slots:
         THighScore screen;
         screen.Oeffnen(HscName);
         QVERIFY(QTest::qWaitForWindowActive(&screen));
-        QWidget *target = focus == "Ok" ? static_cast<QWidget *>(screen.Ok)
+        QWidget *target = focus == "Ok"         ? static_cast<QWidget *>(screen.Ok)
                           : focus == "Loeschen" ? static_cast<QWidget *>(screen.Loeschen)
                                                 : static_cast<QWidget *>(screen.Liste);
         target->setFocus(Qt::TabFocusReason);

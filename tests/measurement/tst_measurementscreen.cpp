@@ -41,7 +41,8 @@ std::array<double, 3> meanOf(const QImage &image, const QRect &patch)
 class SoundSwitch
 {
 public:
-    explicit SoundSwitch(bool on) : m_switch(nullptr, m_outputs)
+    explicit SoundSwitch(bool on)
+        : m_switch(nullptr, m_outputs)
     {
         m_switch.TonAn = on ? 1 : 0;
         Tonausgabe = &m_switch;
@@ -111,7 +112,8 @@ private slots:
                     : labs[std::size_t((trial.oddPosition + 1) % MeasurementTrial::Positions)];
             // One dither step is about 0.006 ΔE00 at this grey.
             QVERIFY2(std::abs(ColourDifference::between(odd, greyOfOdd) - trial.shown) < 0.03,
-                     qPrintable(QStringLiteral("%1 %2").arg(ColourDifference::between(odd, greyOfOdd)).arg(trial.shown)));
+                     qPrintable(
+                         QStringLiteral("%1 %2").arg(ColourDifference::between(odd, greyOfOdd)).arg(trial.shown)));
             QVERIFY(std::abs(trial.shown - trial.asked) < 0.02 + 0.01 * trial.asked);
             double lowest = 100;
             double highest = 0;

@@ -61,8 +61,8 @@ private slots:
                     const QRgb pixel = colour.pixel(x + 16, y + 24);
                     const std::array<int, 3> channels = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
                     for (std::size_t c = 0; c < 3; ++c) {
-                        QVERIFY(channels[c] == colour.steps()[c] / DitheredColour::Levels ||
-                                channels[c] == colour.steps()[c] / DitheredColour::Levels + 1);
+                        QVERIFY(channels[c] == colour.steps()[c] / DitheredColour::Levels
+                                || channels[c] == colour.steps()[c] / DitheredColour::Levels + 1);
                         sums[c] += channels[c];
                     }
                 }
@@ -73,7 +73,8 @@ private slots:
         DitheredColour colour;
         QVERIFY(!DitheredColour::fromSteps({0, DitheredColour::Highest + 1, 0}, colour));
         QVERIFY(!DitheredColour::fromSteps({-1, 0, 0}, colour));
-        QCOMPARE(DitheredColour::fromUnit({1.0, 0.0, NAN}).steps(), (std::array<int, 3>{DitheredColour::Highest, 0, 0}));
+        QCOMPARE(DitheredColour::fromUnit({1.0, 0.0, NAN}).steps(),
+                 (std::array<int, 3>{DitheredColour::Highest, 0, 0}));
     }
 
     void oddPatchDiffersAlongItsAxis_data()

@@ -126,7 +126,8 @@ void BmpWriterTest::thirtyTwoBitPicturesReadBackWithTheirAlpha_data()
     QTest::addColumn<BmpRows>("order");
     for (const bool alpha : {false, true}) {
         for (BmpRows order : {BmpRows::BottomUp, BmpRows::TopDown}) {
-            QTest::addRow("%s, %s", alpha ? "with alpha" : "opaque", order == BmpRows::TopDown ? "top-down" : "bottom-up")
+            QTest::addRow("%s, %s", alpha ? "with alpha" : "opaque",
+                          order == BmpRows::TopDown ? "top-down" : "bottom-up")
                 << alpha << order;
         }
     }

@@ -101,7 +101,7 @@ QByteArray rowLabel(const char *label, int scale, const QString &code = {})
 
 // German's pictures, then each language's pictures with words: the row's
 // label, the resource and the language's code (empty for German).
-template<typename AddRow>
+template <typename AddRow>
 void forEachPictureInEachLanguage(AddRow addRow)
 {
     for (const ScreenPicture &picture : screenPictures)
@@ -287,7 +287,8 @@ void GeneratedMediaTest::clipArtworkNeverComesNearTheBackgroundColour()
             for (int x = 0; x < frame.width(); ++x) {
                 const QRgb pixel = frame.pixel(x, y) | 0xFF000000;
                 if (pixel != background && colourDistance(pixel, background) < 120)
-                    QFAIL(qPrintable(QStringLiteral("frame %1 pixel %2,%3 is nearly the background").arg(i + 1).arg(x).arg(y)));
+                    QFAIL(qPrintable(
+                        QStringLiteral("frame %1 pixel %2,%3 is nearly the background").arg(i + 1).arg(x).arg(y)));
             }
         }
     }
@@ -370,20 +371,37 @@ void GeneratedMediaTest::instructionsShowAsFormattedTextInTheirLanguage_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("words");
     QTest::newRow("German") << QString::fromLatin1(MediaFiles::instructions)
-                            << QStringList{"heller", "Level", "Punkte", GradeTable::grades[0].name,
-                                           GradeTable::grades[4].name, "zählt", "fünf", "sechste Fehler",
-                                           "neun Uhren", "Highscoreliste", "Pfeiltaste", "Spaß",
-                                           "„Sehr schwer“ läuft", "Sehr leicht: 10 Punkte"};
-    QTest::newRow("English") << QStringLiteral("Spektrolino_en.rtf")
-                             << QStringList{"Which patch is brighter?", "Levels", "Very easy: 10 points",
-                                            "Very hard: 50 points", "on “Very hard” the clock", "sixth error",
-                                            "nine clocks", "arrow keys", "“Back” ends a game", "Have fun!"};
+                            << QStringList{"heller",
+                                           "Level",
+                                           "Punkte",
+                                           GradeTable::grades[0].name,
+                                           GradeTable::grades[4].name,
+                                           "zählt",
+                                           "fünf",
+                                           "sechste Fehler",
+                                           "neun Uhren",
+                                           "Highscoreliste",
+                                           "Pfeiltaste",
+                                           "Spaß",
+                                           "„Sehr schwer“ läuft",
+                                           "Sehr leicht: 10 Punkte"};
+    QTest::newRow("English")
+        << QStringLiteral("Spektrolino_en.rtf")
+        << QStringList{"Which patch is brighter?", "Levels",      "Very easy: 10 points", "Very hard: 50 points",
+                       "on “Very hard” the clock", "sixth error", "nine clocks",          "arrow keys",
+                       "“Back” ends a game",       "Have fun!"};
     // Plain text turns the non-breaking spaces before French punctuation into blanks.
     QTest::newRow("French") << QStringLiteral("Spektrolino_fr.rtf")
-                            << QStringList{"Quelle couleur est la plus claire ?", "Niveaux", "Très facile : 10 points",
-                                           "Très difficile : 50 points", "en « Très difficile », l’horloge",
-                                           "sixième erreur", "neuf horloges", "touches fléchées",
-                                           "« Retour » met fin à une partie", "« Palmarès » affiche",
+                            << QStringList{"Quelle couleur est la plus claire ?",
+                                           "Niveaux",
+                                           "Très facile : 10 points",
+                                           "Très difficile : 50 points",
+                                           "en « Très difficile », l’horloge",
+                                           "sixième erreur",
+                                           "neuf horloges",
+                                           "touches fléchées",
+                                           "« Retour » met fin à une partie",
+                                           "« Palmarès » affiche",
                                            "Amusez-vous bien !"};
 }
 
@@ -616,8 +634,9 @@ void GeneratedMediaTest::generatorMakesTheSameBytesEveryTime()
     for (const QTemporaryDir *output : {&first, &second}) {
         QProcess process;
         process.setProcessEnvironment(environment);
-        process.start(generator, QStringList{output->filePath(QStringLiteral("run")),
-                                             output->filePath(QStringLiteral("pictures"))} + buildLanguages());
+        process.start(generator,
+                      QStringList{output->filePath(QStringLiteral("run")), output->filePath(QStringLiteral("pictures"))}
+                          + buildLanguages());
         QVERIFY(process.waitForFinished(120000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);

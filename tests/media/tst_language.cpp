@@ -55,7 +55,8 @@ private:
                    + "</translation>\n</message>\n</context>\n</TS>\n");
         file.close();
         QProcess lrelease;
-        lrelease.start(QStringLiteral(SPEKTROLINO_LRELEASE), {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm});
+        lrelease.start(QStringLiteral(SPEKTROLINO_LRELEASE),
+                       {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm});
         return lrelease.waitForFinished(60000) && lrelease.exitCode() == 0 ? qm : QString();
     }
 
@@ -76,8 +77,8 @@ private slots:
         QVERIFY2(language, "no translation compiled in");
         QCOMPARE(language->code(), code);
         Instructions::rtf(*language);
-        for (QImage (*draw)(int, const Language &) :
-             {Pictures::title, Pictures::footer, Pictures::gameStrip, Pictures::highscoreTitle, Pictures::nextPlayerTitle})
+        for (QImage (*draw)(int, const Language &) : {Pictures::title, Pictures::footer, Pictures::gameStrip,
+                                                      Pictures::highscoreTitle, Pictures::nextPlayerTitle})
             draw(1, *language);
         QVERIFY2(language->untranslated().isEmpty(), qPrintable(language->untranslated().join(u'\n')));
         QVERIFY(!Language::compiledIn(QStringLiteral("xx")));
@@ -110,8 +111,8 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("„Sehr schwer“ läuft die Uhr")));
         const QStringList untranslated = polish->untranslated();
         QVERIFY(!untranslated.contains(QStringLiteral("Pictures: Welches Feld ist heller?")));
-        for (const char *missing : {"Instructions: Zeit und Fehler", "GradeTable: Sehr schwer", "TFarbabmusterung: Zurück",
-                                    "TSpektrolino: Highscoreliste"})
+        for (const char *missing : {"Instructions: Zeit und Fehler", "GradeTable: Sehr schwer",
+                                    "TFarbabmusterung: Zurück", "TSpektrolino: Highscoreliste"})
             QVERIFY2(untranslated.contains(QString::fromUtf8(missing)), missing);
         QCOMPARE(untranslated.count(QStringLiteral("Instructions: Punkte")), 1);
         QVERIFY(!Language::fromFile(QStringLiteral("pl"), m_work.filePath(QStringLiteral("missing.qm"))));

@@ -52,7 +52,8 @@ private slots:
         QTest::newRow("German in Austria") << QLocale(QLocale::German, QLocale::Austria) << "Spektrolino.rtf";
         QTest::newRow("C") << QLocale::c() << "Spektrolino.rtf";
         QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "Spektrolino_en.rtf";
-        QTest::newRow("English in Britain") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "Spektrolino_en.rtf";
+        QTest::newRow("English in Britain")
+            << QLocale(QLocale::English, QLocale::UnitedKingdom) << "Spektrolino_en.rtf";
         QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "Spektrolino_fr.rtf";
     }
     void instructionsHaveANameForEachLanguage()
@@ -63,10 +64,7 @@ private slots:
     }
 
     // One clock runs through frames 1 to 15 of the clock clip.
-    void aClockIsFifteenFrames()
-    {
-        QCOMPARE(MediaFiles::clockFrames, 15);
-    }
+    void aClockIsFifteenFrames() { QCOMPARE(MediaFiles::clockFrames, 15); }
 
     void picturesLieBelowPictures()
     {
@@ -77,7 +75,8 @@ private slots:
         QCOMPARE(QString::fromLatin1(MediaFiles::titlePicture), QStringLiteral(":/pictures/title.bmp"));
         QCOMPARE(QString::fromLatin1(MediaFiles::footerPicture), QStringLiteral(":/pictures/footer.bmp"));
         QCOMPARE(QString::fromLatin1(MediaFiles::cardsPicture), QStringLiteral(":/pictures/cards.bmp"));
-        QCOMPARE(QString::fromLatin1(MediaFiles::highScoreTitlePicture), QStringLiteral(":/pictures/highscore_title.bmp"));
+        QCOMPARE(QString::fromLatin1(MediaFiles::highScoreTitlePicture),
+                 QStringLiteral(":/pictures/highscore_title.bmp"));
         QCOMPARE(QString::fromLatin1(MediaFiles::nextPlayerTitlePicture),
                  QStringLiteral(":/pictures/nextplayer_title.bmp"));
         QCOMPARE(QString::fromLatin1(MediaFiles::gameStripPicture), QStringLiteral(":/pictures/game_strip.bmp"));

@@ -152,7 +152,12 @@ void WavWriterTest::samplesAreWidenedExactly_data()
                                            24);
     // 0, 2^-15, -2^-15, 1 - 2^-15, -1, 0x1234 / 2^15 as IEEE floats
     QTest::newRow("float") << WavSamples::Float32
-                           << QByteArray::fromHex("00000000" "00000038" "000000b8" "00fe7f3f" "000080bf" "00a0113e");
+                           << QByteArray::fromHex("00000000"
+                                                  "00000038"
+                                                  "000000b8"
+                                                  "00fe7f3f"
+                                                  "000080bf"
+                                                  "00a0113e");
 }
 
 void WavWriterTest::samplesAreWidenedExactly()

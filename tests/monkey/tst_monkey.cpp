@@ -66,7 +66,8 @@ class Monkey : public QObject
 {
 public:
     Monkey(const std::vector<FormWindow *> &screens, int actions)
-        : m_random(MonkeySeed), m_actions(actions)
+        : m_random(MonkeySeed)
+        , m_actions(actions)
     {
         for (FormWindow *screen : screens) {
             screen->installEventFilter(this);
@@ -85,8 +86,8 @@ public:
     }
 
     int done = 0;
-    int endeSpared = 0; // actions on the setup screen's "Ende", which would end the test run
-    std::map<QString, int> shows; // screen class -> times shown
+    int endeSpared = 0;               // actions on the setup screen's "Ende", which would end the test run
+    std::map<QString, int> shows;     // screen class -> times shown
     std::map<QString, int> actionsOn; // screen class -> actions while in front
     QString firstViolation;
     QStringList recent; // the last actions, for a report
@@ -205,8 +206,8 @@ private:
 
     Qt::MouseButton randomButton()
     {
-        static constexpr Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton,
-                                                      Qt::RightButton, Qt::MiddleButton};
+        static constexpr Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
+                                                      Qt::MiddleButton};
         return buttons[below(int(std::size(buttons)))];
     }
 
@@ -220,11 +221,7 @@ private:
         const QString name = button == Qt::LeftButton    ? QStringLiteral("left")
                              : button == Qt::RightButton ? QStringLiteral("right")
                                                          : QStringLiteral("middle");
-        note(QStringLiteral("%1 click on %2 at %3,%4")
-                 .arg(name)
-                 .arg(describe(target))
-                 .arg(point.x())
-                 .arg(point.y()));
+        note(QStringLiteral("%1 click on %2 at %3,%4").arg(name).arg(describe(target)).arg(point.x()).arg(point.y()));
         // Press and release apart: the press may run a modal screen or end
         // the game, and the release must not go to a widget that is gone.
         QPointer<QWidget> guard(target);
@@ -240,16 +237,15 @@ private:
             target = screen->focusWidget() ? screen->focusWidget() : screen;
 
         // Letters weigh most (names are typed); Enter is the main key or the keypad's.
-        static constexpr Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Escape,
-                                           Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
+        static constexpr Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Escape,
+                                           Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,      Qt::Key_Down,
                                            Qt::Key_A,      Qt::Key_A,     Qt::Key_A};
         Qt::Key key = keys[below(int(std::size(keys)))];
         if (key == Qt::Key_Return && below(2) == 0)
             key = Qt::Key_Enter;
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         // Enter presses the focused or default button of the setup screen.
-        if (enter && screen == Spektrolino
-            && (Spektrolino->Ende->isDefault() || isSetupEnde(target))) {
+        if (enter && screen == Spektrolino && (Spektrolino->Ende->isDefault() || isSetupEnde(target))) {
             ++endeSpared;
             note(QStringLiteral("spared Enter on Ende"));
             return;
@@ -276,8 +272,7 @@ private:
 
     static bool isSetupEnde(const QWidget *widget)
     {
-        return Spektrolino && widget
-               && (widget == Spektrolino->Ende || Spektrolino->Ende->isAncestorOf(widget));
+        return Spektrolino && widget && (widget == Spektrolino->Ende || Spektrolino->Ende->isAncestorOf(widget));
     }
 
     static QString describe(const QWidget *widget)

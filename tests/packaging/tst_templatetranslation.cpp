@@ -33,7 +33,8 @@ private:
             return std::nullopt;
         file.close();
         QProcess lrelease;
-        lrelease.start(QStringLiteral(SPEKTROLINO_LRELEASE), {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm});
+        lrelease.start(QStringLiteral(SPEKTROLINO_LRELEASE),
+                       {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm});
         if (!lrelease.waitForFinished(60000) || lrelease.exitCode() != 0)
             return std::nullopt;
         return Language::fromFile(code, qm);
@@ -74,7 +75,8 @@ private slots:
                "<keyword xml:lang=\"de\">Farbton</keyword>\n<keyword xml:lang=\"de\">Auge</keyword>\n"
                "<keyword xml:lang=\"de\">Wahrnehmung</keyword>\n<keyword xml:lang=\"de\">Training</keyword>\n"
                "<keyword xml:lang=\"fr\">couleur</keyword>\n<keyword xml:lang=\"fr\">œil</keyword>";
-        QTest::newRow("no text") << "Exec=@SPEKTROLINO_COMMAND@ {x}" << "Exec=@SPEKTROLINO_COMMAND@ {x}";
+        QTest::newRow("no text") << "Exec=@SPEKTROLINO_COMMAND@ {x}"
+                                 << "Exec=@SPEKTROLINO_COMMAND@ {x}";
     }
     void eachLanguageGetsItsLine()
     {
@@ -91,11 +93,13 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("error");
-        QTest::newRow("no such text") << "Comment={{Remark}}" << "line 2: no text is named Remark";
+        QTest::newRow("no such text") << "Comment={{Remark}}"
+                                      << "line 2: no text is named Remark";
         QTest::newRow("not alone") << "Comment=Play {{Comment}}"
                                    << "line 2: a text stands alone as a desktop entry's value or an XML "
                                       "element's content";
-        QTest::newRow("no English") << "<summary>{{Summary}}</summary>" << "line 2: Summary has no English translation";
+        QTest::newRow("no English") << "<summary>{{Summary}}</summary>"
+                                    << "line 2: Summary has no English translation";
     }
     void whatCannotBeFilledIsNamed()
     {

@@ -236,10 +236,10 @@ private slots:
 
         const QImage picture = parent.grab().toImage();
         const QImage frame = makeTestClipFrame();
-        QCOMPARE(picture.pixelColor(10, 20), corner);                 // the control's top-left
-        QCOMPARE(picture.pixelColor(10 + 23, 20 + 15), corner);       // ... and bottom-right
+        QCOMPARE(picture.pixelColor(10, 20), corner);                           // the control's top-left
+        QCOMPARE(picture.pixelColor(10 + 23, 20 + 15), corner);                 // ... and bottom-right
         QCOMPARE(picture.pixelColor(10 + 12, 20 + 8), frame.pixelColor(12, 8)); // its middle
-        QCOMPARE(picture.pixelColor(5, 5), QColor(Qt::darkCyan));     // outside the control
+        QCOMPARE(picture.pixelColor(5, 5), QColor(Qt::darkCyan));               // outside the control
     }
 
     // Switching transparency on after opening works the same.

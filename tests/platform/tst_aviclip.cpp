@@ -189,9 +189,9 @@ private slots:
         layout.width = 5;
         layout.height = 2;
         layout.movi = {
-            chunk("00dc", bytes({5, 1, 0, 0, 5, 2, 0, 1})),                 // bottom blue, top green
-            chunk("00dc", bytes({0, 2, 1, 1, 0, 3, 0, 1, 0, 0, 0, 1})),     // top row, x 1..3: magenta, blue, magenta
-            chunk("00dc", QByteArray()),                                    // dropped frame
+            chunk("00dc", bytes({5, 1, 0, 0, 5, 2, 0, 1})),             // bottom blue, top green
+            chunk("00dc", bytes({0, 2, 1, 1, 0, 3, 0, 1, 0, 0, 0, 1})), // top row, x 1..3: magenta, blue, magenta
+            chunk("00dc", QByteArray()),                                // dropped frame
         };
         const AviClip clip = AviClip::parse(buildAvi(layout), "x");
         QCOMPARE(clip.frames.size(), 3);
@@ -270,8 +270,8 @@ private slots:
 
         s = layout;
         s.movi = {chunk("00db", bytes({0, 1, 2, 3, 0, 0, 0, 0}))};
-        QTest::newRow("palette index beyond the palette") << buildAvi(s)
-                                                          << "ein Bild verwendet die Farbe 3, die Farbpalette hat aber nur 3 Einträge";
+        QTest::newRow("palette index beyond the palette")
+            << buildAvi(s) << "ein Bild verwendet die Farbe 3, die Farbpalette hat aber nur 3 Einträge";
         s = layout;
         s.coloursUsed = 257;
         QTest::newRow("palette of 257") << buildAvi(s) << "die Farbpalette hat mehr als 256 Einträge";
@@ -290,8 +290,10 @@ private slots:
         QTest::newRow("RLE8 delta past the row") << rle8Clip(bytes({0, 2, 3, 0, 2, 1, 0, 1})) << overflow;
         QTest::newRow("RLE8 delta above the top") << rle8Clip(bytes({0, 2, 0, 200, 1, 1})) << overflow;
         QTest::newRow("RLE8 run of a colour beyond the palette")
-            << rle8Clip(bytes({2, 9, 0, 1})) << "ein Bild verwendet die Farbe 9, die Farbpalette hat aber nur 3 Einträge";
-        QTest::newRow("RLE8 absolute run cut off") << rle8Clip(bytes({0, 4, 1, 1})) << "ein RLE8-Bild ist unvollständig";
+            << rle8Clip(bytes({2, 9, 0, 1}))
+            << "ein Bild verwendet die Farbe 9, die Farbpalette hat aber nur 3 Einträge";
+        QTest::newRow("RLE8 absolute run cut off")
+            << rle8Clip(bytes({0, 4, 1, 1})) << "ein RLE8-Bild ist unvollständig";
         QTest::newRow("RLE8 delta cut off") << rle8Clip(bytes({0, 2, 1})) << "ein RLE8-Bild ist unvollständig";
         s = layout;
         s.compression = 1;
@@ -410,7 +412,8 @@ private slots:
             QFAIL("no error for a missing file");
         } catch (const PlatformError &error) {
             QCOMPARE(error.message(),
-                     QStringLiteral("Die Animation \"fehlt.avi\" kann nicht geöffnet werden: die Datei ist nicht vorhanden."));
+                     QStringLiteral(
+                         "Die Animation \"fehlt.avi\" kann nicht geöffnet werden: die Datei ist nicht vorhanden."));
         }
     }
 
@@ -450,7 +453,8 @@ private slots:
             QFAIL("a clip beyond the memory bound was read");
         } catch (const PlatformError &error) {
             QCOMPARE(error.message(),
-                     QStringLiteral("Die Animation \"gross.avi\" kann nicht geöffnet werden: die Animation ist zu groß."));
+                     QStringLiteral(
+                         "Die Animation \"gross.avi\" kann nicht geöffnet werden: die Animation ist zu groß."));
         }
         const qint64 read = bytesReadByThisProcess() - before;
         QVERIFY2(read < 1024 * 1024, qPrintable(QString::number(read)));

@@ -162,8 +162,8 @@ private:
                                        {"dpr", 1}});
         }
         QFile file(path);
-        return file.open(QIODevice::WriteOnly) &&
-               file.write(QJsonDocument(QJsonObject{{"screens", screens}}).toJson()) > 0;
+        return file.open(QIODevice::WriteOnly)
+               && file.write(QJsonDocument(QJsonObject{{"screens", screens}}).toJson()) > 0;
     }
 };
 

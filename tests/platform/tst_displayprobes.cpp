@@ -188,8 +188,8 @@ private:
     static int freeDisplayNumber()
     {
         for (int display = 180; display < 280; ++display) {
-            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)) &&
-                ListeningSocket(abstractXSocket(display)).isListening())
+            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))
+                && ListeningSocket(abstractXSocket(display)).isListening())
                 return display;
         }
         return -1;

@@ -19,7 +19,8 @@ private slots:
                                 "die Datei ist nicht vorhanden.";
         QTest::newRow("message") << false << missing << "Spektrolino" << missing;
         QTest::newRow("empty message") << false << QString() << "Spektrolino" << QString();
-        QTest::newRow("high score error") << true << QString() << " " << "Error Highscore";
+        QTest::newRow("high score error") << true << QString() << " "
+                                          << "Error Highscore";
     }
     void showsCaptionAndText()
     {

@@ -168,10 +168,17 @@ private slots:
         QVERIFY(first >= 0);
         if (atTheRight) {
             QVERIFY2(last > where.right() - 12 && first > where.left() + 12,
-                     qPrintable(QStringLiteral("ink %1 to %2 in %3 to %4").arg(first).arg(last).arg(where.left()).arg(where.right())));
+                     qPrintable(QStringLiteral("ink %1 to %2 in %3 to %4")
+                                    .arg(first)
+                                    .arg(last)
+                                    .arg(where.left())
+                                    .arg(where.right())));
         } else {
-            QVERIFY2(first < where.left() + 12,
-                     qPrintable(QStringLiteral("ink %1 to %2 in %3 to %4").arg(first).arg(last).arg(where.left()).arg(where.right())));
+            QVERIFY2(first < where.left() + 12, qPrintable(QStringLiteral("ink %1 to %2 in %3 to %4")
+                                                               .arg(first)
+                                                               .arg(last)
+                                                               .arg(where.left())
+                                                               .arg(where.right())));
         }
     }
 
@@ -243,9 +250,9 @@ int main(int argc, char **argv)
     environment.insert("SPEKTROLINO_ON_SCREEN", "1");
     environment.insert("DISPLAY", QString::fromLatin1(server.display()));
     environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("ASAN_OPTIONS",
-                       environment.value("ASAN_OPTIONS").replace(QStringLiteral("strict_string_checks=1"),
-                                                                 QStringLiteral("strict_string_checks=0")));
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS")
+                                           .replace(QStringLiteral("strict_string_checks=1"),
+                                                    QStringLiteral("strict_string_checks=0")));
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -141,7 +141,8 @@ private slots:
         QVERIFY(isBold(bold) && !bold.fontItalic());
         const QTextCharFormat italic = fragmentWithText(document, "hellere").charFormat();
         QVERIFY(italic.fontItalic() && !isBold(italic));
-        const QTextCharFormat plain = fragmentWithText(document, QString::fromUtf8("Spektrolino ist ein Farbspiel für ")).charFormat();
+        const QTextCharFormat plain =
+            fragmentWithText(document, QString::fromUtf8("Spektrolino ist ein Farbspiel für ")).charFormat();
         QVERIFY(!isBold(plain) && !plain.fontItalic());
         for (const QTextFragment &fragment : fragmentsOf(document))
             QVERIFY2(!fragment.charFormat().hasProperty(QTextFormat::BackgroundBrush), qPrintable(fragment.text()));
@@ -183,11 +184,16 @@ private slots:
         QTextTable &table = *tables.front();
         QCOMPARE(table.rows(), 3);
         QCOMPARE(table.columns(), 3);
-        const QStringList cells = {"Stufe", "Punkte", QString::fromUtf8("Flächen"),
-                                   "Sehr leicht", "10",
+        const QStringList cells = {"Stufe",
+                                   "Punkte",
+                                   QString::fromUtf8("Flächen"),
+                                   "Sehr leicht",
+                                   "10",
                                    QString::fromUtf8("Ein fester Hintergrund, die beiden Flächen stehen dicht "
                                                      "beieinander auf gleicher Höhe."),
-                                   "Schwer", "40", "Neuer Hintergrund"};
+                                   "Schwer",
+                                   "40",
+                                   "Neuer Hintergrund"};
         for (int row = 0; row < 3; ++row) {
             qreal left = -1;
             for (int column = 0; column < 3; ++column) {
@@ -232,7 +238,8 @@ private slots:
         QCOMPARE(qRound(format.width() * 100), qRound(pictureSize.width() * 100));
         QCOMPARE(qRound(format.height() * 100), qRound(pictureSize.height() * 100));
         QTextObjectInterface *shown = document.documentLayout()->handlerForObject(QTextFormat::ImageObject);
-        QCOMPARE(shown->intrinsicSize(&document, pictures.front().first, format), QSizeF(format.width(), format.height()));
+        QCOMPARE(shown->intrinsicSize(&document, pictures.front().first, format),
+                 QSizeF(format.width(), format.height()));
     }
 
     // The text in many scripts, as each writer wrote it: by code pages of
@@ -342,7 +349,8 @@ private slots:
                 rule = rule.next();
             QVERIFY(rule.isValid());
             const QString noteText = rule.next().text();
-            QVERIFY2(noteText.startsWith(u'1') && noteText.endsWith(QStringLiteral("Farben sehen im Dunkeln anders aus.")),
+            QVERIFY2(noteText.startsWith(u'1')
+                         && noteText.endsWith(QStringLiteral("Farben sehen im Dunkeln anders aus.")),
                      qPrintable(noteText));
             QCOMPARE(rule.next(), document.lastBlock());
         }

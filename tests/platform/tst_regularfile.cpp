@@ -58,25 +58,25 @@ private slots:
         const QString none;
         QTest::newRow("regular file, read") << Planted::RegularFile << none << Access::Read << true << Problem{};
         QTest::newRow("regular file, append") << Planted::RegularFile << none << Access::Append << true << Problem{};
-        QTest::newRow("regular file, create") << Planted::RegularFile << none << Access::Create << false
-                                              << Problem::Exists;
-        QTest::newRow("pipe without a writer, read") << Planted::Pipe << none << Access::Read << false
-                                                     << Problem::NotAFile;
-        QTest::newRow("pipe without a reader, append") << Planted::Pipe << none << Access::Append << false
-                                                       << Problem::NotAFile;
+        QTest::newRow("regular file, create")
+            << Planted::RegularFile << none << Access::Create << false << Problem::Exists;
+        QTest::newRow("pipe without a writer, read")
+            << Planted::Pipe << none << Access::Read << false << Problem::NotAFile;
+        QTest::newRow("pipe without a reader, append")
+            << Planted::Pipe << none << Access::Append << false << Problem::NotAFile;
         QTest::newRow("socket, read") << Planted::Socket << none << Access::Read << false << Problem::NotAFile;
         QTest::newRow("socket, append") << Planted::Socket << none << Access::Append << false << Problem::NotAFile;
         QTest::newRow("directory, read") << Planted::Directory << none << Access::Read << false << Problem::NotAFile;
-        QTest::newRow("directory, append") << Planted::Directory << none << Access::Append << false
-                                           << Problem::NotAFile;
-        QTest::newRow("link to a file, read") << Planted::LinkToFile << none << Access::Read << false
-                                              << Problem::NotAFile;
-        QTest::newRow("link to a file, append") << Planted::LinkToFile << none << Access::Append << false
-                                                << Problem::NotAFile;
-        QTest::newRow("dangling link, append") << Planted::DanglingLink << none << Access::Append << false
-                                               << Problem::NotAFile;
-        QTest::newRow("dangling link, create") << Planted::DanglingLink << none << Access::Create << false
-                                               << Problem::Exists;
+        QTest::newRow("directory, append")
+            << Planted::Directory << none << Access::Append << false << Problem::NotAFile;
+        QTest::newRow("link to a file, read")
+            << Planted::LinkToFile << none << Access::Read << false << Problem::NotAFile;
+        QTest::newRow("link to a file, append")
+            << Planted::LinkToFile << none << Access::Append << false << Problem::NotAFile;
+        QTest::newRow("dangling link, append")
+            << Planted::DanglingLink << none << Access::Append << false << Problem::NotAFile;
+        QTest::newRow("dangling link, create")
+            << Planted::DanglingLink << none << Access::Create << false << Problem::Exists;
         QTest::newRow("device, read") << Planted::RegularFile << QStringLiteral("/dev/zero") << Access::Read << false
                                       << Problem::NotAFile;
         QTest::newRow("device, append") << Planted::RegularFile << QStringLiteral("/dev/null") << Access::Append

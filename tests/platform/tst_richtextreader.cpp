@@ -6,11 +6,11 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QByteArray>
-#include <QImage>
-#include <QPainter>
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QString>
 #include <QTest>
@@ -161,7 +161,8 @@ QString cellsOf(QTextTable &table)
                 else if (it.currentBlock().isValid())
                     content.append(it.currentBlock().text());
             }
-            cells.append(content.join(u'/') + (cell.columnSpan() > 1 ? QString("*%1").arg(cell.columnSpan()) : QString()));
+            cells.append(content.join(u'/')
+                         + (cell.columnSpan() > 1 ? QString("*%1").arg(cell.columnSpan()) : QString()));
         }
         rows.append(cells.join(u','));
     }
@@ -180,10 +181,10 @@ quint32 crc32(const QByteArray &bytes)
     return ~crc;
 }
 
-const QByteArray sampleDocument =
-    header + "{\\*\\generator Spektrolino;}\\viewkind4\\uc1\\pard\\qc\\f0\\fs24 "
-             "{\\b Spielanleitung}\\par\r\n\\pard\\li360 W\\'e4hlen Sie {\\i die}\\tab "
-             "{\\cf1\\ul Farbe} \\u8364? \\{ok\\}\\line Ende\\par\r\n}";
+const QByteArray sampleDocument = header
+                                  + "{\\*\\generator Spektrolino;}\\viewkind4\\uc1\\pard\\qc\\f0\\fs24 "
+                                    "{\\b Spielanleitung}\\par\r\n\\pard\\li360 W\\'e4hlen Sie {\\i die}\\tab "
+                                    "{\\cf1\\ul Farbe} \\u8364? \\{ok\\}\\line Ende\\par\r\n}";
 
 } // namespace
 
@@ -199,13 +200,18 @@ private slots:
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << "Spektrolino.rtf" << "Datei Spektrolino.rtf kann nicht geöffnet werden";
-        QTest::newRow("directory") << "Ordner.rtf" << "Datei Ordner.rtf kann nicht geöffnet werden";
-        QTest::newRow("pipe") << "Rohr.rtf" << "Datei Rohr.rtf kann nicht geöffnet werden";
+        QTest::newRow("missing") << "Spektrolino.rtf"
+                                 << "Datei Spektrolino.rtf kann nicht geöffnet werden";
+        QTest::newRow("directory") << "Ordner.rtf"
+                                   << "Datei Ordner.rtf kann nicht geöffnet werden";
+        QTest::newRow("pipe") << "Rohr.rtf"
+                              << "Datei Rohr.rtf kann nicht geöffnet werden";
         QTest::newRow("plain text of 16 MiB and one byte")
-            << "Riesig.txt" << "Datei Riesig.txt ist zu groß: Eine Anleitung darf höchstens 16 MiB haben";
+            << "Riesig.txt"
+            << "Datei Riesig.txt ist zu groß: Eine Anleitung darf höchstens 16 MiB haben";
         QTest::newRow("RTF of 2 GiB and one byte")
-            << "Riesig.rtf" << "Datei Riesig.rtf ist zu groß: Eine Anleitung darf höchstens 2048 MiB haben";
+            << "Riesig.rtf"
+            << "Datei Riesig.rtf ist zu groß: Eine Anleitung darf höchstens 2048 MiB haben";
     }
     void unopenableFileThrowsAndKeepsTheDocument()
     {
@@ -264,26 +270,29 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("plain text with umlauts") << QByteArray("Gr\xfc\xdf Gott\r\nZeile 2\r\n")
-                                                  << QString("Grüß Gott\nZeile 2\n") << false;
+        QTest::newRow("plain text with umlauts")
+            << QByteArray("Gr\xfc\xdf Gott\r\nZeile 2\r\n") << QString("Grüß Gott\nZeile 2\n") << false;
         QTest::newRow("UTF-8") << QByteArray("Gr\xc3\xbc\xc3\x9f Gott \xe2\x80\x93 \xf0\x9f\x98\x80\nZeile 2")
                                << QString::fromUtf8("Grüß Gott – \U0001F600\nZeile 2") << false;
-        QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xef\xbb\xbf" "f\xc3\xbcr")
+        QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xef\xbb\xbf"
+                                                                  "f\xc3\xbcr")
                                                     << QString::fromUtf8("für") << false;
         QTest::newRow("not UTF-8 at its end: Windows-1252")
-            << QByteArray("Gr\xc3\xbc\xc3\x9f \xfc") << QString::fromUtf16(u"Gr\u00c3\u00bc\u00c3\u0178 \u00fc") << false;
+            << QByteArray("Gr\xc3\xbc\xc3\x9f \xfc") << QString::fromUtf16(u"Gr\u00c3\u00bc\u00c3\u0178 \u00fc")
+            << false;
         QTest::newRow("UTF-8 of a surrogate: Windows-1252")
             << QByteArray("\xed\xa0\x80") << QString::fromUtf16(u"\u00ed \u20ac") << false;
-        QTest::newRow("lone carriage returns end lines") << QByteArray("A\rB\n\rC")
-                                                          << QString("A\nB\n\nC") << false;
-        QTest::newRow("controls are dropped") << QByteArray("A\x01\x7f\x1b" "B\tC") << QString("AB\tC") << false;
-        QTest::newRow("plain text holding RTF later") << QByteArray("Text {\\rtf1 {\\b x}}")
-                                                       << QString("Text {\\rtf1 {\\b x}}") << false;
+        QTest::newRow("lone carriage returns end lines") << QByteArray("A\rB\n\rC") << QString("A\nB\n\nC") << false;
+        QTest::newRow("controls are dropped") << QByteArray("A\x01\x7f\x1b"
+                                                            "B\tC")
+                                              << QString("AB\tC") << false;
+        QTest::newRow("plain text holding RTF later")
+            << QByteArray("Text {\\rtf1 {\\b x}}") << QString("Text {\\rtf1 {\\b x}}") << false;
         QTest::newRow("empty file") << QByteArray() << QString() << false;
         QTest::newRow("RTF") << QByteArray("{\\rtf1 {\\b Hallo}}") << QString("Hallo") << true;
         QTest::newRow("RTF after white space") << QByteArray(" \r\n\t{\\rtf1\\b Hallo}") << QString("Hallo") << true;
-        QTest::newRow("RTF after a byte-order mark") << QByteArray("\xef\xbb\xbf{\\rtf1\\b Hallo}") << QString("Hallo")
-                                                     << true;
+        QTest::newRow("RTF after a byte-order mark")
+            << QByteArray("\xef\xbb\xbf{\\rtf1\\b Hallo}") << QString("Hallo") << true;
     }
     void loadedFileReplacesTheContent()
     {
@@ -339,12 +348,14 @@ private slots:
             << QByteArray("1\xBD Tassen f\xFCr geht\xB4s") << "de_DE" << QString::fromUtf16(u"1½ Tassen für geht´s");
         QTest::newRow("Windows-1251 in a Russian desktop")
             << QByteArray("\xCA\xE0\xEA\xEE\xE5 \xEF\xEE\xEB\xE5?") << "ru_RU" << QString::fromUtf16(u"Какое поле?");
-        QTest::newRow("Windows-1250 in a Polish desktop")
-            << QByteArray("ja\x9Cniejsze \xA3\xF3" "d\x9F") << "pl_PL" << QString::fromUtf16(u"jaśniejsze Łódź");
-        QTest::newRow("Shift-JIS in a Japanese desktop")
-            << QByteArray("\x82\xC7\x82\xCC\x90" "F") << "ja_JP" << QString::fromUtf16(u"どの色");
-        QTest::newRow("Big5 in a Taiwanese desktop") << QByteArray("\xC3\x43\xA6\xE2") << "zh_TW"
-                                                      << QString::fromUtf16(u"顏色");
+        QTest::newRow("Windows-1250 in a Polish desktop") << QByteArray("ja\x9Cniejsze \xA3\xF3"
+                                                                        "d\x9F")
+                                                          << "pl_PL" << QString::fromUtf16(u"jaśniejsze Łódź");
+        QTest::newRow("Shift-JIS in a Japanese desktop") << QByteArray("\x82\xC7\x82\xCC\x90"
+                                                                       "F")
+                                                         << "ja_JP" << QString::fromUtf16(u"どの色");
+        QTest::newRow("Big5 in a Taiwanese desktop")
+            << QByteArray("\xC3\x43\xA6\xE2") << "zh_TW" << QString::fromUtf16(u"顏色");
     }
     void readsPlainTextEncodings()
     {
@@ -401,7 +412,8 @@ private slots:
         QTest::newRow("named characters")
             << QByteArray("{\\rtf1 \\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}")
             << QString::fromUtf16(u"—–•‘’“”");
-        QTest::newRow("non-breaking space and hyphen") << QByteArray("{\\rtf1 A\\~B\\_C}") << QString::fromUtf16(u"A\u00a0B\u2011C");
+        QTest::newRow("non-breaking space and hyphen")
+            << QByteArray("{\\rtf1 A\\~B\\_C}") << QString::fromUtf16(u"A\u00a0B\u2011C");
         QTest::newRow("optional hyphen") << QByteArray("{\\rtf1 Silben\\-trennung}") << QString("Silbentrennung");
         QTest::newRow("unknown control words and symbols")
             << QByteArray("{\\rtf1 \\foo\\bar12 Text\\baz-3\\|\\:}") << QString("Text");
@@ -432,40 +444,69 @@ private slots:
         const QColor none;
         const QColor red(255, 0, 0);
         const QColor blue(0, 128, 255);
-        QTest::newRow("default font") << header + "Normal}" << "Normal" << false << false << false << 12.0 << "Arial" << none;
-        QTest::newRow("bold group") << header + "A {\\b Fett} B}" << "Fett" << true << false << false << 12.0 << "Arial" << none;
-        QTest::newRow("bold ends with its group") << header + "A {\\b Fett} B}" << " B" << false << false << false << 12.0 << "Arial" << none;
-        QTest::newRow("\\b0") << header + "\\b Fett\\b0 Normal}" << "Normal" << false << false << false << 12.0 << "Arial" << none;
-        QTest::newRow("italic") << header + "\\i Kursiv\\i0 Normal}" << "Kursiv" << false << true << false << 12.0 << "Arial" << none;
-        QTest::newRow("\\i0") << header + "\\i Kursiv\\i0 Normal}" << "Normal" << false << false << false << 12.0 << "Arial" << none;
-        QTest::newRow("underline") << header + "\\ul Unter\\ulnone Normal}" << "Unter" << false << false << true << 12.0 << "Arial" << none;
-        QTest::newRow("\\ulnone") << header + "\\ul Unter\\ulnone Normal}" << "Normal" << false << false << false << 12.0 << "Arial" << none;
-        QTest::newRow("\\ul0") << header + "\\ul Unter\\ul0 Normal}" << "Normal" << false << false << false << 12.0 << "Arial" << none;
-        QTest::newRow("all three") << header + "\\b\\i\\ul X}" << "X" << true << true << true << 12.0 << "Arial" << none;
-        QTest::newRow("font size in half points") << header + "\\fs32 Gross}" << "Gross" << false << false << false << 16.0 << "Arial" << none;
-        QTest::newRow("\\fs without value") << header + "\\fs40\\fs X}" << "X" << false << false << false << 12.0 << "Arial" << none;
-        QTest::newRow("huge font size clamped") << header + "\\fs99999999999 X}" << "X" << false << false << false << 200.0 << "Arial" << none;
-        QTest::newRow("zero font size clamped") << header + "\\fs0 X}" << "X" << false << false << false << 2.0 << "Arial" << none;
-        QTest::newRow("negative font size clamped") << header + "\\fs-30 X}" << "X" << false << false << false << 2.0 << "Arial" << none;
-        QTest::newRow("font from the table") << header + "\\f1 Serif}" << "Serif" << false << false << false << 12.0 << "Times New Roman" << none;
-        QTest::newRow("Windows font name as it is") << header + "\\f2 X}" << "X" << false << false << false << 12.0 << "MS Sans Serif" << none;
-        QTest::newRow("unknown font number") << header + "\\f9 X}" << "X" << false << false << false << 12.0 << "" << none;
-        QTest::newRow("colour from the table") << header + "\\cf1 Rot}" << "Rot" << false << false << false << 12.0 << "Arial" << red;
-        QTest::newRow("second colour") << header + "\\cf2 Blau}" << "Blau" << false << false << false << 12.0 << "Arial" << blue;
-        QTest::newRow("automatic colour") << header + "\\cf1 Rot\\cf0 Auto}" << "Auto" << false << false << false << 12.0 << "Arial" << none;
-        QTest::newRow("colour beyond the table") << header + "\\cf7 X}" << "X" << false << false << false << 12.0 << "Arial" << none;
-        QTest::newRow("\\plain resets") << header + "\\b\\i\\ul\\fs40\\f1\\cf1 x\\plain Normal}" << "Normal" << false << false << false << 12.0 << "Arial" << none;
-        QTest::newRow("group end restores") << header + "{\\b\\i\\ul\\fs40\\f1\\cf1 x}Normal}" << "Normal" << false << false << false << 12.0 << "Arial" << none;
-        QTest::newRow("no font table") << QByteArray("{\\rtf1\\f0\\fs20 X}") << "X" << false << false << false << 10.0 << "" << none;
+        QTest::newRow("default font") << header + "Normal}"
+                                      << "Normal" << false << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("bold group") << header + "A {\\b Fett} B}"
+                                    << "Fett" << true << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("bold ends with its group") << header + "A {\\b Fett} B}"
+                                                  << " B" << false << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("\\b0") << header + "\\b Fett\\b0 Normal}"
+                              << "Normal" << false << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("italic") << header + "\\i Kursiv\\i0 Normal}"
+                                << "Kursiv" << false << true << false << 12.0 << "Arial" << none;
+        QTest::newRow("\\i0") << header + "\\i Kursiv\\i0 Normal}"
+                              << "Normal" << false << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("underline") << header + "\\ul Unter\\ulnone Normal}"
+                                   << "Unter" << false << false << true << 12.0 << "Arial" << none;
+        QTest::newRow("\\ulnone") << header + "\\ul Unter\\ulnone Normal}"
+                                  << "Normal" << false << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("\\ul0") << header + "\\ul Unter\\ul0 Normal}"
+                               << "Normal" << false << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("all three") << header + "\\b\\i\\ul X}"
+                                   << "X" << true << true << true << 12.0 << "Arial" << none;
+        QTest::newRow("font size in half points") << header + "\\fs32 Gross}"
+                                                  << "Gross" << false << false << false << 16.0 << "Arial" << none;
+        QTest::newRow("\\fs without value") << header + "\\fs40\\fs X}"
+                                            << "X" << false << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("huge font size clamped") << header + "\\fs99999999999 X}"
+                                                << "X" << false << false << false << 200.0 << "Arial" << none;
+        QTest::newRow("zero font size clamped") << header + "\\fs0 X}"
+                                                << "X" << false << false << false << 2.0 << "Arial" << none;
+        QTest::newRow("negative font size clamped") << header + "\\fs-30 X}"
+                                                    << "X" << false << false << false << 2.0 << "Arial" << none;
+        QTest::newRow("font from the table") << header + "\\f1 Serif}"
+                                             << "Serif" << false << false << false << 12.0 << "Times New Roman" << none;
+        QTest::newRow("Windows font name as it is")
+            << header + "\\f2 X}"
+            << "X" << false << false << false << 12.0 << "MS Sans Serif" << none;
+        QTest::newRow("unknown font number") << header + "\\f9 X}"
+                                             << "X" << false << false << false << 12.0 << "" << none;
+        QTest::newRow("colour from the table") << header + "\\cf1 Rot}"
+                                               << "Rot" << false << false << false << 12.0 << "Arial" << red;
+        QTest::newRow("second colour") << header + "\\cf2 Blau}"
+                                       << "Blau" << false << false << false << 12.0 << "Arial" << blue;
+        QTest::newRow("automatic colour") << header + "\\cf1 Rot\\cf0 Auto}"
+                                          << "Auto" << false << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("colour beyond the table") << header + "\\cf7 X}"
+                                                 << "X" << false << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("\\plain resets") << header + "\\b\\i\\ul\\fs40\\f1\\cf1 x\\plain Normal}"
+                                        << "Normal" << false << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("group end restores") << header + "{\\b\\i\\ul\\fs40\\f1\\cf1 x}Normal}"
+                                            << "Normal" << false << false << false << 12.0 << "Arial" << none;
+        QTest::newRow("no font table") << QByteArray("{\\rtf1\\f0\\fs20 X}") << "X" << false << false << false << 10.0
+                                       << "" << none;
         QTest::newRow("colour table without auto entry")
-            << QByteArray("{\\rtf1{\\colortbl\\red0\\green0\\blue255;}\\cf0 X}") << "X" << false << false << false << 12.0 << "" << QColor(0, 0, 255);
+            << QByteArray("{\\rtf1{\\colortbl\\red0\\green0\\blue255;}\\cf0 X}") << "X" << false << false << false
+            << 12.0 << "" << QColor(0, 0, 255);
         QTest::newRow("font entry without semicolon")
-            << QByteArray("{\\rtf1{\\fonttbl{\\f3 Courier New}}\\f3 X}") << "X" << false << false << false << 12.0 << "Courier New" << none;
+            << QByteArray("{\\rtf1{\\fonttbl{\\f3 Courier New}}\\f3 X}") << "X" << false << false << false << 12.0
+            << "Courier New" << none;
         QTest::newRow("font name in its font's code page")
             << QByteArray("{\\rtf1{\\fonttbl{\\f1\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\\f1 X}") << "X" << false << false
             << false << 12.0 << QString::fromUtf16(u"宋体") << none;
         QTest::newRow("font table without inner groups")
-            << QByteArray("{\\rtf1{\\fonttbl\\f0 Arial;\\f1 Courier;}\\f1 X}") << "X" << false << false << false << 12.0 << "Courier" << none;
+            << QByteArray("{\\rtf1{\\fonttbl\\f0 Arial;\\f1 Courier;}\\f1 X}") << "X" << false << false << false << 12.0
+            << "Courier" << none;
     }
     void formatsCharacters()
     {
@@ -496,8 +537,10 @@ private slots:
         QTest::newRow("\\pard resets") << four << 1 << int(Qt::AlignLeft | Qt::AlignAbsolute);
         QTest::newRow("right") << four << 2 << int(Qt::AlignRight | Qt::AlignAbsolute);
         QTest::newRow("justified") << four << 3 << int(Qt::AlignJustify);
-        QTest::newRow("last paragraph in a closed group") << QByteArray("{\\rtf1 {\\qc Mitte}}") << 0 << int(Qt::AlignHCenter);
-        QTest::newRow("closing mark") << QByteArray("{\\rtf1\\qr Rechts\\par}") << 0 << int(Qt::AlignRight | Qt::AlignAbsolute);
+        QTest::newRow("last paragraph in a closed group")
+            << QByteArray("{\\rtf1 {\\qc Mitte}}") << 0 << int(Qt::AlignHCenter);
+        QTest::newRow("closing mark") << QByteArray("{\\rtf1\\qr Rechts\\par}") << 0
+                                      << int(Qt::AlignRight | Qt::AlignAbsolute);
         QTest::newRow("after a closing mark")
             << QByteArray("{\\rtf1{\\qc Mitte\\par}Links}") << 1 << int(Qt::AlignLeft | Qt::AlignAbsolute);
     }
@@ -572,42 +615,55 @@ private slots:
         QTest::addColumn<QString>("cells");
         QTest::addColumn<QString>("text");
         const QByteArray twoCells = "\\trowd\\cellx1000\\cellx2000 ";
-        QTest::newRow("definition before the cells")
-            << "{\\rtf1 Vor\\par" + twoCells + "\\intbl A\\cell B\\cell\\row" + twoCells
-                   + "\\intbl C\\cell D\\cell\\row\\pard Nach}"
-            << "A,B|C,D" << "Vor\nA\nB\nC\nD\nNach";
+        QTest::newRow("definition before the cells") << "{\\rtf1 Vor\\par" + twoCells + "\\intbl A\\cell B\\cell\\row"
+                                                            + twoCells + "\\intbl C\\cell D\\cell\\row\\pard Nach}"
+                                                     << "A,B|C,D"
+                                                     << "Vor\nA\nB\nC\nD\nNach";
         QTest::newRow("definition after the cells")
-            << "{\\rtf1\\intbl A\\cell B\\cell" + twoCells + "\\row\\intbl C\\cell D\\cell" + twoCells + "\\row\\pard Nach}"
-            << "A,B|C,D" << "\nA\nB\nC\nD\nNach";
+            << "{\\rtf1\\intbl A\\cell B\\cell" + twoCells + "\\row\\intbl C\\cell D\\cell" + twoCells
+                   + "\\row\\pard Nach}"
+            << "A,B|C,D"
+            << "\nA\nB\nC\nD\nNach";
         QTest::newRow("rows in groups, paragraphs marked in cells")
-            << "{\\rtf1{" + twoCells + "{{\\pard\\intbl A\\par}\\cell}{{\\pard\\intbl B\\par}\\cell}\\intbl\\row}"
-                   "{\\pard Nach\\par}}"
-            << "A,B" << "\nA\nB\nNach";
+            << "{\\rtf1{" + twoCells
+                   + "{{\\pard\\intbl A\\par}\\cell}{{\\pard\\intbl B\\par}\\cell}\\intbl\\row}"
+                     "{\\pard Nach\\par}}"
+            << "A,B"
+            << "\nA\nB\nNach";
         QTest::newRow("paragraphs and empty cells")
             << QByteArray("{\\rtf1\\trowd\\cellx1000\\cellx2000\\cellx3000\\intbl A\\par B\\cell\\cell C\\cell\\row}")
-            << "A/B,,C" << "\nA\nB\n\nC\n";
+            << "A/B,,C"
+            << "\nA\nB\n\nC\n";
         QTest::newRow("nested by levels")
-            << "{\\rtf1" + twoCells + "\\intbl A\\cell\\pard\\intbl Innen\\par\\pard\\intbl\\itap2 X\\nestcell Y\\nestcell"
-                   "{\\*\\nesttableprops\\trowd\\cellx500\\cellx900\\nestrow}{\\nonesttables\\par}"
-                   "\\pard\\intbl\\cell\\row\\pard Nach}"
-            << "A,Innen/[X,Y]/" << "\nA\nInnen\nX\nY\n\nNach";
+            << "{\\rtf1" + twoCells
+                   + "\\intbl A\\cell\\pard\\intbl Innen\\par\\pard\\intbl\\itap2 X\\nestcell Y\\nestcell"
+                     "{\\*\\nesttableprops\\trowd\\cellx500\\cellx900\\nestrow}{\\nonesttables\\par}"
+                     "\\pard\\intbl\\cell\\row\\pard Nach}"
+            << "A,Innen/[X,Y]/"
+            << "\nA\nInnen\nX\nY\n\nNach";
         QTest::newRow("nested inside a cell with content")
             << "{\\rtf1{" + twoCells + "{{\\pard\\intbl A\\par}\\cell}{{\\pard\\intbl Innen\\par}{" + twoCells
                    + "{{\\pard\\intbl\\intbl X\\par}\\cell}{{\\pard\\intbl\\intbl Y\\par}\\cell}\\intbl\\row}"
                      "{\\pard\\intbl\\par}\\cell}\\intbl\\row}{\\pard Nach\\par}}"
-            << "A,Innen/[X,Y]/" << "\nA\nInnen\nX\nY\n\nNach";
+            << "A,Innen/[X,Y]/"
+            << "\nA\nInnen\nX\nY\n\nNach";
         QTest::newRow("cells spanning columns")
             << QByteArray("{\\rtf1\\trowd\\cellx1000\\cellx2000\\cellx3000\\intbl A\\cell B\\cell C\\cell\\row"
                           "\\trowd\\cellx1000\\cellx3000\\intbl D\\cell E\\cell\\row}")
-            << "A,B,C|D,E*2" << "\nA\nB\nC\nD\nE\n";
+            << "A,B,C|D,E*2"
+            << "\nA\nB\nC\nD\nE\n";
         QTest::newRow("a row of fewer cells")
             << "{\\rtf1\\trowd\\cellx1000\\cellx2000\\cellx3000\\intbl A\\cell B\\cell C\\cell\\row" + twoCells
                    + "\\intbl D\\cell\\row}"
-            << "A,B,C|D,," << "\nA\nB\nC\nD\n\n\n";
+            << "A,B,C|D,,"
+            << "\nA\nB\nC\nD\n\n\n";
         QTest::newRow("cells beyond the definition")
-            << QByteArray("{\\rtf1\\trowd\\cellx1000\\intbl A\\cell B\\cell\\row}") << "A,B" << "\nA\nB\n";
-        QTest::newRow("no row mark") << QByteArray("{\\rtf1\\intbl A\\cell B\\cell}") << "A,B" << "\nA\nB\n";
-        QTest::newRow("no cell mark") << QByteArray("{\\rtf1\\intbl A\\par\\pard B}") << "A" << "\nA\nB";
+            << QByteArray("{\\rtf1\\trowd\\cellx1000\\intbl A\\cell B\\cell\\row}") << "A,B"
+            << "\nA\nB\n";
+        QTest::newRow("no row mark") << QByteArray("{\\rtf1\\intbl A\\cell B\\cell}") << "A,B"
+                                     << "\nA\nB\n";
+        QTest::newRow("no cell mark") << QByteArray("{\\rtf1\\intbl A\\par\\pard B}") << "A"
+                                      << "\nA\nB";
     }
     void readsTables()
     {
@@ -626,7 +682,7 @@ private slots:
     {
         QTextDocument document;
         parseRichText(document, "{\\rtf1\\trowd\\cellx1000\\cellx4000\\intbl A\\cell "
-                                + QByteArray("Farbe ").repeated(40) + "\\cell\\row}");
+                                    + QByteArray("Farbe ").repeated(40) + "\\cell\\row}");
         const std::vector<QTextTable *> tables = tablesOf(document.rootFrame());
         QCOMPARE(tables.size(), std::size_t(1));
         QTextTable &table = *tables.front();
@@ -690,15 +746,16 @@ private slots:
         const QByteArray png = pictureHex(picture, "PNG");
         const QByteArray jpeg = pictureHex(picture, "JPEG");
         const QSize none;
-        QTest::newRow("PNG, goal size") << "{\\rtf1 A{\\pict\\pngblip\\picw40\\pich20\\picwgoal1200\\pichgoal600 " + png + "}B}"
+        QTest::newRow("PNG, goal size") << "{\\rtf1 A{\\pict\\pngblip\\picw40\\pich20\\picwgoal1200\\pichgoal600 " + png
+                                               + "}B}"
                                         << QSize(40, 20) << QSizeF(80, 40) << QString("");
         QTest::newRow("PNG, scaled")
             << "{\\rtf1 A{\\pict\\pngblip\\picwgoal1200\\pichgoal600\\picscalex50\\picscaley200 " + png + "}B}"
             << QSize(40, 20) << QSizeF(40, 80) << QString("");
         QTest::newRow("PNG, pixels") << "{\\rtf1 A{\\pict\\pngblip\\picw40\\pich20 " + png + "}B}" << QSize(40, 20)
                                      << QSizeF(40, 20) << QString("");
-        QTest::newRow("PNG, size from the data") << "{\\rtf1 A{\\pict\\pngblip " + png + "}B}" << QSize(40, 20)
-                                                 << QSizeF(40, 20) << QString("");
+        QTest::newRow("PNG, size from the data")
+            << "{\\rtf1 A{\\pict\\pngblip " + png + "}B}" << QSize(40, 20) << QSizeF(40, 20) << QString("");
         QTest::newRow("JPEG") << "{\\rtf1 A{\\pict\\jpegblip\\picw40\\pich20 " + jpeg + "}B}" << QSize(40, 20)
                               << QSizeF(40, 20) << QString("");
         QTest::newRow("in \\shppict, its fallback skipped")
@@ -707,7 +764,8 @@ private slots:
             << QSize(40, 20) << QSizeF(40, 20) << QString("");
         QTest::newRow("a shape's picture (LibreOffice's anchored pictures)")
             << "{\\rtf1 A{\\shp{\\*\\shpinst\\shpleft0\\shpright600{\\sp{\\sn shapeType}{\\sv 75}}"
-               "{\\sp{\\sn pib}{\\sv {\\pict\\pngblip\\picw40\\pich20 " + png + "}}}}{\\shprslt{\\pict\\pngblip " + png + "}}}B}"
+               "{\\sp{\\sn pib}{\\sv {\\pict\\pngblip\\picw40\\pich20 "
+                   + png + "}}}}{\\shprslt{\\pict\\pngblip " + png + "}}}B}"
             << QSize(40, 20) << QSizeF(40, 20) << QString("");
         QTest::newRow("a shape's other pictures")
             << "{\\rtf1 A{\\shp{\\*\\shpinst{\\sp{\\sn fillBlip}{\\sv {\\pict\\pngblip " + png + "}}}}}B}" << none
@@ -715,10 +773,13 @@ private slots:
         QTest::newRow("raw data") << "{\\rtf1 A{\\pict\\pngblip\\bin" + QByteArray::number(png.size() / 2) + " "
                                          + QByteArray::fromHex(png) + "}B}"
                                   << QSize(40, 20) << QSizeF(40, 20) << QString("");
-        QTest::newRow("metafile") << "{\\rtf1 A{\\pict\\wmetafile8\\picw1058\\pich529 " + png + "}B}" << none << QSizeF() << QString("[Bild: WMF, 40 × 20 Pixel, hier nicht darstellbar]");
-        QTest::newRow("EMF") << "{\\rtf1 A{\\pict\\emfblip " + png + "}B}" << none << QSizeF() << QString("[Bild: EMF, hier nicht darstellbar]");
+        QTest::newRow("metafile") << "{\\rtf1 A{\\pict\\wmetafile8\\picw1058\\pich529 " + png + "}B}" << none
+                                  << QSizeF() << QString("[Bild: WMF, 40 × 20 Pixel, hier nicht darstellbar]");
+        QTest::newRow("EMF") << "{\\rtf1 A{\\pict\\emfblip " + png + "}B}" << none << QSizeF()
+                             << QString("[Bild: EMF, hier nicht darstellbar]");
         QTest::newRow("no kind") << "{\\rtf1 A{\\pict " + png + "}B}" << none << QSizeF() << QString("");
-        QTest::newRow("JPEG named PNG") << "{\\rtf1 A{\\pict\\pngblip " + jpeg + "}B}" << none << QSizeF() << QString("[Bild: PNG, hier nicht darstellbar]");
+        QTest::newRow("JPEG named PNG") << "{\\rtf1 A{\\pict\\pngblip " + jpeg + "}B}" << none << QSizeF()
+                                        << QString("[Bild: PNG, hier nicht darstellbar]");
         QTest::newRow("cut short") << "{\\rtf1 A{\\pict\\pngblip " + png.left(png.size() / 2) + "}B}" << none
                                    << QSizeF() << QString("");
         QTest::newRow("hidden") << "{\\rtf1 A{\\v{\\pict\\pngblip " + png + "}}B}" << none << QSizeF() << QString("");
@@ -752,8 +813,10 @@ private slots:
     {
         const QByteArray png = pictureHex(ramp(1200, 300), "PNG");
         QTextDocument document;
-        parseRichText(document, "{\\rtf1{\\pict\\pngblip " + png + "}\\par\\trowd\\cellx500\\cellx4000\\intbl"
-                                "{\\pict\\pngblip\\picwgoal900\\pichgoal450 " + png + "}\\cell\\intbl B\\cell\\row}");
+        parseRichText(document, "{\\rtf1{\\pict\\pngblip " + png
+                                    + "}\\par\\trowd\\cellx500\\cellx4000\\intbl"
+                                      "{\\pict\\pngblip\\picwgoal900\\pichgoal450 "
+                                    + png + "}\\cell\\intbl B\\cell\\row}");
         document.setTextWidth(273);
         document.documentLayout()->documentSize();
         const std::vector<Picture> pictures = picturesOf(document);
@@ -795,15 +858,16 @@ private slots:
                                     << QString::fromUtf8("•\tPunkt") << 48.0;
         QTest::newRow("\\pntext") << QByteArray("{\\rtf1\\pard\\li720\\fi-360{\\pntext\\f1\\'b7\\tab}Punkt}")
                                   << QString::fromUtf8("·\tPunkt") << 48.0;
-        QTest::newRow("label of white space") << QByteArray("{\\rtf1\\pard{\\listtext\\pard\\plain \\tab}Titel}")
-                                              << QString("Titel") << -1.0;
-        QTest::newRow("tab stop at the indent") << QByteArray("{\\rtf1\\pard\\li360\\fi-360\\tx360 \\bullet\\tab Punkt}")
-                                                << QString::fromUtf8("•\tPunkt") << 24.0;
-        QTest::newRow("tab stops from the margin") << QByteArray("{\\rtf1\\pard\\li720\\tx1440\\tx2880 A\\tab B}")
-                                                   << QString("A\tB") << 96.0;
+        QTest::newRow("label of white space")
+            << QByteArray("{\\rtf1\\pard{\\listtext\\pard\\plain \\tab}Titel}") << QString("Titel") << -1.0;
+        QTest::newRow("tab stop at the indent")
+            << QByteArray("{\\rtf1\\pard\\li360\\fi-360\\tx360 \\bullet\\tab Punkt}") << QString::fromUtf8("•\tPunkt")
+            << 24.0;
+        QTest::newRow("tab stops from the margin")
+            << QByteArray("{\\rtf1\\pard\\li720\\tx1440\\tx2880 A\\tab B}") << QString("A\tB") << 96.0;
         QTest::newRow("default tab stops") << QByteArray("{\\rtf1\\deftab1440 A\\tab B}") << QString("A\tB") << 96.0;
-        QTest::newRow("first line within the box") << QByteArray("{\\rtf1\\pard\\li0\\fi-720 A\\tab B}")
-                                                   << QString("A\tB") << 48.0;
+        QTest::newRow("first line within the box")
+            << QByteArray("{\\rtf1\\pard\\li0\\fi-720 A\\tab B}") << QString("A\tB") << 48.0;
     }
     void readsListLabelsAndTabs()
     {
@@ -836,16 +900,15 @@ private slots:
             << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'ca\\'e0\\'ea\\'ee\\'e5 \\'ef\\'ee\\'eb\\'e5 "
                           "\\'f1\\'e2\\'e5\\'f2\\'eb\\'e5\\'e5?}")
             << QString::fromUtf16(u"Какое поле светлее?");
-        QTest::newRow("Polish by \\fcharset238")
-            << font("238", "Kt\\'f3re pole jest ja\\'9cniejsze? \\'a3\\'f3d\\'9f")
-            << QString::fromUtf16(u"Które pole jest jaśniejsze? Łódź");
+        QTest::newRow("Polish by \\fcharset238") << font("238", "Kt\\'f3re pole jest ja\\'9cniejsze? \\'a3\\'f3d\\'9f")
+                                                 << QString::fromUtf16(u"Które pole jest jaśniejsze? Łódź");
         QTest::newRow("Czech by \\fcharset238") << font("238", "Kter\\'e9 pole je sv\\'ectlej\\'9a\\'ed?")
-                                             << QString::fromUtf16(u"Které pole je světlejší?");
+                                                << QString::fromUtf16(u"Které pole je světlejší?");
         QTest::newRow("Greek by \\fcharset161")
             << font("161", "\\'d0\\'ef\\'e9\\'ef \\'f0\\'e5\\'e4\\'df\\'ef") << QString::fromUtf16(u"Ποιο πεδίο");
         QTest::newRow("Turkish by \\fcharset162") << font("162", "I\\'fe\\'fdk") << QString::fromUtf16(u"Işık");
         QTest::newRow("Arabic by \\fcharset178") << font("178", "\\'c3\\'ed \\'cd\\'de\\'e1 \\'c3\\'dd\\'ca\\'cd\\'bf")
-                                              << QString::fromUtf16(u"أي حقل أفتح؟");
+                                                 << QString::fromUtf16(u"أي حقل أفتح؟");
         QTest::newRow("Chinese by \\fcharset134 (TextEdit)")
             << font("134", "\\'c4\\'c4\\'b8\\'f6\\'c7\\'f8\\'d3\\'f2\\'b8\\'fc\\'c1\\'c1\\'a3\\'bf")
             << QString::fromUtf16(u"哪个区域更亮？");
@@ -857,20 +920,22 @@ private slots:
         QTest::newRow("Traditional Chinese by \\fcharset136")
             << font("136", "\\'ad\\'fe\\'ad\\'d3\\'b0\\'cf\\'b0\\'ec\\'a7\\'f3\\'abG\\'a1H")
             << QString::fromUtf16(u"哪個區域更亮？");
-        QTest::newRow("Mac Roman by \\mac") << QByteArray("{\\rtf1\\mac \\'80rger \\'9fber \\'85l}")
-                                         << QString::fromUtf16(u"Ärger über Öl");
+        QTest::newRow("Mac Roman by \\mac")
+            << QByteArray("{\\rtf1\\mac \\'80rger \\'9fber \\'85l}") << QString::fromUtf16(u"Ärger über Öl");
         QTest::newRow("\\cpg before \\fcharset")
             << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset0\\cpg1251 Arial;}}\\f0 \\'ca}") << QString::fromUtf16(u"К");
         QTest::newRow("\\fcharset1: the document's code page")
-            << QByteArray("{\\rtf1\\ansicpg1253{\\fonttbl{\\f0\\fcharset1 Arial;}}\\f0 \\'e1}") << QString::fromUtf16(u"α");
-        QTest::newRow("fonts change the code page")
-            << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset204 Arial;}}\\f0 \\'e4{\\f1 \\'e4}\\'e4}")
-            << QString::fromUtf16(u"äдä");
+            << QByteArray("{\\rtf1\\ansicpg1253{\\fonttbl{\\f0\\fcharset1 Arial;}}\\f0 \\'e1}")
+            << QString::fromUtf16(u"α");
+        QTest::newRow("fonts change the code page") << QByteArray(
+            "{\\rtf1{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset204 Arial;}}\\f0 \\'e4{\\f1 \\'e4}\\'e4}")
+                                                    << QString::fromUtf16(u"äдä");
         QTest::newRow("right-to-left text in its associated font")
             << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset178 Arial;}}"
                           "\\f0\\af1 \\'c7{\\rtlch \\'c7}}")
             << QString::fromUtf16(u"Çا");
-        QTest::newRow("unknown code page: Windows-1252") << QByteArray("{\\rtf1\\ansicpg4711 \\'80}") << QString::fromUtf16(u"€");
+        QTest::newRow("unknown code page: Windows-1252")
+            << QByteArray("{\\rtf1\\ansicpg4711 \\'80}") << QString::fromUtf16(u"€");
         QTest::newRow("\\u with a stand-in in the code page")
             << QByteArray("{\\rtf1\\ansicpg1251\\uc1 \\u1050\\'ca\\'ca}") << QString::fromUtf16(u"КК");
         QTest::newRow("\\uc2 stand-ins of two bytes")
@@ -884,7 +949,8 @@ private slots:
             << QByteArray("{\\rtf1{\\fonttbl{\\f2\\fnil\\fcharset2 Wingdings;}}{\\f2 \\'a7\\'d8\\'fc}}")
             << QString::fromUtf16(u"▪➢✓");
         QTest::newRow("Word's private-use symbols")
-            << QByteArray("{\\rtf1{\\fonttbl{\\f3\\fcharset2 Symbol;}}{\\f3 \\u61623\\'b7}}") << QString::fromUtf16(u"•");
+            << QByteArray("{\\rtf1{\\fonttbl{\\f3\\fcharset2 Symbol;}}{\\f3 \\u61623\\'b7}}")
+            << QString::fromUtf16(u"•");
     }
     void readsCodePages()
     {
@@ -937,15 +1003,16 @@ private slots:
     {
         QTest::addColumn<QByteArray>("rtf");
         QTest::addColumn<QString>("text");
-        QTest::newRow("a footnote")
-            << QByteArray("{\\rtf1 Feld{\\super\\chftn}{\\*\\footnote\\pard\\plain\\s21 {\\super\\chftn} "
-                          "Eine Anmerkung.} hell\\par Zwei\\par}")
-            << QString("Feld1 hell\nZwei\n\n1 Eine Anmerkung.");
+        QTest::newRow("a footnote") << QByteArray(
+            "{\\rtf1 Feld{\\super\\chftn}{\\*\\footnote\\pard\\plain\\s21 {\\super\\chftn} "
+            "Eine Anmerkung.} hell\\par Zwei\\par}")
+                                    << QString("Feld1 hell\nZwei\n\n1 Eine Anmerkung.");
         QTest::newRow("endnotes and two paragraphs")
             << QByteArray("{\\rtf1 A{\\super\\chftn}{\\footnote\\ftnalt\\pard{\\super\\chftn} Eins\\par Zwei}"
                           " B{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} Drei}}")
             << QString("A1 B2\n\n1 Eins\nZwei\n2 Drei");
-        QTest::newRow("a mark of its own") << QByteArray("{\\rtf1 A*{\\footnote * Stern}B}") << QString("A*B\n\n* Stern");
+        QTest::newRow("a mark of its own")
+            << QByteArray("{\\rtf1 A*{\\footnote * Stern}B}") << QString("A*B\n\n* Stern");
         QTest::newRow("a note in a table cell")
             << QByteArray("{\\rtf1\\trowd\\cellx2000\\intbl X{\\footnote\\pard Notiz\\par}Y\\cell\\row\\pard Z}")
             << QString::fromUtf16(u"\uFDD0XY\uFDD1Z\n\nNotiz");
@@ -984,10 +1051,10 @@ private slots:
                               << QString("xy ").repeated(1000) << true;
         QTest::newRow("table cells") << "{\\rtf1 " + QByteArray("\\intbl x\\cell\\row ").repeated(3000) + "}"
                                      << QString("\nx").repeated(1000) << true;
-        QTest::newRow("plain text") << QString("Farbe\r\n").repeated(80000).toLatin1() << QString("Farbe\n").repeated(1000)
-                                    << true;
-        QTest::newRow("plain text in one line") << QByteArray("Farbe ").repeated(300000) << QString("Farbe ").repeated(1000)
-                                                << true;
+        QTest::newRow("plain text") << QString("Farbe\r\n").repeated(80000).toLatin1()
+                                    << QString("Farbe\n").repeated(1000) << true;
+        QTest::newRow("plain text in one line")
+            << QByteArray("Farbe ").repeated(300000) << QString("Farbe ").repeated(1000) << true;
         // Digits after letters are no runs of their own.
         const QByteArray line = QByteArray("Feld 12 ist heller als Feld 345, sagt Spieler 6. ").repeated(4) + "\n";
         const QByteArray mebibyte = line.repeated(1024 * 1024 / line.size() + 1);
@@ -1067,15 +1134,15 @@ private slots:
         const QString word = QString(1000, u'x');
         QTest::newRow("RTF word") << "{\\rtf1 " + word.toLatin1() + "}" << word << true;
         QTest::newRow("plain text word") << "Wort " + word.toLatin1() << "Wort " + word << true;
-        QTest::newRow("alternating bold letters") << "{\\rtf1 " + QByteArray("\\b x\\b0 y").repeated(400) + "}"
-                                                  << QString("xy").repeated(400) << true;
+        QTest::newRow("alternating bold letters")
+            << "{\\rtf1 " + QByteArray("\\b x\\b0 y").repeated(400) + "}" << QString("xy").repeated(400) << true;
         QTest::newRow("blanks before semicolons give no opportunity")
             << QByteArray("x ;").repeated(300) << QString("x ;").repeated(300) << true;
         QTest::newRow("accented letters") << QByteArray("{\\rtf1 ") + QByteArray("e\\u769?").repeated(400) + "}"
                                           << QString::fromUtf16(u"e\u0301").repeated(400) << true;
         QTest::newRow("Hangul word: breaks only at blanks")
-            << QByteArray("{\\rtf1 ") + QByteArray("\\u44032?").repeated(400) + "}"
-            << QString(400, QChar(0xAC00)) << true;
+            << QByteArray("{\\rtf1 ") + QByteArray("\\u44032?").repeated(400) + "}" << QString(400, QChar(0xAC00))
+            << true;
         QTest::newRow("hyphenated word") << QByteArray("ab-").repeated(200) << QString("ab-").repeated(200) << true;
         QTest::newRow("words") << QByteArray("Farbe ").repeated(400) << QString("Farbe ").repeated(400) << false;
         QTest::newRow("word of 256 letters") << QByteArray(256, 'x') << QString(256, u'x') << false;
@@ -1129,9 +1196,10 @@ private slots:
         QTest::newRow("NUL bytes") << QByteArray(withNul, sizeof withNul - 1) << QString("ABCD");
         QTest::newRow("control word cut off") << QByteArray("{\\rtf1 A\\fs") << QString("A");
         QTest::newRow("parameter cut off") << QByteArray("{\\rtf1 A\\u-") << QString("A-");
-        QTest::newRow("unicode beyond range") << QByteArray("{\\rtf1 A\\u99999999999 ?B\\u-99999 ?C}") << QString("ABC");
-        QTest::newRow("lone surrogates")
-            << QByteArray("{\\rtf1 \\u55357?x\\u56832?y\\u55357?}") << QString::fromUtf16(u"\ufffdx\ufffdy");
+        QTest::newRow("unicode beyond range")
+            << QByteArray("{\\rtf1 A\\u99999999999 ?B\\u-99999 ?C}") << QString("ABC");
+        QTest::newRow("lone surrogates") << QByteArray("{\\rtf1 \\u55357?x\\u56832?y\\u55357?}")
+                                         << QString::fromUtf16(u"\ufffdx\ufffdy");
         QTest::newRow("noncharacters and controls")
             << QByteArray("{\\rtf1 \\u-560?\\u65535?\\u8233?\\u0?\\u7?\\'01\\'9dA}") << QString("A");
         QTest::newRow("huge \\uc") << QByteArray("{\\rtf1 {\\uc99999999999 \\u65 x y z}B}") << QString("AB");
@@ -1180,7 +1248,8 @@ private slots:
         QTest::newRow("only closes") << closes + "{\\rtf1 X}" << QString("X");
         QTest::newRow("skipped destination deep down")
             << "{\\rtf1 " + opens + "{\\*\\geheim {a}b}{\\info c}X" + closes + "Y}" << QString("XY");
-        QTest::newRow("inside a skipped destination") << "{\\rtf1 {\\*\\geheim " + opens + "a" + closes + "}Y}" << QString("Y");
+        QTest::newRow("inside a skipped destination")
+            << "{\\rtf1 {\\*\\geheim " + opens + "a" + closes + "}Y}" << QString("Y");
     }
     void survivesDeepNesting()
     {

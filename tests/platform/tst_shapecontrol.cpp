@@ -113,10 +113,10 @@ private slots:
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<QPoint>("position");
         QTest::newRow("left") << stRectangle << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(10, 20);
-        QTest::newRow("right with shift") << stRoundRect << Qt::RightButton
-                                          << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(37, 37);
-        QTest::newRow("middle with control") << stEllipse << Qt::MiddleButton
-                                             << Qt::KeyboardModifiers(Qt::ControlModifier) << QPoint(60, 5);
+        QTest::newRow("right with shift")
+            << stRoundRect << Qt::RightButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(37, 37);
+        QTest::newRow("middle with control")
+            << stEllipse << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::ControlModifier) << QPoint(60, 5);
         QTest::newRow("corner of a circle") << stCircle << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(1, 1);
     }
     void reportsPressesOfEveryButton()

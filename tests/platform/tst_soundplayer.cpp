@@ -120,10 +120,14 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("pipe") << "pipe" << "das ist keine Datei";
-        QTest::newRow("directory") << "directory" << "das ist keine Datei";
-        QTest::newRow("link to a pipe") << "link" << "das ist keine Datei";
-        QTest::newRow("33 MiB") << "huge" << "die Datei ist zu groß";
+        QTest::newRow("pipe") << "pipe"
+                              << "das ist keine Datei";
+        QTest::newRow("directory") << "directory"
+                                   << "das ist keine Datei";
+        QTest::newRow("link to a pipe") << "link"
+                                        << "das ist keine Datei";
+        QTest::newRow("33 MiB") << "huge"
+                                << "die Datei ist zu groß";
     }
     void refusesPathsThatHoldNoSound()
     {

@@ -38,22 +38,22 @@ private slots:
         QTest::newRow("LANGUAGE=en:de under en_US")
             << QStringList{"en", "en-Latn-US", "en-US", "de", "de-Latn-DE", "de-DE"} << ours << "en";
         QTest::newRow("LANGUAGE=de under en_US") << QStringList{"de", "de-Latn-DE", "de-DE"} << ours << "de";
-        QTest::newRow("LANGUAGE=fr:de") << QStringList{"fr", "fr-Latn-FR", "fr-FR", "de", "de-Latn-DE", "de-DE"}
-                                        << ours << "fr";
-        QTest::newRow("LANGUAGE=de:fr") << QStringList{"de", "de-Latn-DE", "de-DE", "fr", "fr-Latn-FR", "fr-FR"}
-                                        << ours << "de";
-        QTest::newRow("LANGUAGE=it:de") << QStringList{"it", "it-Latn-IT", "it-IT", "de", "de-Latn-DE", "de-DE"}
-                                        << ours << "de";
+        QTest::newRow("LANGUAGE=fr:de") << QStringList{"fr", "fr-Latn-FR", "fr-FR", "de", "de-Latn-DE", "de-DE"} << ours
+                                        << "fr";
+        QTest::newRow("LANGUAGE=de:fr") << QStringList{"de", "de-Latn-DE", "de-DE", "fr", "fr-Latn-FR", "fr-FR"} << ours
+                                        << "de";
+        QTest::newRow("LANGUAGE=it:de") << QStringList{"it", "it-Latn-IT", "it-IT", "de", "de-Latn-DE", "de-DE"} << ours
+                                        << "de";
         QTest::newRow("LANGUAGE=it:fr:de") << QStringList{"it", "fr", "de"} << ours << "fr";
         QTest::newRow("LANGUAGE=en:fr") << QStringList{"en", "fr"} << ours << "en";
         // With no locale variable set Qt lists the C locale (the row LANG=C);
         // an empty list it never gives.
         QTest::newRow("an empty list") << QStringList{} << ours << "en";
         // A region of its own, and another region of the same language.
-        QTest::newRow("region of its own") << QStringList{"pt-BR", "pt-Latn-BR", "pt"}
-                                           << QStringList{"en", "pt", "pt_BR"} << "pt_BR";
-        QTest::newRow("another region of the language") << QStringList{"pt-PT", "pt-Latn-PT", "pt"}
-                                                        << QStringList{"en", "pt_BR"} << "pt_BR";
+        QTest::newRow("region of its own")
+            << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << QStringList{"en", "pt", "pt_BR"} << "pt_BR";
+        QTest::newRow("another region of the language")
+            << QStringList{"pt-PT", "pt-Latn-PT", "pt"} << QStringList{"en", "pt_BR"} << "pt_BR";
     }
     void choosesFromThePlayersLanguages()
     {

@@ -90,11 +90,12 @@ private slots:
         const WaveFormat extensible8 = format(2, 8, extensibleTag);
         WaveFormat twelveOfSixteen = format(2, 16, extensibleTag);
         twelveOfSixteen.validBits = 12;
-        QTest::newRow("extensible, 16-bit mono") << wave(extensible16, mono16Samples) << 1 << 16 << mono16Samples << false;
-        QTest::newRow("extensible, 8-bit stereo") << wave(extensible8, samples(extensible8, 441)) << 2 << 8
-                                                  << samples(extensible8, 441) << false;
-        QTest::newRow("extensible, 12 of 16 bits in use")
-            << wave(twelveOfSixteen, samples(twelveOfSixteen, 441)) << 2 << 16 << samples(twelveOfSixteen, 441) << false;
+        QTest::newRow("extensible, 16-bit mono")
+            << wave(extensible16, mono16Samples) << 1 << 16 << mono16Samples << false;
+        QTest::newRow("extensible, 8-bit stereo")
+            << wave(extensible8, samples(extensible8, 441)) << 2 << 8 << samples(extensible8, 441) << false;
+        QTest::newRow("extensible, 12 of 16 bits in use") << wave(twelveOfSixteen, samples(twelveOfSixteen, 441)) << 2
+                                                          << 16 << samples(twelveOfSixteen, 441) << false;
 
         QTest::newRow("odd-sized chunk before the data")
             << riff(formatChunk(mono16) + info + dataChunk(mono16Samples)) << 1 << 16 << mono16Samples << false;
@@ -104,7 +105,8 @@ private slots:
             << riff(formatChunk(mono16) + dataChunk(mono16Samples) + unpaddedChunk("LIST", "INFOx")) << 1 << 16
             << mono16Samples << false;
         QTest::newRow("data cut short: the whole frames present")
-            << riff(formatChunk(mono16) + "data" + u32(4000) + mono16Samples + "x") << 1 << 16 << mono16Samples << false;
+            << riff(formatChunk(mono16) + "data" + u32(4000) + mono16Samples + "x") << 1 << 16 << mono16Samples
+            << false;
     }
     void readsPcmSounds()
     {
@@ -170,22 +172,25 @@ private slots:
         const QByteArray someSamples = samples(pcm, 441);
         QTest::newRow("text") << QByteArray("Richtig! Das war die hellere Farbe.\n") << "das ist keine WAV-Datei";
         QTest::newRow("truncated header") << QByteArray("RIFF\x10\0\0\0WA", 10) << "das ist keine WAV-Datei";
-        QTest::newRow("ADPCM") << wave(format(1, 4, 2), someSamples)
-                               << "das Klangformat Microsoft ADPCM ist komprimiert, nur unkomprimierte Klänge werden unterstützt";
-        QTest::newRow("a tag nobody knows") << wave(format(1, 16, 0x1a2b), someSamples)
-                                            << "unbekanntes Klangformat 0x1A2B, nur unkomprimierte Klänge werden unterstützt";
+        QTest::newRow("ADPCM")
+            << wave(format(1, 4, 2), someSamples)
+            << "das Klangformat Microsoft ADPCM ist komprimiert, nur unkomprimierte Klänge werden unterstützt";
+        QTest::newRow("a tag nobody knows")
+            << wave(format(1, 16, 0x1a2b), someSamples)
+            << "unbekanntes Klangformat 0x1A2B, nur unkomprimierte Klänge werden unterstützt";
         QTest::newRow("12 bits") << wave(format(1, 12), someSamples) << bitsOfIntegers;
         QTest::newRow("64-bit float") << wave(format(1, 64, floatTag), someSamples)
                                       << "nur Gleitkommaklänge mit 32 Bit werden unterstützt, nicht mit 64 Bit";
-        QTest::newRow("three channels") << wave(format(3, 16), someSamples) << "nur Mono- und Stereoklänge werden unterstützt";
+        QTest::newRow("three channels") << wave(format(3, 16), someSamples)
+                                        << "nur Mono- und Stereoklänge werden unterstützt";
         WaveFormat noRate = pcm;
         noRate.rate = 0;
         QTest::newRow("no sample rate") << wave(noRate, someSamples) << "ungültige Abtastrate 0";
         WaveFormat badBlock = pcm;
         badBlock.blockAlign = 4;
         QTest::newRow("block size of stereo") << wave(badBlock, someSamples) << "ungültige Blockgröße";
-        QTest::newRow("format chunk cut short") << riff(chunk("fmt ", formatBody(pcm).left(14)) + dataChunk(someSamples))
-                                                << incomplete;
+        QTest::newRow("format chunk cut short")
+            << riff(chunk("fmt ", formatBody(pcm).left(14)) + dataChunk(someSamples)) << incomplete;
 
         const WaveFormat extensible = format(1, 16, extensibleTag);
         QTest::newRow("extensible without its tail")
@@ -199,22 +204,23 @@ private slots:
             << wave(floatAs16, someSamples) << "nur Gleitkommaklänge mit 32 Bit werden unterstützt, nicht mit 16 Bit";
         WaveFormat mp3 = extensible;
         mp3.subFormat = QByteArray::fromHex("5500000000001000800000aa00389b71");
-        QTest::newRow("extensible, MP3")
-            << wave(mp3, someSamples) << "das Klangformat MP3 ist komprimiert, nur unkomprimierte Klänge werden unterstützt";
+        QTest::newRow("extensible, MP3") << wave(
+            mp3, someSamples) << "das Klangformat MP3 ist komprimiert, nur unkomprimierte Klänge werden unterstützt";
         WaveFormat otherFamily = extensible;
         otherFamily.subFormat = QByteArray::fromHex("01000000000010008000000000000000");
         QTest::newRow("extensible, sub-format of another family")
             << wave(otherFamily, someSamples)
-            << "unbekanntes Klangformat {00000001-0000-0010-8000-000000000000}, nur unkomprimierte Klänge werden unterstützt";
+            << "unbekanntes Klangformat {00000001-0000-0010-8000-000000000000}, nur unkomprimierte Klänge werden "
+               "unterstützt";
         QTest::newRow("extensible, 12 bits") << wave(format(1, 12, extensibleTag), someSamples) << bitsOfIntegers;
         WaveFormat moreInUse = extensible;
         moreInUse.validBits = 17;
-        QTest::newRow("extensible, more bits in use than stored") << wave(moreInUse, someSamples)
-                                                                  << "ungültige Angabe der genutzten Bits";
+        QTest::newRow("extensible, more bits in use than stored")
+            << wave(moreInUse, someSamples) << "ungültige Angabe der genutzten Bits";
         WaveFormat noneInUse = extensible;
         noneInUse.validBits = 0;
-        QTest::newRow("extensible, no bits in use") << wave(noneInUse, someSamples)
-                                                    << "ungültige Angabe der genutzten Bits";
+        QTest::newRow("extensible, no bits in use")
+            << wave(noneInUse, someSamples) << "ungültige Angabe der genutzten Bits";
 
         const QString compressed = "das Klangformat %1 ist komprimiert, nur unkomprimierte Klänge werden unterstützt";
         const QString float64 = "nur Gleitkommaklänge mit 32 Bit werden unterstützt, nicht mit 64 Bit";
@@ -230,7 +236,8 @@ private slots:
         QTest::newRow("no format chunk") << riff(dataChunk(someSamples)) << "Formatangaben fehlen";
         QTest::newRow("no data chunk") << riff(formatChunk(pcm)) << noSound;
         QTest::newRow("empty data chunk") << riff(formatChunk(pcm) + dataChunk({})) << noSound;
-        QTest::newRow("less than a frame") << riff(formatChunk(format(2, 16)) + unpaddedChunk("data", "abc")) << noSound;
+        QTest::newRow("less than a frame")
+            << riff(formatChunk(format(2, 16)) + unpaddedChunk("data", "abc")) << noSound;
         QTest::newRow("chunk beyond the end before the data")
             << riff(formatChunk(pcm) + "LIST" + u32(1000) + "INFO" + dataChunk(someSamples)) << noSound;
     }

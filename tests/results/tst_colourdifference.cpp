@@ -89,8 +89,8 @@ private slots:
         QTest::newRow("grey 200") << qRgb(200, 200, 200) << ColourDifference::Lab{80.6041, 0, 0} << 0.002;
         QTest::newRow("grey 128") << qRgb(128, 128, 128) << ColourDifference::Lab{53.5850, 0, 0} << 0.002;
         QTest::newRow("grey 64") << qRgb(64, 64, 64) << ColourDifference::Lab{27.0934, 0, 0} << 0.002;
-        QTest::newRow("grey 1, on the curve's straight part") << qRgb(1, 1, 1) << ColourDifference::Lab{0.2742, 0, 0}
-                                                              << 0.002;
+        QTest::newRow("grey 1, on the curve's straight part")
+            << qRgb(1, 1, 1) << ColourDifference::Lab{0.2742, 0, 0} << 0.002;
         QTest::newRow("red") << qRgb(255, 0, 0) << ColourDifference::Lab{54.2917, 80.8124, 69.8851} << 0.02;
         QTest::newRow("green") << qRgb(0, 255, 0) << ColourDifference::Lab{87.8181, -79.2873, 80.9903} << 0.02;
         QTest::newRow("blue") << qRgb(0, 0, 255) << ColourDifference::Lab{29.5676, 68.2986, -112.0294} << 0.02;
@@ -168,7 +168,7 @@ private slots:
         // Black lightest: a tone curve upside down.
         const cmsUInt16Number falling[2] = {65535, 0};
         QTest::newRow("white darkest") << iccprofiles::display({{{0.64, 0.33, 1}, {0.30, 0.60, 1}, {0.15, 0.06, 1}}},
-                                                         cmsBuildTabulatedToneCurve16(nullptr, 2, falling));
+                                                               cmsBuildTabulatedToneCurve16(nullptr, 2, falling));
         // All three primaries one colour: every colour on show the same hue.
         cmsHPROFILE oneHue = cmsOpenProfileFromMem(sound.constData(), cmsUInt32Number(sound.size()));
         cmsCIEXYZ grey = {0.3, 0.31, 0.26};

@@ -198,7 +198,8 @@ private slots:
         unanswered.de00 = 12.5;
         unanswered.dl = 0.25;
         QTest::newRow("not answered")
-            << unanswered << QByteArray("2024-05-01T12:34:56Z,Bernd,g1,1,2,13,R,#643219,#713219,R,,,,12.5000,0.2500,srgb,,\n");
+            << unanswered
+            << QByteArray("2024-05-01T12:34:56Z,Bernd,g1,1,2,13,R,#643219,#713219,R,,,,12.5000,0.2500,srgb,,\n");
     }
     void linesHoldTheColumnsInTheirOrder()
     {
@@ -227,7 +228,8 @@ private slots:
         QTest::newRow("comma") << QStringLiteral("Anna, Bernd") << QByteArray(",\"Anna, Bernd\",");
         QTest::newRow("quotes") << QStringLiteral("Sag \"Hi\"") << QByteArray(",\"Sag \"\"Hi\"\"\",");
         QTest::newRow("only a quote") << QStringLiteral("\"") << QByteArray(",\"\"\"\",");
-        QTest::newRow("letters beyond ASCII") << QStringLiteral("Jürgen Größe €") << QString::fromUtf8(",Jürgen Größe €,").toUtf8();
+        QTest::newRow("letters beyond ASCII")
+            << QStringLiteral("Jürgen Größe €") << QString::fromUtf8(",Jürgen Größe €,").toUtf8();
         QTest::newRow("blanks around") << QStringLiteral("  Ida ") << QByteArray(",  Ida ,");
         QTest::newRow("empty") << QString() << QByteArray(",,");
         QTest::newRow("a formula") << QStringLiteral("=1+1") << QByteArray(",'=1+1,");
@@ -272,7 +274,8 @@ private slots:
         QTest::newRow("a field short") << good.left(good.lastIndexOf(','));
         QTest::newRow("a field more") << good + ",1";
         QTest::newRow("no game") << QByteArray(good).replace(",g,", ",,");
-        QTest::newRow("a time of another form") << QByteArray(good).replace("2024-05-01T12:34:56Z", "01.05.2024 12:34:56");
+        QTest::newRow("a time of another form")
+            << QByteArray(good).replace("2024-05-01T12:34:56Z", "01.05.2024 12:34:56");
         QTest::newRow("grade 5") << QByteArray(good).replace(",g,1,", ",g,5,");
         QTest::newRow("level 11") << QByteArray(good).replace(",g,1,2,", ",g,1,11,");
         QTest::newRow("level with a sign") << QByteArray(good).replace(",g,1,2,", ",g,1,+2,");
@@ -291,7 +294,8 @@ private slots:
         QTest::newRow("a quote inside a plain field") << QByteArray(good).replace(",Anna,", ",An\"na,");
         QTest::newRow("a name of 82 bytes") << QByteArray(good).replace(",Anna,", "," + QByteArray(82, 'a') + ",");
         QTest::newRow("no such date") << QByteArray(good).replace("2024-05-01T12:34:56Z", "2026-99-99T99:99:99Z");
-        QTest::newRow("the 30th of February") << QByteArray(good).replace("2024-05-01T12:34:56Z", "2024-02-30T12:34:56Z");
+        QTest::newRow("the 30th of February")
+            << QByteArray(good).replace("2024-05-01T12:34:56Z", "2024-02-30T12:34:56Z");
         QTest::newRow("a leap second") << QByteArray(good).replace("2024-05-01T12:34:56Z", "2024-05-01T23:59:60Z");
         QTest::newRow("before any game") << QByteArray(good).replace("2024-05-01T12:34:56Z", "1970-01-01T00:00:00Z");
         QTest::newRow("a time with a sign") << QByteArray(good).replace("2024-05-01T12:34:56Z", "2024-05-01T12:+4:56Z");
@@ -391,15 +395,15 @@ private slots:
         QVERIFY(!QFile::exists(path));
         const QByteArray theirs = lines({pair(player, "g1", 2, true), pair(player, "g1", 3, false)});
         const QByteArray others = lines({pair("Bernd", "g1", 2, true), pair("Bernd", "g2", 3, std::nullopt)});
-        write(path, header + theirs.left(theirs.indexOf('\n') + 1) + others.left(others.indexOf('\n') + 1) +
-                        "not,one,of,ours\n" + theirs.mid(theirs.indexOf('\n') + 1) +
-                        others.mid(others.indexOf('\n') + 1));
+        write(path, header + theirs.left(theirs.indexOf('\n') + 1) + others.left(others.indexOf('\n') + 1)
+                        + "not,one,of,ours\n" + theirs.mid(theirs.indexOf('\n') + 1)
+                        + others.mid(others.indexOf('\n') + 1));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         HistoryFile::eraseFromHistory(all ? std::nullopt : std::optional<QString>(player));
         QCOMPARE(contents(path), header + (all ? QByteArray() : others));
-        const QFileDevice::Permissions everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                  QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                                  QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        const QFileDevice::Permissions everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                  | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                                  | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
         QCOMPARE(QFile::permissions(path) & everyone, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         // No file left beside it.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
@@ -436,7 +440,8 @@ private slots:
             QCOMPARE(eraseFailure(), message);
         }
         QCOMPARE(contents(path), header + game);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QString(HistoryFile::FileName)});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{QString(HistoryFile::FileName)});
     }
 
     // Another copy erases while this one waits for the lock to append: the
@@ -702,8 +707,8 @@ private slots:
         HighScoreDirectory dir;
         const QString path = HistoryFile::path();
         const QByteArray oldGame = lines({pair("Anna", "old", 2, true), pair("Anna", "old", 2, true)});
-        const QByteArray newGame = lines({pair("Anna", "new", 2, true), pair("Anna", "new", 3, false),
-                                          pair("Anna", "new", 4, true)});
+        const QByteArray newGame = lines(
+            {pair("Anna", "new", 2, true), pair("Anna", "new", 3, false), pair("Anna", "new", 4, true)});
         const QByteArray longLine = QByteArray(HistoryReader::LongestLine + 1, 'x') + '\n';
         write(path, header + oldGame + longLine + newGame + newGame.left(40));
         ResultsSummary summary = HistoryReader::summarise(path, nullptr, ColourDifference::Space::Srgb);

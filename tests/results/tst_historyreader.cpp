@@ -14,7 +14,11 @@ namespace {
 class GameBuilder
 {
 public:
-    GameBuilder(const QString &id, std::int64_t startSeconds) : m_id(id), m_seconds(startSeconds) {}
+    GameBuilder(const QString &id, std::int64_t startSeconds)
+        : m_id(id)
+        , m_seconds(startSeconds)
+    {
+    }
 
     GameBuilder &pair(const QString &player, Channel channel, double de00, std::optional<bool> correct,
                       int reactionMs = 500, bool pressed = true)
@@ -70,8 +74,8 @@ private:
     RecordedGame m_game;
 };
 
-constexpr std::size_t redDe00 = std::size_t(ResultsTable::indexOf(ResultsTable::Measure::Game, ResultsTable::Axis::Red,
-                                                                  ResultsTable::Unit::De00));
+constexpr std::size_t redDe00 = std::size_t(
+    ResultsTable::indexOf(ResultsTable::Measure::Game, ResultsTable::Axis::Red, ResultsTable::Unit::De00));
 constexpr std::size_t redLightness = std::size_t(
     ResultsTable::indexOf(ResultsTable::Measure::Game, ResultsTable::Axis::Red, ResultsTable::Unit::Lightness));
 constexpr std::size_t greenDe00 = std::size_t(
@@ -108,7 +112,7 @@ private slots:
         second.pair("Bernd", Channel::Green, 3, true, 900)
             .pair("Anna", Channel::Red, 2, true, 300)
             .pair("Anna", Channel::Both, 2, false, 500, false) // a click beside the patches
-            .pair("Anna", Channel::Green, 2, std::nullopt);     // a clock ran out
+            .pair("Anna", Channel::Green, 2, std::nullopt);    // a clock ran out
         HistoryFile::append(path, first.lines() + second.lines());
 
         const ResultsSummary summary = fromFile(path);
@@ -163,8 +167,8 @@ private slots:
         QCOMPARE(anna.answers, 25);
         // Right at every difference: below the smallest, or a figure held to it.
         const ThresholdEstimate &green = anna.figures[greenDe00];
-        QVERIFY(green.kind == ThresholdEstimate::Kind::Below ||
-                (green.kind == ThresholdEstimate::Kind::Measured && green.valueBelow && green.lowerOpen));
+        QVERIFY(green.kind == ThresholdEstimate::Kind::Below
+                || (green.kind == ThresholdEstimate::Kind::Measured && green.valueBelow && green.lowerOpen));
         QCOMPARE(green.value, anna.answersByFigure[greenDe00].smallest());
         QCOMPARE(anna.history.size(), std::size_t(2));
         QCOMPARE(anna.history[1].figures[greenLightness].kind, anna.figures[greenLightness].kind);
@@ -239,8 +243,8 @@ private slots:
         HistoryFile::append(HistoryFile::path(), builder.lines());
         for (const bool fromMemory : {false, true}) {
             const RecordedGame game = builder.game({QStringLiteral("Anna")});
-            const ResultsSummary summary =
-                HistoryReader::summarise(HistoryFile::path(), fromMemory ? &game : nullptr, ColourDifference::Space::Srgb);
+            const ResultsSummary summary = HistoryReader::summarise(HistoryFile::path(), fromMemory ? &game : nullptr,
+                                                                    ColourDifference::Space::Srgb);
             const PlayerResults &anna = summary.players.at(0);
             QCOMPARE(anna.answers, 4);
             QCOMPARE(anna.right, 3);

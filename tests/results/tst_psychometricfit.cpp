@@ -78,13 +78,10 @@ private slots:
         ResponseTally tally;
         for (int i = 0; i < PsychometricFit::FewestAnswers - 1; ++i)
             tally.add(1 + i * 0.3, i % 3 != 0);
-        QCOMPARE(PsychometricFit::estimate(tally).kind,
-                 ThresholdEstimate::Kind::TooFewAnswers);
+        QCOMPARE(PsychometricFit::estimate(tally).kind, ThresholdEstimate::Kind::TooFewAnswers);
         tally.add(2.5, true);
-        QVERIFY(PsychometricFit::estimate(tally).kind !=
-                ThresholdEstimate::Kind::TooFewAnswers);
-        QCOMPARE(PsychometricFit::estimate(ResponseTally()).kind,
-                 ThresholdEstimate::Kind::TooFewAnswers);
+        QVERIFY(PsychometricFit::estimate(tally).kind != ThresholdEstimate::Kind::TooFewAnswers);
+        QCOMPARE(PsychometricFit::estimate(ResponseTally()).kind, ThresholdEstimate::Kind::TooFewAnswers);
     }
 
     // Right at every difference, or at all but one: never a figure under
@@ -154,7 +151,9 @@ private slots:
         QFETCH(double, largest);
         // p(x) = 0.5 + 0.48 (1 - exp(-k (x/t)^b)), p(t) = 0.75.
         const double k = -std::log(1 - 0.25 / 0.48);
-        const auto share = [k](double x, double t, double b) { return 0.5 + 0.48 * -std::expm1(-k * std::pow(x / t, b)); };
+        const auto share = [k](double x, double t, double b) {
+            return 0.5 + 0.48 * -std::expm1(-k * std::pow(x / t, b));
+        };
         constexpr int seeds = 20;
         constexpr int uSteps = 300;
         constexpr int sSteps = 60;
@@ -183,8 +182,9 @@ private slots:
             for (int i = 0; i <= uSteps; ++i) {
                 const double t = std::exp(uLow + (uHigh - uLow) * i / uSteps);
                 for (int j = 0; j <= sSteps; ++j) {
-                    const double b = PsychometricFit::SmallestSlope *
-                                     std::pow(PsychometricFit::LargestSlope / PsychometricFit::SmallestSlope, double(j) / sSteps);
+                    const double b = PsychometricFit::SmallestSlope
+                                     * std::pow(PsychometricFit::LargestSlope / PsychometricFit::SmallestSlope,
+                                                double(j) / sSteps);
                     profile[std::size_t(i)] = std::max(profile[std::size_t(i)], logLikelihood(t, b));
                 }
                 best = std::max(best, profile[std::size_t(i)]);
@@ -276,7 +276,7 @@ private slots:
             all.add(de00, right);
             QVERIFY(std::abs(all.levels().front().de00 / all.smallest() - 1) <= 0.0101);
         }
-        all.add(0, true);          // no difference shown
+        all.add(0, true); // no difference shown
         all.add(std::nan(""), true);
         one.merge(other);
         QCOMPARE(one.answers(), 200);

@@ -2,8 +2,8 @@
 #include "game/Farbabmiusterung1.h"
 #include "game/Tafel1.h"
 #include "platform/controls/ShapeControl.h"
-#include "platform/runtime/UiLanguage.h"
 #include "platform/runtime/ErrorDisplay.h"
+#include "platform/runtime/UiLanguage.h"
 #include "results/GameRecorder.h"
 #include "results/HistoryCsv.h"
 #include "results/HistoryFile.h"
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(lines.size(), 7); // the header, five pairs, the end after the last line feed
         QCOMPARE(lines[0], QByteArray(HistoryCsv::Header.data(), HistoryCsv::Header.size()));
         QVERIFY(lines[1].contains(",\"Anna, die Erste\","));
-        QVERIFY(lines[5].contains(",,,,")); // the pair on show when the game ended
+        QVERIFY(lines[5].contains(",,,,"));  // the pair on show when the game ended
         QVERIFY(lines[1].contains(",400,")); // in time, not early
 
         Spektrolino->BAuswertung->click();
@@ -184,9 +184,9 @@ private slots:
         QTest::addColumn<QString>("english");
         QTest::newRow("measured") << measured(2.314, 1.951, 2.8) << "ΔL* 2,31 (95 %: 1,95 bis 2,80)"
                                   << "ΔL* 2.31 (95%: 1.95 to 2.80)";
-        QTest::newRow("interval open at both ends") << measured(2.5, 0.6, 12, true, true)
-                                                    << "ΔL* 2,50 (95 %: < 0,60 bis > 12,00)"
-                                                    << "ΔL* 2.50 (95%: < 0.60 to > 12.00)";
+        QTest::newRow("interval open at both ends")
+            << measured(2.5, 0.6, 12, true, true) << "ΔL* 2,50 (95 %: < 0,60 bis > 12,00)"
+            << "ΔL* 2.50 (95%: < 0.60 to > 12.00)";
         ThresholdEstimate held = measured(0.6, 0.6, 0.9, true, false);
         held.valueBelow = true;
         QTest::newRow("the figure itself below the smallest") << held << "ΔL* unter 0,60 (95 %: < 0,60 bis 0,90)"
@@ -196,7 +196,8 @@ private slots:
         QTest::newRow("above") << estimate(ThresholdEstimate::Kind::Above, 9.876) << "über ΔL* 9,88"
                                << "above ΔL* 9.88";
         QTest::newRow("too few") << estimate(ThresholdEstimate::Kind::TooFewAnswers, 0, 12)
-                                 << "zu wenige Antworten (12 von 20)" << "too few answers (12 of 20)";
+                                 << "zu wenige Antworten (12 von 20)"
+                                 << "too few answers (12 of 20)";
     }
     void figuresAreSaidInWords()
     {
@@ -241,8 +242,9 @@ private slots:
         screen.showSummary(summary);
         QCOMPARE(screen.Players[0]->Early->text().startsWith(QString::number(answers) + u' '), true);
         QCOMPARE(screen.Players[0]->Early->text().contains(language == QLatin1String("de") ? QStringLiteral("Antworten")
-                                                         : language == QLatin1String("en") ? QStringLiteral("answers")
-                                                                                           : QStringLiteral("réponses")),
+                                                           : language == QLatin1String("en")
+                                                               ? QStringLiteral("answers")
+                                                               : QStringLiteral("réponses")),
                  answers > 1);
     }
 
@@ -347,7 +349,6 @@ private slots:
         QVERIFY(screen.Note->text().contains(HistoryFile::path()));
     }
 };
-
 
 QTEST_MAIN(ResultsScreenTest)
 #include "tst_resultsscreen.moc"

@@ -52,7 +52,7 @@ struct Player
 
 struct Answers
 {
-    ResponseTally red;   // by ΔL*, as the figure to read is
+    ResponseTally red; // by ΔL*, as the figure to read is
     ResponseTally green;
 };
 
@@ -69,15 +69,14 @@ Answers play(GameFixture &game, const Player &player, std::uint32_t seed, int wa
     std::uniform_real_distribution<double> chance(0, 1);
     const ColourDifference srgb;
     Answers answers;
-    const auto enough = [&] {
-        return want > 0 && answers.red.answers() >= want && answers.green.answers() >= want;
-    };
+    const auto enough = [&] { return want > 0 && answers.red.answers() >= want && answers.green.answers() >= want; };
     for (bool first = true; first || (want > 0 && !enough()); first = false) {
         game.start();
         Farbabmusterung->hide();
         while (Farbabmusterung->SpielLaeuft()) {
             const TSpieler &active = game.activePlayer();
-            if (active.Level == Levelstand->MaxLevel && active.Treffer[active.Level - 1] + 1 >= Konfiguration->TrefferProLevel) {
+            if (active.Level == Levelstand->MaxLevel
+                && active.Treffer[active.Level - 1] + 1 >= Konfiguration->TrefferProLevel) {
                 HandlerGuard::run([] { Farbabmusterung->EndeClick(Farbabmusterung->Ende); });
                 break;
             }
@@ -104,14 +103,14 @@ Answers play(GameFixture &game, const Player &player, std::uint32_t seed, int wa
 // What the runs of one kind of player gave, per channel taken together.
 struct Outcome
 {
-    int estimates = 0;    // channels fitted
-    int within = 0;       // a figure within a fifth of the threshold
-    int covered = 0;      // a measured figure whose 95 % interval holds the threshold
+    int estimates = 0; // channels fitted
+    int within = 0;    // a figure within a fifth of the threshold
+    int covered = 0;   // a measured figure whose 95 % interval holds the threshold
     int tooFew = 0;
     int below = 0;
     int above = 0;
     int measured = 0;
-    int falseCensored = 0; // "below" or "above" on the wrong side of the threshold
+    int falseCensored = 0;      // "below" or "above" on the wrong side of the threshold
     std::vector<double> widths; // upper / lower of the closed intervals
 
     void add(const ThresholdEstimate &estimate, double threshold)
@@ -175,7 +174,7 @@ private slots:
     {
         QTest::addColumn<double>("threshold");
         QTest::addColumn<double>("slope");
-        QTest::addColumn<int>("answers"); // a channel's; 0 for one game
+        QTest::addColumn<int>("answers");      // a channel's; 0 for one game
         QTest::addColumn<int>("leastWithin");  // percent of the channels
         QTest::addColumn<int>("leastCovered"); // percent of the channels with a figure
         QTest::addColumn<int>("mostTooFew");   // percent of the channels
@@ -210,7 +209,8 @@ private slots:
                 outcome.add(PsychometricFit::estimate(*tally), threshold);
             }
         }
-        qInfo("%s: within 20 %% %.0f %%, interval holds T %.0f %% (of those with a figure), too few %.0f %%, below %.0f %%, "
+        qInfo("%s: within 20 %% %.0f %%, interval holds T %.0f %% (of those with a figure), too few %.0f %%, below "
+              "%.0f %%, "
               "above %.0f %%, median closed interval x%.2f",
               QTest::currentDataTag(), outcome.percent(outcome.within), outcome.percentCovered(),
               outcome.percent(outcome.tooFew), outcome.percent(outcome.below), outcome.percent(outcome.above),
@@ -232,8 +232,9 @@ private slots:
             const Answers answers = play(game, Player{0.001, 4}, run, 150);
             for (const ResponseTally *tally : {&answers.red, &answers.green}) {
                 const ThresholdEstimate estimate = PsychometricFit::estimate(*tally);
-                QVERIFY(estimate.kind == ThresholdEstimate::Kind::Below ||
-                        (estimate.kind == ThresholdEstimate::Kind::Measured && estimate.valueBelow && estimate.lowerOpen));
+                QVERIFY(estimate.kind == ThresholdEstimate::Kind::Below
+                        || (estimate.kind == ThresholdEstimate::Kind::Measured && estimate.valueBelow
+                            && estimate.lowerOpen));
                 QCOMPARE(estimate.value, tally->smallest());
             }
         }

@@ -9,8 +9,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QGroupBox>
+#include <QLocale>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -80,10 +80,14 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("words");
         QTest::addColumn<QString>("otherWords");
-        QTest::newRow("German") << german << "Welches Feld ist heller?" << "Which patch is brighter?";
-        QTest::newRow("English") << english << "Which patch is brighter?" << "Welches Feld ist heller?";
-        QTest::newRow("French") << french << "Quelle couleur est la plus claire" << "Welches Feld ist heller?";
-        QTest::newRow("C, as German") << QLocale::c() << "Welches Feld ist heller?" << "Which patch is brighter?";
+        QTest::newRow("German") << german << "Welches Feld ist heller?"
+                                << "Which patch is brighter?";
+        QTest::newRow("English") << english << "Which patch is brighter?"
+                                 << "Welches Feld ist heller?";
+        QTest::newRow("French") << french << "Quelle couleur est la plus claire"
+                                << "Welches Feld ist heller?";
+        QTest::newRow("C, as German") << QLocale::c() << "Welches Feld ist heller?"
+                                      << "Which patch is brighter?";
     }
     void instructionsAreShownInTheProgramsLanguage()
     {

@@ -1,3 +1,4 @@
+#include "app/ScreenSet.h"
 #include "game/Farbabmiusterung1.h"
 #include "game/Spieler1.h"
 #include "game/Tafel1.h"
@@ -11,7 +12,6 @@
 #include "screens/NaechsterSpieler1.h"
 #include "screens/Spektrolino1.h"
 #include "screens/SpektrolinoStart1.h"
-#include "app/ScreenSet.h"
 #include "tests/support/ScreensFixtures.h"
 
 #include <QAbstractButton>
@@ -54,8 +54,9 @@ private:
         texts << setup.StaticText1->text() << setup.StaticText2->text() << setup.StaticText3->text()
               << setup.StaticText4->text() << setup.KAnzahlSpieler->items() << setup.Label2->text()
               << setup.Label3->text() << setup.Spieler1Name->text() << setup.Spieler2Name->text()
-              << setup.Schwierigkeitsstufe->items() << setup.BHighScore->text() << setup.BAuswertung->text() << setup.Ton->text()
-              << setup.Anleitung->text() << setup.Ende->text() << setup.Button1->text() << setup.Label1->text();
+              << setup.Schwierigkeitsstufe->items() << setup.BHighScore->text() << setup.BAuswertung->text()
+              << setup.Ton->text() << setup.Anleitung->text() << setup.Ende->text() << setup.Button1->text()
+              << setup.Label1->text();
         texts << Farbabmusterung->StaticText1->text() << Farbabmusterung->StaticText2->text()
               << Farbabmusterung->Ende->text();
         texts << Gewonnen->Label1->text() << Gewonnen->Label3->text() << Gewonnen->Label2->text()
@@ -87,8 +88,8 @@ private:
         const auto report = [control](const QString &text, int needs, int has) {
             return needs <= has ? QString()
                                 : QStringLiteral("%1 %2 \"%3\": needs %4, has %5")
-                                      .arg(control->window()->objectName(), QString::fromLatin1(control->metaObject()->className()),
-                                           text)
+                                      .arg(control->window()->objectName(),
+                                           QString::fromLatin1(control->metaObject()->className()), text)
                                       .arg(needs)
                                       .arg(has);
         };
@@ -163,7 +164,9 @@ private:
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
-            QSet<QString> *words = xml.name() == u"source" ? &german : xml.name() == u"translation" ? &translated : nullptr;
+            QSet<QString> *words = xml.name() == u"source"        ? &german
+                                   : xml.name() == u"translation" ? &translated
+                                                                  : nullptr;
             if (!words)
                 continue;
             // A count's translation holds its plural forms as elements of their own.
@@ -208,35 +211,164 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QStringList>("expected");
         const QStringList english{
-            "Spektrolino", "Spektrolino", "Colour matching", "Winner", "#", "Next player", "Results", "Measurement", "Start",
-            " Number of players", " Enter the players' names", " Difficulty", " Instructions", "1 player",
-            "2 players", "Player 1", "Player 2", "Player 1", "Player 2", "Very easy", "Easy", "Medium", "Hard",
-            "Very hard", "High scores", "Results", "Sound off", "Instructions", "Quit", "OK",
-            " Spektrolino  ·  a colour game  ·  program, pictures and sounds: the Spektrolino team", " Time left",
-            " Play field", "Back", "Congratulations ", "You have won", "Points scored", "OK", "High", "Score",
-            "Who is the best?", " Points                      Name", "Clear", "OK", "OK", "It's Player 2's turn ",
-            "Level 1:", "Level 10:", "Errors ", "Points", "Mode #      ", "Sound on"};
-        const QStringList german{
-            "SpektrolinoStart", "Spektrolino", "Farbabmusterung", "Gewonnen", "#", "NaechsterSpieler", "Auswertung", "Messung", "Start",
-            " Anzahl Spieler", " Geben Sie den Namen der Spieler ein", " Schwierigkeitsstufe", " Spielanleitung",
-            "1 Spieler", "2 Spieler", "Spieler 1", "Spieler 2", "Spieler 1", "Spieler 2", "Sehr leicht", "Leicht",
-            "Mittel", "Schwer", "Sehr schwer", "Highscoreliste", "Auswertung", "Ton aus", "Anleitung", "Ende", "Ok",
-            " Spektrolino  ·  ein Farbspiel  ·  Programm, Bilder und Klänge: das Spektrolino-Team",
-            " Verbleibende Zeit", " Spielfeld", "Zurück", "Herzlichen Glückwunsch ", "Sie haben gewonnen",
-            "Anzahl Punkte", "Ok", "High", "Score", "Wer ist der Beste ?", " Punkte                     Name",
-            "Löschen", "Ok", "Ok", "Spieler 2 ist an der Reihe ", "Level 1:", "Level 10:", "Fehler ", "Punkte",
-            "Modus #      ", "Ton ein"};
+            "Spektrolino",
+            "Spektrolino",
+            "Colour matching",
+            "Winner",
+            "#",
+            "Next player",
+            "Results",
+            "Measurement",
+            "Start",
+            " Number of players",
+            " Enter the players' names",
+            " Difficulty",
+            " Instructions",
+            "1 player",
+            "2 players",
+            "Player 1",
+            "Player 2",
+            "Player 1",
+            "Player 2",
+            "Very easy",
+            "Easy",
+            "Medium",
+            "Hard",
+            "Very hard",
+            "High scores",
+            "Results",
+            "Sound off",
+            "Instructions",
+            "Quit",
+            "OK",
+            " Spektrolino  ·  a colour game  ·  program, pictures and sounds: the Spektrolino team",
+            " Time left",
+            " Play field",
+            "Back",
+            "Congratulations ",
+            "You have won",
+            "Points scored",
+            "OK",
+            "High",
+            "Score",
+            "Who is the best?",
+            " Points                      Name",
+            "Clear",
+            "OK",
+            "OK",
+            "It's Player 2's turn ",
+            "Level 1:",
+            "Level 10:",
+            "Errors ",
+            "Points",
+            "Mode #      ",
+            "Sound on"};
+        const QStringList german{"SpektrolinoStart",
+                                 "Spektrolino",
+                                 "Farbabmusterung",
+                                 "Gewonnen",
+                                 "#",
+                                 "NaechsterSpieler",
+                                 "Auswertung",
+                                 "Messung",
+                                 "Start",
+                                 " Anzahl Spieler",
+                                 " Geben Sie den Namen der Spieler ein",
+                                 " Schwierigkeitsstufe",
+                                 " Spielanleitung",
+                                 "1 Spieler",
+                                 "2 Spieler",
+                                 "Spieler 1",
+                                 "Spieler 2",
+                                 "Spieler 1",
+                                 "Spieler 2",
+                                 "Sehr leicht",
+                                 "Leicht",
+                                 "Mittel",
+                                 "Schwer",
+                                 "Sehr schwer",
+                                 "Highscoreliste",
+                                 "Auswertung",
+                                 "Ton aus",
+                                 "Anleitung",
+                                 "Ende",
+                                 "Ok",
+                                 " Spektrolino  ·  ein Farbspiel  ·  Programm, Bilder und Klänge: das Spektrolino-Team",
+                                 " Verbleibende Zeit",
+                                 " Spielfeld",
+                                 "Zurück",
+                                 "Herzlichen Glückwunsch ",
+                                 "Sie haben gewonnen",
+                                 "Anzahl Punkte",
+                                 "Ok",
+                                 "High",
+                                 "Score",
+                                 "Wer ist der Beste ?",
+                                 " Punkte                     Name",
+                                 "Löschen",
+                                 "Ok",
+                                 "Ok",
+                                 "Spieler 2 ist an der Reihe ",
+                                 "Level 1:",
+                                 "Level 10:",
+                                 "Fehler ",
+                                 "Punkte",
+                                 "Modus #      ",
+                                 "Ton ein"};
         const QString n = QStringLiteral("\u00a0"); // French puts it before a colon or a question mark
-        const QStringList french{
-            "Spektrolino", "Spektrolino", "Comparaison des couleurs", "Victoire", "#", "Joueur suivant", "Résultats", "Mesure", "Jouer",
-            " Nombre de joueurs", " Saisissez le nom des joueurs", " Difficulté", " Règles du jeu", "1 joueur",
-            "2 joueurs", "Joueur 1", "Joueur 2", "Joueur 1", "Joueur 2", "Très facile", "Facile", "Moyen", "Difficile",
-            "Très difficile", "Palmarès", "Résultats", "Couper le son", "Règles", "Quitter", "OK",
-            " Spektrolino  ·  un jeu de couleurs  ·  programme, images et sons" + n + ": l’équipe Spektrolino",
-            " Temps restant", " Aire de jeu", "Retour", "Félicitations ", "Vous avez gagné", "Vos points", "OK",
-            "Top", "scores", "Qui est le meilleur" + n + "?", " Points                      Nom", "Effacer", "OK", "OK",
-            "Joueur 2, à vous de jouer ", "Niveau 1" + n + ":", "Niveau 10" + n + ":", "Erreurs ", "Points",
-            "Mode #      ", "Activer le son"};
+        const QStringList french{"Spektrolino",
+                                 "Spektrolino",
+                                 "Comparaison des couleurs",
+                                 "Victoire",
+                                 "#",
+                                 "Joueur suivant",
+                                 "Résultats",
+                                 "Mesure",
+                                 "Jouer",
+                                 " Nombre de joueurs",
+                                 " Saisissez le nom des joueurs",
+                                 " Difficulté",
+                                 " Règles du jeu",
+                                 "1 joueur",
+                                 "2 joueurs",
+                                 "Joueur 1",
+                                 "Joueur 2",
+                                 "Joueur 1",
+                                 "Joueur 2",
+                                 "Très facile",
+                                 "Facile",
+                                 "Moyen",
+                                 "Difficile",
+                                 "Très difficile",
+                                 "Palmarès",
+                                 "Résultats",
+                                 "Couper le son",
+                                 "Règles",
+                                 "Quitter",
+                                 "OK",
+                                 " Spektrolino  ·  un jeu de couleurs  ·  programme, images et sons" + n
+                                     + ": l’équipe Spektrolino",
+                                 " Temps restant",
+                                 " Aire de jeu",
+                                 "Retour",
+                                 "Félicitations ",
+                                 "Vous avez gagné",
+                                 "Vos points",
+                                 "OK",
+                                 "Top",
+                                 "scores",
+                                 "Qui est le meilleur" + n + "?",
+                                 " Points                      Nom",
+                                 "Effacer",
+                                 "OK",
+                                 "OK",
+                                 "Joueur 2, à vous de jouer ",
+                                 "Niveau 1" + n + ":",
+                                 "Niveau 10" + n + ":",
+                                 "Erreurs ",
+                                 "Points",
+                                 "Mode #      ",
+                                 "Activer le son"};
         const QLocale american(QLocale::English, QLocale::UnitedStates);
         const QLocale germany(QLocale::German, QLocale::Germany);
         const QLocale france(QLocale::French, QLocale::France);

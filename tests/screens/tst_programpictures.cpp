@@ -83,7 +83,8 @@ private slots:
             const QString language = drawn.relativeFilePath(files.fileInfo().path());
             const QLocale locale(language == "." ? QStringLiteral("de") : language);
             const QImage picture = ImageControl::sharedPicture(pictureDirectory() + '/' + files.fileName(), locale);
-            QVERIFY2(picture.convertToFormat(QImage::Format_RGB32) == QImage(file).convertToFormat(QImage::Format_RGB32),
+            QVERIFY2(picture.convertToFormat(QImage::Format_RGB32)
+                         == QImage(file).convertToFormat(QImage::Format_RGB32),
                      qPrintable(file));
             ++compared;
         }

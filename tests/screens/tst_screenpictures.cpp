@@ -124,8 +124,12 @@ private slots:
                 QImage shown = shot.copy(inShot).convertToFormat(QImage::Format_RGB32);
                 shown.setDevicePixelRatio(1);
                 if (shown != drawn.copy(inPicture).convertToFormat(QImage::Format_RGB32))
-                    QFAIL(qPrintable(QStringLiteral("%1 differs in %2,%3 %4 x %5").arg(stem).arg(part.x())
-                                         .arg(part.y()).arg(part.width()).arg(part.height())));
+                    QFAIL(qPrintable(QStringLiteral("%1 differs in %2,%3 %4 x %5")
+                                         .arg(stem)
+                                         .arg(part.x())
+                                         .arg(part.y())
+                                         .arg(part.width())
+                                         .arg(part.height())));
                 compared += qint64(part.width()) * part.height();
             }
             // Most of each picture lies open, only labels and buttons cover some.

@@ -118,9 +118,10 @@ private slots:
         QTest::newRow("typed emoji between letters") << false << QStringLiteral("a😀b") << QStringLiteral("ab");
         QTest::newRow("pasted mixed name") << true << QStringLiteral("Жора Müller") << QStringLiteral(" Müller");
         QTest::newRow("pasted emoji and Greek") << true << QStringLiteral("Eva😀Ωmega") << QStringLiteral("Evamega");
-        QTest::newRow("pasted tab and line end") << true << QStringLiteral("Anna\tMaria\n") << QStringLiteral("AnnaMaria");
-        QTest::newRow("pasted 25 letters") << true << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY")
-                                           << QStringLiteral("ABCDEFGHIJKLMNOPQRST");
+        QTest::newRow("pasted tab and line end")
+            << true << QStringLiteral("Anna\tMaria\n") << QStringLiteral("AnnaMaria");
+        QTest::newRow("pasted 25 letters")
+            << true << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY") << QStringLiteral("ABCDEFGHIJKLMNOPQRST");
     }
     void nameFieldsTakeOnlyWindows1252()
     {

@@ -24,15 +24,34 @@ namespace {
 
 std::map<QString, QWidget *> controls(const TSpektrolino &s)
 {
-    return {{"Image1", s.Image1}, {"v", s.v}, {"Panel3", s.Panel3}, {"TextAnleitung", s.TextAnleitung},
-            {"InhaltAnleitung", s.InhaltAnleitung}, {"GroupBox1", s.GroupBox1}, {"Label2", s.Label2},
-            {"Label3", s.Label3}, {"Spieler1Name", s.Spieler1Name}, {"Spieler2Name", s.Spieler2Name},
-            {"Schwierigkeitsstufe", s.Schwierigkeitsstufe}, {"Ende", s.Ende}, {"Button1", s.Button1},
-            {"KAnzahlSpieler", s.KAnzahlSpieler}, {"TitelAnleitung", s.TitelAnleitung},
-            {"StaticText4", s.StaticText4}, {"GroupBox2", s.GroupBox2}, {"StaticText1", s.StaticText1},
-            {"GroupBox4", s.GroupBox4}, {"StaticText3", s.StaticText3}, {"GroupBox3", s.GroupBox3},
-            {"StaticText2", s.StaticText2}, {"Anleitung", s.Anleitung}, {"Logo", s.Logo}, {"Label1", s.Label1},
-            {"Ton", s.Ton}, {"BHighScore", s.BHighScore}, {"BAuswertung", s.BAuswertung}};
+    return {{"Image1", s.Image1},
+            {"v", s.v},
+            {"Panel3", s.Panel3},
+            {"TextAnleitung", s.TextAnleitung},
+            {"InhaltAnleitung", s.InhaltAnleitung},
+            {"GroupBox1", s.GroupBox1},
+            {"Label2", s.Label2},
+            {"Label3", s.Label3},
+            {"Spieler1Name", s.Spieler1Name},
+            {"Spieler2Name", s.Spieler2Name},
+            {"Schwierigkeitsstufe", s.Schwierigkeitsstufe},
+            {"Ende", s.Ende},
+            {"Button1", s.Button1},
+            {"KAnzahlSpieler", s.KAnzahlSpieler},
+            {"TitelAnleitung", s.TitelAnleitung},
+            {"StaticText4", s.StaticText4},
+            {"GroupBox2", s.GroupBox2},
+            {"StaticText1", s.StaticText1},
+            {"GroupBox4", s.GroupBox4},
+            {"StaticText3", s.StaticText3},
+            {"GroupBox3", s.GroupBox3},
+            {"StaticText2", s.StaticText2},
+            {"Anleitung", s.Anleitung},
+            {"Logo", s.Logo},
+            {"Label1", s.Label1},
+            {"Ton", s.Ton},
+            {"BHighScore", s.BHighScore},
+            {"BAuswertung", s.BAuswertung}};
 }
 
 // The control that has the keyboard after count presses of key.
@@ -177,9 +196,16 @@ private slots:
         QVERIFY(Program::showActive(Spektrolino));
         QCOMPARE(QApplication::focusWidget(), s.Spieler1Name);
 
-        const QList<QWidget *> order = {s.Spieler2Name, s.Schwierigkeitsstufe->button(3), s.Ende, s.Button1,
-                                        s.KAnzahlSpieler->button(0), s.Anleitung, s.Ton, s.BHighScore,
-                                        s.BAuswertung, s.Spieler1Name};
+        const QList<QWidget *> order = {s.Spieler2Name,
+                                        s.Schwierigkeitsstufe->button(3),
+                                        s.Ende,
+                                        s.Button1,
+                                        s.KAnzahlSpieler->button(0),
+                                        s.Anleitung,
+                                        s.Ton,
+                                        s.BHighScore,
+                                        s.BAuswertung,
+                                        s.Spieler1Name};
         for (QWidget *next : order)
             QCOMPARE(afterKeys(1, Qt::Key_Tab), next);
         QCOMPARE(afterKeys(1, Qt::Key_Backtab), s.BAuswertung);
@@ -205,8 +231,8 @@ private slots:
             if (instructions)
                 s.Anleitung->click();
             for (const auto &[name, control] : controls(s)) {
-                if (control == s.BAuswertung || control == s.Panel3 || !control->isVisibleTo(Spektrolino) ||
-                    control->isAncestorOf(s.BAuswertung))
+                if (control == s.BAuswertung || control == s.Panel3 || !control->isVisibleTo(Spektrolino)
+                    || control->isAncestorOf(s.BAuswertung))
                     continue;
                 const QRect other(control->mapTo(Spektrolino, QPoint(0, 0)), control->size());
                 QVERIFY2(!button.intersects(other), qPrintable(name));

@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(names, QStringList({"SpektrolinoStart", "Spektrolino", "Farbabmusterung", "Gewonnen", "HighScore",
                                      "NaechsterSpieler", "Auswertung", "Messung"}));
         const std::vector<FormWindow *> globals = {SpektrolinoStart, Spektrolino, Farbabmusterung,
-                                                   Gewonnen, HighScore, NaechsterSpieler};
+                                                   Gewonnen,         HighScore,   NaechsterSpieler};
         QVERIFY(std::equal(globals.begin(), globals.end(), screens.begin()));
         QVERIFY(qobject_cast<TSpektrolinoStart *>(screens[0]));
         QVERIFY(qobject_cast<TSpektrolino *>(screens[1]));
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(watcher.painted);
         QVERIFY(!watcher.setupScreenExisted);
         const std::vector<FormWindow *> expected = {SpektrolinoStart, Spektrolino, Farbabmusterung,
-                                                    Gewonnen, HighScore, NaechsterSpieler};
+                                                    Gewonnen,         HighScore,   NaechsterSpieler};
         QCOMPARE(program.screenSet->screens(), expected);
         for (FormWindow *screen : program.screenSet->screens())
             QCOMPARE(screen->isVisible(), screen == SpektrolinoStart);
@@ -204,8 +204,7 @@ private slots:
     {
         Program program;
         program.screenSet->start();
-        const QList<QSize> iconSizes = {QSize(16, 16), QSize(32, 32), QSize(48, 48),
-                                        QSize(64, 64), QSize(128, 128)};
+        const QList<QSize> iconSizes = {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128)};
         ScreenHost &host = program.screenSet->host();
         QCOMPARE(host.windowIcon().availableSizes(), iconSizes);
         program.screenSet->createHiddenScreens();

@@ -27,7 +27,8 @@ class Players
 {
 public:
     Players(std::int32_t firstPoints, std::int32_t secondPoints)
-        : m_first(0, Farbabmusterung), m_second(1, Farbabmusterung)
+        : m_first(0, Farbabmusterung)
+        , m_second(1, Farbabmusterung)
     {
         m_first.Punkte = firstPoints;
         m_second.Punkte = secondPoints;
@@ -116,9 +117,11 @@ private slots:
         QTest::addColumn<int>("points");
         QTest::addColumn<QString>("pointsText");
         QTest::newRow("first player") << 0 << QStringLiteral("Anna") << 870 << QStringLiteral(" 870");
-        QTest::newRow("second player, negative points") << 1 << QStringLiteral("Bernd") << -30 << QStringLiteral(" -30");
+        QTest::newRow("second player, negative points")
+            << 1 << QStringLiteral("Bernd") << -30 << QStringLiteral(" -30");
         QTest::newRow("empty name") << 0 << QString() << 120 << QStringLiteral(" 120");
-        QTest::newRow("name that looks like markup") << 1 << QStringLiteral("<b>Zoe</b>") << 50 << QStringLiteral(" 50");
+        QTest::newRow("name that looks like markup")
+            << 1 << QStringLiteral("<b>Zoe</b>") << 50 << QStringLiteral(" 50");
     }
     void showsAndRecordsTheWinner()
     {

@@ -37,12 +37,11 @@ QByteArray buildAvi(const ClipLayout &layout)
     for (const QByteArray &entry : layout.movi)
         frameChunks += entry.startsWith("00d") ? 1 : 0;
     const quint32 total = quint32(layout.totalFrames >= 0 ? layout.totalFrames : frameChunks);
-    QByteArray avih = u32(layout.microsecondsPerFrame) + u32(0) + u32(0) + u32(0x10) + u32(total) + u32(0)
-                      + u32(1) + u32(0) + u32(quint32(layout.width)) + u32(quint32(layout.height))
-                      + QByteArray(16, '\0');
+    QByteArray avih = u32(layout.microsecondsPerFrame) + u32(0) + u32(0) + u32(0x10) + u32(total) + u32(0) + u32(1)
+                      + u32(0) + u32(quint32(layout.width)) + u32(quint32(layout.height)) + QByteArray(16, '\0');
     QByteArray strh = QByteArray(layout.streamType, 4) + QByteArray("DIB ") + u32(0) + u16(0) + u16(0) + u32(0)
-                      + u32(layout.scale) + u32(layout.rate) + u32(0) + u32(total) + u32(0) + u32(0xffffffffu)
-                      + u32(0) + QByteArray(8, '\0');
+                      + u32(layout.scale) + u32(layout.rate) + u32(0) + u32(total) + u32(0) + u32(0xffffffffu) + u32(0)
+                      + QByteArray(8, '\0');
     const quint32 coloursUsed = quint32(layout.coloursUsed >= 0 ? layout.coloursUsed : layout.palette.size());
     QByteArray strf = u32(40) + u32(quint32(layout.width)) + u32(quint32(layout.height)) + u16(1) + u16(layout.bitCount)
                       + u32(layout.compression) + u32(0) + u32(0) + u32(0) + u32(coloursUsed) + u32(0);

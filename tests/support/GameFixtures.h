@@ -23,8 +23,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -93,7 +93,10 @@ public:
         bool media = true;
     };
 
-    GameFixture() : GameFixture(Options{}) {}
+    GameFixture()
+        : GameFixture(Options{})
+    {
+    }
     explicit GameFixture(const Options &options)
     {
         if (qEnvironmentVariableIsSet("TEMP"))
@@ -173,10 +176,7 @@ public:
 
     // A click on the play field beside the patches: the patches never reach
     // the left 30 pixels of the field.
-    void clickField() const
-    {
-        QTest::mouseClick(Farbabmusterung->Testfeld, Qt::LeftButton, {}, QPoint(5, 240));
-    }
+    void clickField() const { QTest::mouseClick(Farbabmusterung->Testfeld, Qt::LeftButton, {}, QPoint(5, 240)); }
 
     // The end of the clock's current time unit, delivered as the clock
     // delivers it: through the handler guard, after any running handler.
@@ -203,7 +203,8 @@ private:
 class WinnerScreenCloser : public QObject
 {
 public:
-    explicit WinnerScreenCloser(std::function<void()> atShow = {}) : m_atShow(std::move(atShow))
+    explicit WinnerScreenCloser(std::function<void()> atShow = {})
+        : m_atShow(std::move(atShow))
     {
         Gewonnen->installEventFilter(this);
     }

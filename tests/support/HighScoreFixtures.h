@@ -23,7 +23,8 @@
 class EnvironmentOverride
 {
 public:
-    EnvironmentOverride(const char *name, std::optional<QByteArray> value) : m_name(name)
+    EnvironmentOverride(const char *name, std::optional<QByteArray> value)
+        : m_name(name)
     {
         if (qEnvironmentVariableIsSet(name))
             m_previous = qgetenv(name);
@@ -51,7 +52,10 @@ private:
 class HighScoreDirectory
 {
 public:
-    HighScoreDirectory() : m_temp("TEMP", QFile::encodeName(m_dir.path())) {}
+    HighScoreDirectory()
+        : m_temp("TEMP", QFile::encodeName(m_dir.path()))
+    {
+    }
 
     QString path() const { return m_dir.path(); }
     QString file() const { return m_dir.filePath(HighScoreLocation::FileName); }

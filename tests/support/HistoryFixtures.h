@@ -53,9 +53,10 @@ inline ShownPair pairNear(double wanted, Channel channel = Channel::Red)
         }(),
     };
     const std::vector<Candidate> &list = candidates[channel == Channel::Green ? 1 : 0];
-    const Candidate best = *std::min_element(list.begin(), list.end(), [wanted](const Candidate &a, const Candidate &b) {
-        return std::abs(std::log(a.de00 / wanted)) < std::abs(std::log(b.de00 / wanted));
-    });
+    const Candidate best = *std::min_element(
+        list.begin(), list.end(), [wanted](const Candidate &a, const Candidate &b) {
+            return std::abs(std::log(a.de00 / wanted)) < std::abs(std::log(b.de00 / wanted));
+        });
     ShownPair pair;
     pair.left = qRgb(best.grey, best.grey, best.grey);
     pair.right = channel == Channel::Green ? qRgb(best.grey, best.grey + best.shift, best.grey)

@@ -15,8 +15,7 @@
 
 // What a test puts at a path that the program opens: a regular file, or
 // something else that anyone could plant there.
-enum class Planted
-{
+enum class Planted {
     RegularFile,
     Pipe,
     Socket,

@@ -28,7 +28,11 @@ namespace screensfixture {
 class SoundDevicesInstalled
 {
 public:
-    SoundDevicesInstalled(int wave, int midi) : m_devices(wave, midi) { SoundDeviceQuery::install(&m_devices); }
+    SoundDevicesInstalled(int wave, int midi)
+        : m_devices(wave, midi)
+    {
+        SoundDeviceQuery::install(&m_devices);
+    }
     ~SoundDevicesInstalled() { SoundDeviceQuery::install(nullptr); }
     SoundDevicesInstalled(const SoundDevicesInstalled &) = delete;
     SoundDevicesInstalled &operator=(const SoundDevicesInstalled &) = delete;
@@ -86,7 +90,10 @@ public:
         bool hiddenScreens = true; // build the hidden screens at once
     };
 
-    Program() : Program(Options{}) {}
+    Program()
+        : Program(Options{})
+    {
+    }
     explicit Program(const Options &options)
         : sound(options.wave, options.midi)
     {

@@ -44,7 +44,8 @@ QByteArray makeTestClip(int frameCount, QSize size, int microsecondsPerFrame, Av
         QImage frame(size, QImage::Format_RGB32);
         frame.fill(QColor(255, 0, 255));
         QPainter painter(&frame);
-        painter.fillRect(QRect(QPoint(2, 2), size - QSize(4, 4)), QColor::fromHsv(i * 360 / qMax(1, frameCount) % 360, 200, 200));
+        painter.fillRect(QRect(QPoint(2, 2), size - QSize(4, 4)),
+                         QColor::fromHsv(i * 360 / qMax(1, frameCount) % 360, 200, 200));
         painter.end();
         frames.append(frame);
     }

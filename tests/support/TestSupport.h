@@ -27,7 +27,11 @@ public:
 class FakeSoundDevices : public SoundDeviceQuery
 {
 public:
-    FakeSoundDevices(int wave, int midi) : m_wave(wave), m_midi(midi) {}
+    FakeSoundDevices(int wave, int midi)
+        : m_wave(wave)
+        , m_midi(midi)
+    {
+    }
     int waveOutputCount() const override { return m_wave; }
     int midiOutputCount() const override { return m_midi; }
 

@@ -18,8 +18,8 @@ namespace twoscreens {
 
 inline void install()
 {
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=" SPEKTROLINO_SOURCE_DIR
-                                                 "/tests/support/TwoScreens.json"));
+    qputenv("QT_QPA_PLATFORM",
+            QByteArrayLiteral("offscreen:configfile=" SPEKTROLINO_SOURCE_DIR "/tests/support/TwoScreens.json"));
 }
 
 inline QScreen *screenOfRatio(qreal ratio)

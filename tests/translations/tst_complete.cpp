@@ -139,9 +139,8 @@ private slots:
         QProcess lupdate;
         lupdate.setProcessChannelMode(QProcess::MergedChannels);
         const QStringList options = QStringLiteral(SPEKTROLINO_LUPDATE_OPTIONS).split(u' ', Qt::SkipEmptyParts);
-        lupdate.start(QStringLiteral(SPEKTROLINO_LUPDATE),
-                      QStringList{QStringLiteral("@" SPEKTROLINO_LUPDATE_SOURCES)} + options
-                          + QStringList{QStringLiteral("-ts"), copy});
+        lupdate.start(QStringLiteral(SPEKTROLINO_LUPDATE), QStringList{QStringLiteral("@" SPEKTROLINO_LUPDATE_SOURCES)}
+                                                               + options + QStringList{QStringLiteral("-ts"), copy});
         QVERIFY(lupdate.waitForFinished(120000));
         const QString output = QString::fromLocal8Bit(lupdate.readAll());
         QCOMPARE(lupdate.exitCode(), 0);

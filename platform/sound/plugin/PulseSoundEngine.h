@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/sound/plugin/PulseConnection.h"
 #include "platform/sound/SoundEngine.h"
+#include "platform/sound/plugin/PulseConnection.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -54,9 +54,9 @@ private:
 
     PulseConnection m_connection{*this};
     // Below: the lock held while the connection's loop runs.
-    Outputs m_outputs; // most recently used last
+    Outputs m_outputs;            // most recently used last
     std::optional<Cue> m_waiting; // for the connection to be ready
-    QDeadlineTimer m_retryAt{0}; // not before then after a failure
+    QDeadlineTimer m_retryAt{0};  // not before then after a failure
     int m_streamsMade = 0;
     qint64 m_bytesOfDroppedOutputs = 0;
     bool m_shutDown = false;
