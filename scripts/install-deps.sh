@@ -15,10 +15,10 @@ if [[ "${1:-}" == "test" ]]; then
     # metacity: real window managers for the tests of minimise and restore,
     # activation and Alt-Tab; wmctrl for "show desktop". fonts-wqy-microhei:
     # Chinese, Japanese and Korean for the instructions' tests (DejaVu has
-    # the Arabic).
+    # the Arabic). clang-format: the layout test of the sources.
     packages+=(xvfb xdotool x11-utils imagemagick pulseaudio pulseaudio-utils tesseract-ocr
                lintian desktop-file-utils appstream qt6-wayland man-db fonts-wqy-microhei
-               openbox xfwm4 xfconf dbus icewm fluxbox metacity wmctrl)
+               openbox xfwm4 xfconf dbus icewm fluxbox metacity wmctrl clang-format)
 fi
 
 missing=()
