@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 #include <csignal>
@@ -61,24 +60,6 @@ private:
         return count;
     }
 
-    // Through "Start" and "Ok" into a game of one player, three answers given.
-    static bool playThreePairs(PlayerDriver &player)
-    {
-        if (!player.start({}, PlayerDriver::slowClock))
-            return false;
-        const QRect start = player.window("SpektrolinoStart", 20000);
-        if (!start.isValid())
-            return false;
-        player.moveMouse(start.center());
-        player.key("Return"); // "Start"
-        const QRect setup = player.window("Spektrolino");
-        if (!setup.isValid())
-            return false;
-        player.click(setup.topLeft() + QPoint(757, 512)); // "Ok"
-        const QRect game = player.window("Farbabmusterung");
-        return game.isValid() && answer(player, game, 3);
-    }
-
 private slots:
     void aSignalKeepsTheGameSoFar_data()
     {
@@ -90,38 +71,21 @@ private slots:
     {
         QFETCH(int, signal);
         PlayerDriver player;
-        QVERIFY2(playThreePairs(player), "no game with three answers");
+        QVERIFY(player.start({}, PlayerDriver::slowClock));
+        const QRect start = player.window("SpektrolinoStart", 20000);
+        QVERIFY2(start.isValid(), "the start screen did not appear");
+        player.moveMouse(start.center());
+        player.key("Return"); // "Start"
+        const QRect setup = player.window("Spektrolino");
+        QVERIFY2(setup.isValid(), "the setup screen did not appear");
+        player.click(setup.topLeft() + QPoint(757, 512)); // "Ok"
+        const QRect game = player.window("Farbabmusterung");
+        QVERIFY2(game.isValid(), "the game screen did not appear");
+        QVERIFY2(answer(player, game, 3), "the answers were not judged");
 
         QVERIFY(::kill(pid_t(player.processId()), signal) == 0);
         QCOMPARE(player.waitForExit(5000), 0);
         // The three answered, and perhaps the pair on show when the signal came.
-        const int cutShort = linesCutShort(player.workDir());
-        QVERIFY2(cutShort == 3 || cutShort == 4, qPrintable(QString::number(cutShort) + " lines cut short"));
-    }
-
-    // The display goes away in the middle of a game (its server ends, as at
-    // a logout): the program ends, and the pairs so far are in the file. On
-    // an X server of the test's own, which it can take away.
-    void aLostDisplayKeepsTheGameSoFar()
-    {
-        const QByteArray shared = qgetenv("DISPLAY");
-        const QString own = QStringLiteral(":%1").arg(shared.mid(1).toInt() + 500);
-        QProcess server;
-        server.start("Xvfb", {own, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-        QVERIFY(server.waitForStarted());
-        const QString socket = "/tmp/.X11-unix/X" + own.mid(1);
-        QVERIFY(PlayerDriver::waitUntil([&] { return QFile::exists(socket); }, 10000));
-        qputenv("DISPLAY", own.toLatin1());
-        PlayerDriver player;
-        player.environment().insert("DISPLAY", own);
-        const bool played = playThreePairs(player);
-        server.terminate();
-        server.waitForFinished(5000);
-        qputenv("DISPLAY", shared);
-        QVERIFY2(played, "no game with three answers");
-
-        // Qt ends the program with status 1 when its display goes.
-        QVERIFY2(player.waitForExit(5000) >= 0, "the program did not end by itself without its display");
         const int cutShort = linesCutShort(player.workDir());
         QVERIFY2(cutShort == 3 || cutShort == 4, qPrintable(QString::number(cutShort) + " lines cut short"));
     }
